@@ -1,0 +1,93 @@
+#include "bake/Catalogue.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "bake/SourceFiles.h"
+#include "bake/art/Atlas.h"
+#include "bake/art/Studio.h"
+
+namespace luminar::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Place {
+    const char* source;
+    const char* output;
+};
+
+constexpr Place ATLAS_FOLDERS[] = {{"sprites", "resources/Sprites/Atlas/"}, {"fonts", "resources/Prefabs/Font/"}};
+constexpr Place COPIED_FOLDERS[] = {
+    {"data", "resources/Data/"}, {"materials", "resources/Materials/"}, {"masters", "masters/"}};
+constexpr Place PICTURE_BUNDLE_FOLDERS[] = {{"collection", "host/collection/android/"}, {"ads", "host/ads/"}};
+constexpr Place TYPEFACES[] = {{"BIZ UDPGothic:style=Bold", "resources/Fonts/Proportional.ttf"},
+                               {"BIZ UDGothic:style=Bold", "resources/Fonts/Monospaced.ttf"}};
+constexpr const char* BUNDLE_EXTENSION = ".unity3d";
+constexpr double PICTURE_DENSITY = 1;
+
+fs::path InstalledTypeface(const std::string& name) {
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+        FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> found(FcFontList(nullptr, pattern.get(), nullptr),
+                                                                        FcFontSetDestroy);
+    FcChar8* file = nullptr;
+    if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) != FcResultMatch) {
+        throw std::runtime_error("the typeface " + name + " is not installed");
+    }
+    return reinterpret_cast<const char*>(file);
+}
+
+void AddAtlases(std::vector<Product>& products, const fs::path& assets, const Studio& studio) {
+    for (const auto& [source, output] : ATLAS_FOLDERS) {
+        for (const fs::path& folder : FoldersIn(assets / source)) {
+            products.push_back(Atlas(output + folder.filename().string(), studio.ReadFolder(folder, SPRITE_DENSITY)));
+        }
+    }
+    for (const fs::path& folder : FoldersIn(assets / "bundles")) {
+        const std::string name = folder.filename().string();
+        products.push_back(
+            Bundle("host/resource/" + name + BUNDLE_EXTENSION, Atlas(name, studio.ReadFolder(folder, SPRITE_DENSITY))));
+    }
+}
+
+void AddPictures(std::vector<Product>& products, const fs::path& assets, const Studio& studio) {
+    for (const fs::path& file : FilesBelow(assets / "textures")) {
+        const fs::path folder = "resources/Texturs" / file.lexically_relative(assets / "textures").parent_path();
+        for (const Drawing& texture : studio.Read(file, PICTURE_DENSITY)) {
+            products.push_back(SingleFile((folder / (texture.name + ".png")).string(), texture.ToIngredient()));
+        }
+    }
+    for (const auto& [source, output] : PICTURE_BUNDLE_FOLDERS) {
+        for (const Drawing& picture : studio.ReadFolder(assets / source, PICTURE_DENSITY)) {
+            products.push_back(Bundle(output + picture.name + BUNDLE_EXTENSION,
+                                      SingleFile(picture.name + ".png", picture.ToIngredient())));
+        }
+    }
+    const Drawing icon = studio.Read(assets / "icon.svg", PICTURE_DENSITY).at(0);
+    products.push_back(SingleFile("resources/Icon.png", icon.ToIngredient()));
+}
+
+void AddCopies(std::vector<Product>& products, const fs::path& assets) {
+    for (const auto& [source, output] : COPIED_FOLDERS) {
+        for (const fs::path& file : FilesBelow(assets / source)) {
+            products.push_back(CopiedFile(output + file.lexically_relative(assets / source).string(), file));
+        }
+    }
+    for (const auto& [name, output] : TYPEFACES) products.push_back(CopiedFile(output, InstalledTypeface(name)));
+}
+
+}  // namespace
+
+std::vector<Product> Catalogue(const fs::path& assets) {
+    const Studio studio(assets);
+    std::vector<Product> products;
+    AddAtlases(products, assets, studio);
+    AddPictures(products, assets, studio);
+    AddCopies(products, assets);
+    return products;
+}
+
+}  // namespace luminar::bake
