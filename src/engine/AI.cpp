@@ -130,13 +130,13 @@ AI::Result AI::SearchMidgame() {
 
     const GridState mover = searchBoard.currentColor;
     switch (aiType) {
-        case AIType::PATTERN: return SearchMid<AIType::PATTERN>(depthMid, -MAX_VALUE, MAX_VALUE, mover, false);
-        case AIType::LIBERTY: return SearchMid<AIType::LIBERTY>(depthMid, -MAX_VALUE, MAX_VALUE, mover, false);
-        case AIType::MANY: return {0, SearchMany()};
-        // The gentlest opponents never look ahead: their turns all fall back on the point table.
-        case AIType::PATTERN_REVERSE: return {0, Board::PASS};
-        case AIType::NONE:
-        case AIType::TOL_MEK: break;
+    case AIType::PATTERN: return SearchMid<AIType::PATTERN>(depthMid, -MAX_VALUE, MAX_VALUE, mover, false);
+    case AIType::LIBERTY: return SearchMid<AIType::LIBERTY>(depthMid, -MAX_VALUE, MAX_VALUE, mover, false);
+    case AIType::MANY: return {0, SearchMany()};
+    // The gentlest opponents never look ahead: their turns all fall back on the point table.
+    case AIType::PATTERN_REVERSE: return {0, Board::PASS};
+    case AIType::NONE:
+    case AIType::TOL_MEK: break;
     }
     return {0};
 }
@@ -153,7 +153,8 @@ AI::Result AI::SearchEndgame(int numEmpty, int beta) {
 /// The evaluator's score from the side of `color`.
 template <AIType KIND>
 int AI::Evaluate(GridState color) const {
-    const int value = KIND == AIType::PATTERN ? evaluator->GetEvalPattern(searchBoard) : evaluator->GetEvalLiberty(searchBoard);
+    const int value =
+        KIND == AIType::PATTERN ? evaluator->GetEvalPattern(searchBoard) : evaluator->GetEvalLiberty(searchBoard);
     return color == WHITE ? -value : value;
 }
 
@@ -202,7 +203,8 @@ AI::Result AI::TryMoves(bool ordered, int alpha, int beta, GridState color, Chil
     return best;
 }
 
-/// `pass` tells that the opponent has just passed. A pass uses up no depth, so below one white is to move at the leaves.
+/// `pass` tells that the opponent has just passed. A pass uses up no depth, so below one white is to move at the
+/// leaves.
 template <AIType KIND>
 AI::Result AI::SearchMid(int depth, int alpha, int beta, GridState color, bool pass) {
     ++nodeCount;
@@ -242,7 +244,8 @@ AI::Result AI::SearchLastSquare(GridState color) const {
     const int pos = empties.First()->pos;
     const int lead = searchBoard.GetLead(color);
     if (const int won = searchBoard.CountFlips(color, pos)) return {lead + 2 * won + 1, pos};
-    if (const int lost = searchBoard.CountFlips(Board::GetOpponent(color), pos)) return {lead - 2 * lost - 1, Board::PASS};
+    if (const int lost = searchBoard.CountFlips(Board::GetOpponent(color), pos))
+        return {lead - 2 * lost - 1, Board::PASS};
     return {lead};
 }
 

@@ -33,7 +33,7 @@ public:
     static constexpr int NUM_STACK = 1344;
     static constexpr int NUM_HISTORY = 128;
 
-    int turns = 0;  ///< turns played, passes included
+    int turns = 0;                              ///< turns played, passes included
     GridState currentColor = GridState::EMPTY;  ///< the side to move
 
     Board();

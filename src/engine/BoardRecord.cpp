@@ -43,7 +43,8 @@ void Expect(BinaryReader& reader, std::size_t value) {
 }
 
 template <class T, std::size_t SIZE>
-void ReadList(BinaryReader& reader, std::array<T, SIZE>& list, std::type_identity_t<T> low, std::type_identity_t<T> high) {
+void ReadList(BinaryReader& reader, std::array<T, SIZE>& list, std::type_identity_t<T> low,
+              std::type_identity_t<T> high) {
     Expect(reader, SIZE);
     for (T& value : list) value = ReadBetween(reader, low, high);
 }
@@ -121,7 +122,9 @@ bool Board::HasSoundStack() const {
         if (turned < 1 || turned > MAX_TURNED || top < turned + FRAME_TAIL) return false;
         const auto former = static_cast<GridState>(stack[top - 2]);
         if (former != BLACK && former != WHITE) return false;
-        const auto giveBack = [&](int pos, GridState state) { return std::exchange(cells[pos], state) == GetOpponent(former); };
+        const auto giveBack = [&](int pos, GridState state) {
+            return std::exchange(cells[pos], state) == GetOpponent(former);
+        };
         top -= FRAME_TAIL;
         if (!giveBack(stack[top], EMPTY)) return false;
         for (int i = 0; i < turned; ++i) {

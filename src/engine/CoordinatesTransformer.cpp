@@ -8,7 +8,8 @@ namespace {
 constexpr int LAST = Squares::BOARD_SIZE - 1;
 }
 
-CoordinatesTransformer::CoordinatesTransformer(int firstMove) : mirror(firstMove == Squares::E6 || firstMove == Squares::D3) {
+CoordinatesTransformer::CoordinatesTransformer(int firstMove)
+    : mirror(firstMove == Squares::E6 || firstMove == Squares::D3) {
     if (firstMove == Squares::D3) rotate = ROTATE_90;
     if (firstMove == Squares::C4) rotate = ROTATE_180;
     if (firstMove == Squares::E6) rotate = ROTATE_270;

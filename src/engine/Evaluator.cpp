@@ -17,7 +17,8 @@ namespace {
 struct WeightParam {
     int mobility, liberty, stable, wing, setX, setC;
 };
-constexpr WeightParam EVAL_WEIGHT{.mobility = 67, .liberty = -13, .stable = 101, .wing = -308, .setX = -449, .setC = -552};
+constexpr WeightParam EVAL_WEIGHT{
+    .mobility = 67, .liberty = -13, .stable = 101, .wing = -308, .setX = -449, .setC = -552};
 
 constexpr std::size_t EDGE_RECORD_BYTES = 8;
 
@@ -85,7 +86,8 @@ void Evaluator::SetEval(std::span<const std::int32_t> eval) {
 
 void Evaluator::SetEdgeParam(std::span<const std::uint8_t> edgeParamList) {
     if (edgeParamList.empty()) return;
-    if (edgeParamList.size() < TABLE_SIZE * EDGE_RECORD_BYTES) throw std::invalid_argument("the edge table is cut short");
+    if (edgeParamList.size() < TABLE_SIZE * EDGE_RECORD_BYTES)
+        throw std::invalid_argument("the edge table is cut short");
     edgeTable.resize(TABLE_SIZE);
     for (std::size_t index = 0; index < edgeTable.size(); ++index) {
         const auto bytes = edgeParamList.subspan(index * EDGE_RECORD_BYTES);
@@ -98,7 +100,8 @@ int Evaluator::GetEvalPattern(const Board& board) const {
     if (board.GetDiskNum(BLACK) == 0) return WIPED_OUT;
     int value = 0;
     try {
-        for (int id = 0; id < NUM_PATTERN_ID; ++id) value += patternValue.at(TABLE_START[FAMILY[id]] + board.GetPattern(id));
+        for (int id = 0; id < NUM_PATTERN_ID; ++id)
+            value += patternValue.at(TABLE_START[FAMILY[id]] + board.GetPattern(id));
         value += patternValue.at(TableStart(Pattern::PARITY) + (board.GetDiskNum(EMPTY) & 1));
     } catch (const std::out_of_range& error) {
         Log::Error("----------GetEval Exception:{}", error.what());

@@ -20,8 +20,8 @@ struct LevelData {
 
     AIType aiType = AIType::NONE;
     int bookLength = DEFAULT_BOOK_LENGTH;  ///< the last turn on which the book is asked
-    int depthMid = DEFAULT_DEPTH_MID;  ///< plies of the midgame search
-    int depthWLD = DEFAULT_DEPTH_WLD;  ///< empty squares from which it solves for a win
+    int depthMid = DEFAULT_DEPTH_MID;      ///< plies of the midgame search
+    int depthWLD = DEFAULT_DEPTH_WLD;      ///< empty squares from which it solves for a win
     int depthExact = DEFAULT_DEPTH_EXAXT;  ///< empty squares from which it solves for the best score
     RandomType randomType = RandomType::EASY;
     RandomFrequency randomFrequency = RandomFrequency::MANY_HIGH;

@@ -8,7 +8,8 @@ using enum BookType;
 
 std::vector<int> BOOK_KIFU_DATA::Moves() const {
     std::vector<int> moves;
-    for (std::size_t i = 0; i < kifu.size(); i += 2) moves.push_back(Squares::Grid2Pos(kifu[i] - 'a', kifu[i + 1] - '1'));
+    for (std::size_t i = 0; i < kifu.size(); i += 2)
+        moves.push_back(Squares::Grid2Pos(kifu[i] - 'a', kifu[i + 1] - '1'));
     return moves;
 }
 

@@ -40,22 +40,22 @@ inline constexpr auto PATTERN_SQUARES = [] {
         {G1, G2, G3, G4, G5, G6, G7, G8},  // LINE_2_4
         {A1, B2, C3, D4, E5, F6, G7, H8},  // DIAG_8_1
         {A8, B7, C6, D5, E4, F3, G2, H1},  // DIAG_8_2
-        {A2, B3, C4, D5, E6, F7, G8},  // DIAG_7_1
-        {B1, C2, D3, E4, F5, G6, H7},  // DIAG_7_2
-        {A7, B6, C5, D4, E3, F2, G1},  // DIAG_7_3
-        {B8, C7, D6, E5, F4, G3, H2},  // DIAG_7_4
-        {A3, B4, C5, D6, E7, F8},  // DIAG_6_1
-        {C1, D2, E3, F4, G5, H6},  // DIAG_6_2
-        {A6, B5, C4, D3, E2, F1},  // DIAG_6_3
-        {C8, D7, E6, F5, G4, H3},  // DIAG_6_4
-        {A4, B5, C6, D7, E8},  // DIAG_5_1
-        {D1, E2, F3, G4, H5},  // DIAG_5_2
-        {A5, B4, C3, D2, E1},  // DIAG_5_3
-        {D8, E7, F6, G5, H4},  // DIAG_5_4
-        {A5, B6, C7, D8},  // DIAG_4_1
-        {E1, F2, G3, H4},  // DIAG_4_2
-        {A4, B3, C2, D1},  // DIAG_4_3
-        {E8, F7, G6, H5},  // DIAG_4_4
+        {A2, B3, C4, D5, E6, F7, G8},      // DIAG_7_1
+        {B1, C2, D3, E4, F5, G6, H7},      // DIAG_7_2
+        {A7, B6, C5, D4, E3, F2, G1},      // DIAG_7_3
+        {B8, C7, D6, E5, F4, G3, H2},      // DIAG_7_4
+        {A3, B4, C5, D6, E7, F8},          // DIAG_6_1
+        {C1, D2, E3, F4, G5, H6},          // DIAG_6_2
+        {A6, B5, C4, D3, E2, F1},          // DIAG_6_3
+        {C8, D7, E6, F5, G4, H3},          // DIAG_6_4
+        {A4, B5, C6, D7, E8},              // DIAG_5_1
+        {D1, E2, F3, G4, H5},              // DIAG_5_2
+        {A5, B4, C3, D2, E1},              // DIAG_5_3
+        {D8, E7, F6, G5, H4},              // DIAG_5_4
+        {A5, B6, C7, D8},                  // DIAG_4_1
+        {E1, F2, G3, H4},                  // DIAG_4_2
+        {A4, B3, C2, D1},                  // DIAG_4_3
+        {E8, F7, G6, H5},                  // DIAG_4_4
         {B2, G1, F1, E1, D1, C1, B1, A1},  // EDGE_8_1
         {G2, B1, C1, D1, E1, F1, G1, H1},  // EDGE_8_2
         {B7, G8, F8, E8, D8, C8, B8, A8},  // EDGE_8_3

@@ -67,7 +67,8 @@ bool CheckDango(const Board& board, GridState color) {
 
 bool CheckWall(const Board& board, GridState color, const Edge& edge) {
     for (int depth = 1; depth < Board::BOARD_SIZE - 1; ++depth) {
-        if (CheckThreeStone(board, color, edge.At(0, depth), edge.along)) return !CheckCanStore(board, color, edge, depth);
+        if (CheckThreeStone(board, color, edge.At(0, depth), edge.along))
+            return !CheckCanStore(board, color, edge, depth);
     }
     return false;
 }

@@ -81,7 +81,8 @@ struct TechniqueObject::Move {
     bool IsGood() const { return Has(before.GetGoodMovableList(), pos); }
 
     bool TakesMiddle(const Edge& edge, int depth) const {
-        return std::ranges::all_of(MIDDLE_PLACES, [&](int place) { return after.GetDisk(edge.At(place, depth)) == mover; });
+        return std::ranges::all_of(MIDDLE_PLACES,
+                                   [&](int place) { return after.GetDisk(edge.At(place, depth)) == mover; });
     }
 };
 
@@ -115,7 +116,8 @@ TechniqueType TechniqueObject::Name(const Move& move) {
 
 TechniqueType TechniqueObject::NameBySquare(const Move& move, int rendaPos) {
     if (IsCorner(move.pos)) {
-        for (std::size_t side = 0; side < EDGES.size(); ++side) memory.henFlag[side] |= EDGES[side].PlaceOf(move.pos) >= 0;
+        for (std::size_t side = 0; side < EDGES.size(); ++side)
+            memory.henFlag[side] |= EDGES[side].PlaceOf(move.pos) >= 0;
         return SUMI_UCHI;
     }
     if (move.before.CountMovables(move.mover) == 1) return SITEI_UCHI;
@@ -148,7 +150,9 @@ TechniqueType TechniqueObject::NameAgainstGoodMoves(const Move& move) {
     const std::vector<int>& theirs = enemy.GetGoodMovableList();
     if (move.IsGood() && Has(theirs, move.pos)) return SENTYAKU;
 
-    const auto anyOther = [&](auto test) { return std::ranges::any_of(theirs, [&](int pos) { return pos != move.pos && test(pos); }); };
+    const auto anyOther = [&](auto test) {
+        return std::ranges::any_of(theirs, [&](int pos) { return pos != move.pos && test(pos); });
+    };
     if (anyOther([&](int pos) { return !move.after.CanMovable(pos); })) return SYOUKYOHOU;
     if (anyOther([&](int pos) { return !Has(move.after.GetGoodMovableList(), pos); })) return AKKA;
     return NONE;
@@ -160,10 +164,12 @@ TechniqueType TechniqueObject::NameEdgeShape(const Move& move) const {
         const auto reachesCorner = [&](int dir) { return move.after.CheckColorLine(move.mover, move.pos, dir); };
         if (reachesCorner(edge.along) || reachesCorner(-edge.along)) return YASURI_SEME;
 
-        const bool cornersEmpty = move.before.GetDisk(edge.At(0)) == EMPTY && move.before.GetDisk(edge.At(LAST_PLACE)) == EMPTY;
+        const bool cornersEmpty =
+            move.before.GetDisk(edge.At(0)) == EMPTY && move.before.GetDisk(edge.At(LAST_PLACE)) == EMPTY;
         if (!cornersEmpty || !move.TakesMiddle(edge, 0)) continue;
         const auto cSquares = [&](GridState state) {
-            return std::ranges::count_if(C_PLACES, [&](int place) { return move.after.GetDisk(edge.At(place)) == state; });
+            return std::ranges::count_if(C_PLACES,
+                                         [&](int place) { return move.after.GetDisk(edge.At(place)) == state; });
         };
         if (cSquares(Board::GetOpponent(move.mover)) == 0) return std::array{BLOCK, WING, YAMA}[cSquares(move.mover)];
     }
@@ -200,7 +206,9 @@ TechniqueType TechniqueObject::NameByParity(const Move& move) {
         const bool entered = Has(region, move.pos);
         if (entered && region.size() == 2) memory.Renda(move.mover) = region[region[0] == move.pos ? 1 : 0];
 
-        if (region.size() < MIN_CORNER_REGION || region.size() > MAX_CORNER_REGION || std::ranges::none_of(region, IsCorner)) continue;
+        if (region.size() < MIN_CORNER_REGION || region.size() > MAX_CORNER_REGION ||
+            std::ranges::none_of(region, IsCorner))
+            continue;
         if (region.size() % 2 == 0) {
             anyEven = true;
             continue;

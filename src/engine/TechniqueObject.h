@@ -19,7 +19,7 @@ public:
     using TechniqueType = luminar::TechniqueType;
 
     TechniqueType showTechniqueType = TechniqueType::NONE;  ///< the name of the last move
-    BookType showBookType = BookType::NONE;  ///< the opening of the last move that was named JOUSEKI
+    BookType showBookType = BookType::NONE;                 ///< the opening of the last move that was named JOUSEKI
 
     /// Names the move that the side to move is about to play on the legal square `onPos`.
     void searchTechnique(const Board& board, int onPos);
@@ -35,10 +35,10 @@ private:
 
     /// A square of 0 is none. The lists go by edge, in the order of EDGES.
     struct Memory {
-        std::array<bool, 4> henFlag{};  ///< the edge has been played
+        std::array<bool, 4> henFlag{};   ///< the edge has been played
         std::array<int, 4> tuketePos{};  ///< the last move was the first on the edge
-        int kirikaesiPos = 0;  ///< where the last move can be cut back
-        int rendaBlack = 0;  ///< what is left of a two-square hole that black's last move went into
+        int kirikaesiPos = 0;            ///< where the last move can be cut back
+        int rendaBlack = 0;              ///< what is left of a two-square hole that black's last move went into
         int rendaWhite = 0;
 
         int& Renda(GridState color) { return color == GridState::BLACK ? rendaBlack : rendaWhite; }

@@ -28,6 +28,8 @@ constexpr int OPPONENT_DEPTH_SAVING = 4;
 struct Candidate {
     int value;
     Line line;
+
+    auto operator<=>(const Candidate&) const = default;
 };
 
 /// The line continued by each legal move, best first.
@@ -41,7 +43,7 @@ std::vector<Candidate> Rank(const Line& line, int depth) {
         ai.Search(Position(longer));
         candidates.push_back({-ai.GetSearchValue(), longer});
     }
-    std::ranges::stable_sort(candidates, std::greater(), &Candidate::value);
+    std::ranges::sort(candidates, std::greater());
     return candidates;
 }
 
@@ -51,7 +53,8 @@ std::vector<Line> Continuations(const Line& line, bool ownTurn, int depth) {
     std::vector<Line> lines;
     for (const auto& [value, longer] : candidates) {
         const bool good = lines.size() < breadth.moves && value >= candidates.front().value - breadth.margin;
-        if (ownTurn ? good && value > LOSING : good || BookManager::Named().IsBook(Position(longer))) lines.push_back(longer);
+        if (ownTurn ? good && value > LOSING : good || BookManager::Named().IsBook(Position(longer)))
+            lines.push_back(longer);
     }
     return lines;
 }
@@ -71,8 +74,9 @@ Bytes BookMaker::Make(GridState side) const {
     for (int turn = 1; turn <= lastOwnTurn; ++turn) {
         std::vector<std::vector<Line>> branches(lines.size());
         Random unused(0);
-        RunJobs(static_cast<int>(lines.size()), threads, unused,
-                [&](int index, Random&) { branches[index] = Continuations(lines[index], turn % 2 == ownParity, depth); });
+        RunJobs(static_cast<int>(lines.size()), threads, unused, [&](int index, Random&) {
+            branches[index] = Continuations(lines[index], turn % 2 == ownParity, depth);
+        });
 
         std::vector<Line> longer;
         for (std::size_t index = 0; index < lines.size(); ++index) {

@@ -18,12 +18,14 @@ public:
     Seat(const Player& player, Random& dice)
         : level(player.level),
           random(dice),
-          ai(level.aiType, player.evaluator, BookManager::Shared(GridState::BLACK), BookManager::Shared(GridState::WHITE),
-             AI::RANDOM_POINT_TABLE.at(level.randomType), dice.NextBits()) {
+          ai(level.aiType, player.evaluator, BookManager::Shared(GridState::BLACK),
+             BookManager::Shared(GridState::WHITE), AI::RANDOM_POINT_TABLE.at(level.randomType), dice.NextBits()) {
         ai.SetLevel(level.bookLength, level.depthMid, level.depthWLD, level.depthExact);
     }
 
-    int Move(const Board& board) { return ai.ChooseMove(board, level.IsRandomTurn(board.turns, random), level.randomType); }
+    int Move(const Board& board) {
+        return ai.ChooseMove(board, level.IsRandomTurn(board.turns, random), level.randomType);
+    }
 
 private:
     LevelData level;

@@ -46,7 +46,8 @@ void RunJobs(int count, int threads, Random& random, const std::function<void(in
 }
 
 std::uint64_t Perft(Board& board, int depth) {
-    const std::function<std::uint64_t(int, GridState, bool)> count = [&](int left, GridState color, bool passed) -> std::uint64_t {
+    const std::function<std::uint64_t(int, GridState, bool)> count = [&](int left, GridState color,
+                                                                         bool passed) -> std::uint64_t {
         if (left == 0) return 1;
         std::uint64_t leaves = 0;
         for (int pos : ALL_SQUARES) {

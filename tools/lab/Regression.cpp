@@ -26,10 +26,13 @@ std::vector<int> MirrorWeights(int id) {
     std::ranges::copy_if(PATTERN_SQUARES[id], std::back_inserter(squares), Board::IsSquare);
     for (int quarters = 0; quarters < 4; ++quarters) {
         std::vector<int> image;
-        for (int pos : squares) image.push_back(CoordinatesTransformer::RotatePoint(CoordinatesTransformer::MirrorPoint(pos), quarters));
+        for (int pos : squares)
+            image.push_back(CoordinatesTransformer::RotatePoint(CoordinatesTransformer::MirrorPoint(pos), quarters));
         if (image == squares || !std::ranges::is_permutation(image, squares)) continue;
         std::vector<int> weights;
-        for (int pos : image) weights.push_back(static_cast<int>(std::lround(std::pow(3, std::ranges::find(squares, pos) - squares.begin()))));
+        for (int pos : image)
+            weights.push_back(
+                static_cast<int>(std::lround(std::pow(3, std::ranges::find(squares, pos) - squares.begin()))));
         return weights;
     }
     return {};
@@ -66,7 +69,8 @@ Vector Gather(std::span<const Sample> samples, int threads, Amount amount) {
             for (int entry : samples[i].entries) sums[slice][entry] += value;
         }
     });
-    for (int slice = 1; slice < SLICES; ++slice) std::ranges::transform(sums[0], sums[slice], sums[0].begin(), std::plus());
+    for (int slice = 1; slice < SLICES; ++slice)
+        std::ranges::transform(sums[0], sums[slice], sums[0].begin(), std::plus());
     return sums[0];
 }
 
@@ -118,7 +122,8 @@ std::vector<std::int32_t> FitTables(std::span<const Sample> samples, double caut
     }
 
     std::vector<std::int32_t> tables;
-    for (int entry : Representatives()) tables.push_back(static_cast<std::int32_t>(std::lround(weights[entry] * Evaluator::PATTERN_DISK_VALUE)));
+    for (int entry : Representatives())
+        tables.push_back(static_cast<std::int32_t>(std::lround(weights[entry] * Evaluator::PATTERN_DISK_VALUE)));
     return tables;
 }
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <deque>
 
-
 #include "base/BinaryWriter.h"
 #include "engine/AI.h"
 #include "tools/lab/Duel.h"
@@ -46,7 +45,8 @@ std::vector<Sample> Label(const std::vector<Turn>& turns, const Board& end) {
     double forBlack = end.GetLead(GridState::BLACK);
     for (auto turn = turns.rbegin(); turn != turns.rend(); ++turn) {
         const int sign = turn->mover == GridState::BLACK ? 1 : -1;
-        const double reach = turn->slipped ? 0 : REACH;  // what follows a slip says nothing about the position before it
+        const double reach =
+            turn->slipped ? 0 : REACH;  // what follows a slip says nothing about the position before it
         forBlack = reach * forBlack + (1 - reach) * sign * turn->value;
         if (turn->numEmpty < MIN_EMPTY) continue;
         samples.push_back(turn->sample);
@@ -102,7 +102,8 @@ void Training::Run(Random random, const std::function<void(ByteView)>& keep) con
         // The first rounds improve fast on few games; only the later ones need many.
         const bool warmingUp = round <= WARM_UP_ROUNDS;
         std::vector<std::vector<Sample>> games(warmingUp ? gamesPerRound / WARM_UP_SHARE + 1 : gamesPerRound);
-        RunJobs(static_cast<int>(games.size()), threads, random, [&](int game, Random& dice) { games[game] = PlayItself(best, dice); });
+        RunJobs(static_cast<int>(games.size()), threads, random,
+                [&](int game, Random& dice) { games[game] = PlayItself(best, dice); });
 
         while (roundSizes.size() >= (warmingUp ? 1 : ROUNDS_REMEMBERED)) {
             samples.erase(samples.begin(), samples.begin() + roundSizes.front());
@@ -115,8 +116,8 @@ void Training::Run(Random random, const std::function<void(ByteView)>& keep) con
         const std::vector<std::int32_t> tables = FitTables(samples, CAUTION, threads);
         const Player challenger = PatternPlayer(tables);
         const double percent = trial.Play(challenger, best, random.Fork()).Percent();
-        fmt::print("round {}: {} positions, {:.1f}% against the best so far, {:.1f}% against the liberty evaluator\n", round,
-                   samples.size(), percent, trial.Play(challenger, liberty, random.Fork()).Percent());
+        fmt::print("round {}: {} positions, {:.1f}% against the best so far, {:.1f}% against the liberty evaluator\n",
+                   round, samples.size(), percent, trial.Play(challenger, liberty, random.Fork()).Percent());
         std::fflush(stdout);
 
         failures = percent > 50 ? 0 : failures + 1;

@@ -55,14 +55,16 @@ void AnswerRecords(Options& options) {
     const auto ai = AI::ForLevel(level, options.seed);
     for (std::string line; std::getline(std::cin, line);) {
         const Board board = PositionAfter(ToUpper(Trim(line)));
-        std::cout << Board::MoveCode(board.CanPlay() ? ai->ChooseMove(board, false, level.randomType) : Board::PASS) << std::endl;
+        std::cout << Board::MoveCode(board.CanPlay() ? ai->ChooseMove(board, false, level.randomType) : Board::PASS)
+                  << std::endl;
     }
 }
 
 void Report(Duel duel, const Player& first, const Player& second, const Options& options) {
     duel.threads = options.threads;
     const Score score = duel.Play(first, second, Random(options.seed));
-    fmt::print("{:.1f}% for the first player; wins, losses and draws:\n{} {} {}\n", score.Percent(), score.wins, score.losses, score.draws);
+    fmt::print("{:.1f}% for the first player; wins, losses and draws:\n{} {} {}\n", score.Percent(), score.wins,
+               score.losses, score.draws);
 }
 
 void DuelLevels(Options& options) {
@@ -70,7 +72,8 @@ void DuelLevels(Options& options) {
 }
 
 void CompareEvaluators(Options& options) {
-    Report(options.comparison, {Player::SearchLevel(AIType::PATTERN, options.depth)}, {Player::SearchLevel(AIType::LIBERTY, options.depth)}, options);
+    Report(options.comparison, {Player::SearchLevel(AIType::PATTERN, options.depth)},
+           {Player::SearchLevel(AIType::LIBERTY, options.depth)}, options);
 }
 
 void Train(Options& options) {
@@ -101,19 +104,25 @@ void Describe(CLI::App& program, Options& options) {
 
     program.require_subcommand(1)->fallthrough()->option_defaults()->always_capture_default();
     program.add_option("--seed", options.seed, "Start of the random numbers");
-    program.add_option("--threads", options.threads, "Cores to use; results do not depend on it")->check(CLI::Range(1, 1024));
+    program.add_option("--threads", options.threads, "Cores to use; results do not depend on it")
+        ->check(CLI::Range(1, 1024));
 
     command("perft", "Count the ways in which the first turns can go", CountLeaves)
-        ->add_option("DEPTH", options.depth, "Turns")->required()->check(depths);
+        ->add_option("DEPTH", options.depth, "Turns")
+        ->required()
+        ->check(depths);
     command("move", "Read a game record a line, and print the square that a level's search picks", AnswerRecords)
-        ->add_option("LEVEL", options.level, "Level index")->required()->check(levels);
+        ->add_option("LEVEL", options.level, "Level index")
+        ->required()
+        ->check(levels);
 
     CLI::App* duel = command("duel", "Let two levels play as they do in the game, colours alternating", DuelLevels);
     duel->add_option("A", options.level, "Level index")->required()->check(levels);
     duel->add_option("B", options.rivalLevel, "Level index")->required()->check(levels);
     duel->add_option("--games", options.duel.games, "Games to play")->check(counts);
 
-    CLI::App* compare = command("compare", "Play the pattern against the liberty evaluator from random openings", CompareEvaluators);
+    CLI::App* compare =
+        command("compare", "Play the pattern against the liberty evaluator from random openings", CompareEvaluators);
     compare->add_option("DEPTH", options.depth, "Plies that both search")->required()->check(depths);
     compare->add_option("--games", options.comparison.games, "Games to play")->check(counts);
 
@@ -122,7 +131,8 @@ void Describe(CLI::App& program, Options& options) {
     train->add_option("--games", options.training.gamesPerRound, "Games a round")->check(counts);
     tableCommand("edges", "Work out the edge table (edgeparam)", MakeEdges);
     tableCommand("books", "Search out the opening books (bbook, wbook)", MakeBooks)
-        ->add_option("--depth", options.bookMaker.depth, "Plies to search")->check(CLI::Range(2, MAX_DEPTH));
+        ->add_option("--depth", options.bookMaker.depth, "Plies to search")
+        ->check(CLI::Range(2, MAX_DEPTH));
 }
 
 }  // namespace
