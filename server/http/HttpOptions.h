@@ -1,0 +1,30 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace luminar::server {
+
+/// Where an `HttpServer` listens, and how much it lets one peer take.
+struct HttpOptions {
+    std::string host = "127.0.0.1";
+    uint16_t port = 0;  ///< 0 takes a free one.
+    /// PEM files. Without them the server speaks plain HTTP, which it does on loopback only.
+    std::string tlsCertificateFile = {};
+    std::string tlsKeyFile = {};
+
+    size_t workerThreads = 4;
+    size_t maxBodyBytes = 1 << 20;
+    size_t maxConnectionsPerAddress = 128;             ///< Loopback is exempt: a proxy may stand there.
+    std::chrono::milliseconds requestTimeout{15'000};  ///< To send one whole request, or to stay idle between two.
+    std::chrono::milliseconds responseTimeout{120'000};
+
+    size_t maxSocketMessageBytes = 64 << 10;
+    size_t maxSocketBacklogBytes = 16 << 20;
+    /// A silent WebSocket is pinged after half of this and dropped after all of it.
+    std::chrono::milliseconds socketSilenceTimeout{6'000};
+};
+
+}  // namespace luminar::server

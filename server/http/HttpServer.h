@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/http/HttpOptions.h"
+#include "server/http/Router.h"
+
+namespace luminar::server {
+
+/// Serves HTTP or HTTPS, with WebSocket upgrades, from its construction to its destruction.
+///
+/// One network thread reads and writes every connection without blocking and hands only complete requests to the
+/// worker threads, so a slow or oversized request costs the others nothing. Destroying the server drops its connections
+/// and waits for running handlers: declare it after whatever they use.
+class HttpServer {
+public:
+    /// Throws `std::runtime_error`, with one clear line, when it cannot listen as asked.
+    HttpServer(HttpOptions options, Router router);
+    ~HttpServer();
+
+    uint16_t port() const;
+    /// Such as "http://127.0.0.1:49152/".
+    std::string baseUrl() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+}  // namespace luminar::server

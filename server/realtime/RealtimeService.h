@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace luminar::server {
+
+class Router;
+class Switchboard;
+
+struct RealtimeLimits {
+    std::size_t maxPlayers = 4000;
+    /// What one connection may send: so much at once, and so much each second after that.
+    double messageBurst = 1000;
+    double messagesPerSecond = 100;
+    /// A longer message counts as several.
+    double bytesPerMessage = 512;
+};
+
+/// The lobbies and rooms in which online games are played. It relays and keeps nothing: the rules of a match are the
+/// members' own business. It must outlive the `HttpServer` that it is routed into.
+class RealtimeService final {
+public:
+    /// Whether the token was issued to that user. Called on worker threads.
+    using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
+
+    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {});
+    ~RealtimeService();
+
+    void AddRoute(Router& router);
+
+private:
+    TokenCheck checkToken;
+    RealtimeLimits limits;
+    std::unique_ptr<Switchboard> switchboard;
+};
+
+}  // namespace luminar::server

@@ -1,0 +1,122 @@
+#include "server/realtime/Room.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+
+namespace luminar::server {
+namespace {
+
+constexpr int MAX_MEMBERS = 16;
+constexpr std::size_t MAX_PROPERTIES = 32;
+constexpr std::size_t MAX_KEY_BYTES = 32;
+constexpr std::size_t MAX_TABLE_TEXT_BYTES = 4096;
+
+bool IsKeyAcceptable(const std::string& key) {
+    return key.size() <= MAX_KEY_BYTES;
+}
+
+}  // namespace
+
+bool Room::IsAcceptable(const PropertyTable& properties) {
+    std::size_t textBytes = 0;
+    for (const auto& [key, value] : properties) {
+        if (!IsKeyAcceptable(key)) return false;
+        if (const auto* text = std::get_if<std::string>(&value)) textBytes += text->size();
+    }
+    return properties.size() <= MAX_PROPERTIES && textBytes <= MAX_TABLE_TEXT_BYTES;
+}
+
+bool Room::IsAcceptable(const RoomOptions& options) {
+    return options.maxPlayers >= 1 && options.maxPlayers <= MAX_MEMBERS && IsAcceptable(options.properties) &&
+           options.listedKeys.size() <= MAX_PROPERTIES && std::ranges::all_of(options.listedKeys, IsKeyAcceptable);
+}
+
+Player* Room::FindPlayer(int actor) const {
+    const auto found = std::ranges::find(members, actor, &Member::actor);
+    return found == members.end() ? nullptr : found->player;
+}
+
+RoomInfo Room::Listing() const {
+    RoomInfo listing{roomName, options.maxPlayers, static_cast<std::uint8_t>(members.size())};
+    listing.removedFromList = IsEmpty();
+    for (const auto& [key, value] : options.properties) {
+        if (Holds(options.listedKeys, key)) listing.properties.Set(key, value);
+    }
+    return listing;
+}
+
+bool Room::Matches(const wire::JoinRandomRoom& search) const {
+    return search.maxPlayers == options.maxPlayers && std::ranges::all_of(search.expected, [&](const auto& expected) {
+               const RealtimeValue* value = options.properties.Find(expected.first);
+               return value && *value == expected.second && Holds(options.listedKeys, expected.first);
+           });
+}
+
+std::optional<RoomError> Room::RefusalFor(const Player& player) const {
+    if (members.size() >= options.maxPlayers) return RoomError::FULL;
+    if (options.properties.Contains(PERMITTED_USERS_PROPERTY)) {
+        const auto list = PropertyOr<std::string>(options.properties, PERMITTED_USERS_PROPERTY);
+        if (!Holds(DecodePermittedUsers(list), player.userId)) return RoomError::NOT_PERMITTED;
+    }
+    return std::nullopt;
+}
+
+void Room::Add(Player& player, PropertyTable properties) {
+    properties.Set(USER_ID_PROPERTY, player.userId);
+    Broadcast(wire::MemberEntered{{++lastActor, properties}});
+    members.push_back({&player, lastActor, std::move(properties)});
+    player.room = this;
+
+    wire::RoomEntered entered{roomName, options};
+    for (const Member& member : members) entered.members.push_back({member.actor, member.properties});
+    player.Send(entered);
+}
+
+void Room::Remove(Player& player) {
+    const int actor = MemberOf(player).actor;
+    std::erase_if(members, [&](const Member& member) { return member.actor == actor; });
+    player.room = nullptr;
+    Broadcast(wire::MemberLeft{actor});
+}
+
+bool Room::Publish(const Player& player, PropertyTable properties) {
+    Member& member = MemberOf(player);
+    properties.Set(USER_ID_PROPERTY, player.userId);
+    PropertyTable merged = member.properties;
+    // Only the differences travel on. The master notes a new role in his copy of a member's table ahead of the member,
+    // and a table that was already under way must not take that back.
+    PropertyTable changes = MergeProperties(merged, properties);
+    if (!IsAcceptable(merged)) return false;
+    member.properties = std::move(merged);
+    Broadcast(wire::MemberChanged{member.actor, std::move(changes)});
+    return true;
+}
+
+void Room::Change(const Player& master, RoomOptions changed) {
+    options = std::move(changed);
+    Broadcast(wire::RoomChanged{MemberOf(master).actor, options});
+}
+
+void Room::Relay(const Player& sender, wire::Call call) {
+    const wire::ServiceMessage called =
+        wire::Called{MemberOf(sender).actor, std::move(call.name), std::move(call.arguments)};
+    switch (call.target) {
+    case CallTarget::ALL: return Broadcast(called);
+    case CallTarget::OTHERS: return Broadcast(called, &sender);
+    case CallTarget::MASTER: return members.front().player->Send(called);
+    }
+}
+
+Room::Member& Room::MemberOf(const Player& player) {
+    return *std::ranges::find(members, &player, &Member::player);
+}
+
+void Room::Broadcast(const wire::ServiceMessage& message, const Player* except) const {
+    const Packet packet = Pack(message);
+    for (const Member& member : members) {
+        if (member.player != except) member.player->socket->Send(packet);
+    }
+}
+
+}  // namespace luminar::server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/realtime/Player.h"
+
+namespace luminar::server {
+
+/// Members who hear the same calls, property changes, entries and exits in the same order. The member who has been in
+/// the room longest is its master.
+class Room final {
+public:
+    Room(std::string name, RoomOptions options) : roomName(std::move(name)), options(std::move(options)) {}
+
+    /// Whether the service keeps a room with these options, or a member with these properties.
+    static bool IsAcceptable(const RoomOptions& options);
+    static bool IsAcceptable(const PropertyTable& properties);
+
+    const std::string& name() const { return roomName; }
+    bool IsEmpty() const { return members.empty(); }
+    bool IsMaster(const Player& player) const { return members.front().player == &player; }
+    /// Null when nobody has that actor number.
+    Player* FindPlayer(int actor) const;
+
+    RoomInfo Listing() const;
+    bool Matches(const wire::JoinRandomRoom& search) const;
+    std::optional<RoomError> RefusalFor(const Player& player) const;
+
+    void Add(Player& player, PropertyTable properties);
+    void Remove(Player& player);
+    /// False, and no change, when the member's table would grow too large.
+    bool Publish(const Player& player, PropertyTable properties);
+    void Change(const Player& master, RoomOptions changed);
+    void Relay(const Player& sender, wire::Call call);
+
+private:
+    struct Member {
+        Player* player;
+        int actor;
+        PropertyTable properties;
+    };
+
+    Member& MemberOf(const Player& player);
+    void Broadcast(const wire::ServiceMessage& message, const Player* except = nullptr) const;
+
+    std::string roomName;
+    RoomOptions options;
+    std::vector<Member> members;  // in the order of entry
+    int lastActor = 0;
+};
+
+}  // namespace luminar::server

@@ -1,0 +1,119 @@
+#include "server/realtime/Switchboard.h"
+
+#include "base/Numbers.h"
+
+namespace luminar::server {
+namespace {
+
+constexpr std::size_t MAX_LOBBY_NAME_BYTES = 64;
+
+template <class Request>
+bool MayAskForRoom(const Player& player, const Request& request) {
+    return player.IsBrowsing() && Room::IsAcceptable(request.memberProperties);
+}
+
+bool IsMaster(const Player& player) {
+    return player.room && player.room->IsMaster(player);
+}
+
+}  // namespace
+
+void Switchboard::Admit(Player& player) {
+    if (const auto older = players.find(player.userId); older != players.end()) {
+        Dismiss(*older->second, DisconnectCause::REPLACED);
+    }
+    if (players.size() >= maxPlayers) return Dismiss(player, DisconnectCause::SERVICE_FULL);
+    players[player.userId] = &player;
+    player.Send(wire::Welcome{});
+    AnnouncePlayerCount();
+}
+
+void Switchboard::Handle(Player& player, wire::ClientMessage message) {
+    if (std::visit([&](auto& request) { return On(player, std::move(request)); }, message)) {
+        player.Send(wire::Handled{});
+    } else {
+        Dismiss(player, DisconnectCause::PROTOCOL_VIOLATED);
+    }
+}
+
+void Switchboard::Dismiss(Player& player, DisconnectCause cause) {
+    Remove(player);
+    player.Send(wire::Farewell{cause});
+    player.socket->Close();
+}
+
+void Switchboard::Remove(Player& player) {
+    const auto entry = players.find(player.userId);
+    if (entry == players.end() || entry->second != &player) return;
+    players.erase(entry);
+    LeaveLobby(player);
+    AnnouncePlayerCount();
+}
+
+bool Switchboard::On(Player& player, wire::JoinLobby request) {
+    if (player.lobby || request.name.size() > MAX_LOBBY_NAME_BYTES) return false;
+    lobbies.try_emplace(request.name, request.name).first->second.Add(player, Count(players));
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::CreateRoom request) {
+    if (!MayAskForRoom(player, request)) return false;
+    player.lobby->Create(player, std::move(request));
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::JoinRoom request) {
+    if (!MayAskForRoom(player, request)) return false;
+    player.lobby->Join(player, std::move(request));
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::JoinRandomRoom request) {
+    if (!MayAskForRoom(player, request)) return false;
+    player.lobby->JoinRandom(player, std::move(request));
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::LeaveRoom) {
+    if (!player.room) return false;
+    LeaveLobby(player);
+    player.Send(wire::RoomLeft{});
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::PublishMember request) {
+    // Outside a room it has crossed the refusal of a join, which is nobody's fault.
+    return !player.room || player.room->Publish(player, std::move(request.properties));
+}
+
+bool Switchboard::On(Player& player, wire::ChangeRoom request) {
+    if (!IsMaster(player) || !Room::IsAcceptable(request.options)) return false;
+    player.room->Change(player, std::move(request.options));
+    player.lobby->Announce(*player.room);
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::Call request) {
+    if (!player.room) return false;
+    player.room->Relay(player, std::move(request));
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::CloseMember request) {
+    if (!IsMaster(player)) return false;
+    if (Player* member = player.room->FindPlayer(request.actor)) Dismiss(*member, DisconnectCause::CLOSED_BY_MASTER);
+    return true;
+}
+
+void Switchboard::LeaveLobby(Player& player) {
+    Lobby* lobby = player.lobby;
+    if (!lobby) return;
+    lobby->Remove(player);
+    if (lobby->IsDeserted()) lobbies.erase(lobbies.find(lobby->name()));
+}
+
+void Switchboard::AnnouncePlayerCount() const {
+    for (const auto& [name, lobby] : lobbies) lobby.Broadcast(wire::PlayersCounted{Count(players)});
+}
+
+}  // namespace luminar::server

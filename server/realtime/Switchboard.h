@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "server/realtime/Lobby.h"
+
+namespace luminar::server {
+
+/// Everyone who is connected, and the lobbies. It decides whether a player may do what a message asks, and hands the
+/// message to his lobby or room. It lives on the network thread alone.
+class Switchboard final {
+public:
+    explicit Switchboard(std::size_t maxPlayers) : maxPlayers(maxPlayers) {}
+
+    /// Welcomes the player, after sending away his older connection, or tells him that the service is full.
+    void Admit(Player& player);
+    void Handle(Player& player, wire::ClientMessage message);
+    /// Tells the player why, and closes his connection.
+    void Dismiss(Player& player, DisconnectCause cause);
+    /// Forgets a player whose connection has ended. Harmless for one who was dismissed or never admitted.
+    void Remove(Player& player);
+
+private:
+    // Each returns false when no honest client would have sent the message.
+    bool On(Player& player, wire::JoinLobby request);
+    bool On(Player& player, wire::CreateRoom request);
+    bool On(Player& player, wire::JoinRoom request);
+    bool On(Player& player, wire::JoinRandomRoom request);
+    bool On(Player& player, wire::LeaveRoom request);
+    bool On(Player& player, wire::PublishMember request);
+    bool On(Player& player, wire::ChangeRoom request);
+    bool On(Player& player, wire::Call request);
+    bool On(Player& player, wire::CloseMember request);
+
+    void LeaveLobby(Player& player);
+    void AnnouncePlayerCount() const;
+
+    std::size_t maxPlayers;
+    std::unordered_map<std::string, Player*> players;  // by user id
+    std::map<std::string, Lobby> lobbies;
+};
+
+}  // namespace luminar::server

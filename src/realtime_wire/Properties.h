@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "base/OrderedMap.h"
+
+namespace luminar {
+
+/// A property's value or a remote call's argument. It arrives with the type it was sent with.
+using RealtimeValue = std::variant<bool, std::int32_t, std::string>;
+using RemoteArguments = std::vector<RealtimeValue>;
+
+/// The custom properties of a room or of a member.
+using PropertyTable = OrderedMap<std::string, RealtimeValue>;
+
+/// The value under `key`; null when it is missing or of another type, as a peer may have made it.
+template <class Value>
+const Value* FindProperty(const PropertyTable& table, std::string_view key) {
+    return std::get_if<Value>(table.Find(key));
+}
+
+template <class Value>
+Value PropertyOr(const PropertyTable& table, std::string_view key, Value fallback = {}) {
+    const Value* value = FindProperty<Value>(table, key);
+    return value ? *value : fallback;
+}
+
+/// Sets every entry of `changes` in `table`, and returns those that made a difference.
+PropertyTable MergeProperties(PropertyTable& table, const PropertyTable& changes);
+
+/// The member property in which the service itself writes the member's user id.
+inline constexpr char USER_ID_PROPERTY[] = "0";
+/// The room property that closes a room to all but the users it lists.
+inline constexpr char PERMITTED_USERS_PROPERTY[] = "5";
+
+/// The value of `PERMITTED_USERS_PROPERTY`: Base64 of a count and that many strings.
+std::string EncodePermittedUsers(const std::vector<std::string>& userIds);
+/// A damaged list permits nobody.
+std::vector<std::string> DecodePermittedUsers(std::string_view text);
+
+}  // namespace luminar

@@ -1,0 +1,111 @@
+#include "server/http/HttpServer.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <list>
+
+#include "base/Files.h"
+#include "server/http/StaticFolder.h"
+#include "tests/support/RawConnection.h"
+
+namespace luminar::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+Router EchoRoutes() {
+    Router router;
+    router.Add("/a", [](const Request& request) { return Response{.body = "short " + request.subPath}; });
+    router.Add("/a/b/", [](const Request& request) {
+        return Response{.body = "long " + request.subPath + "|" + request.query + "|" + request.body};
+    });
+    router.Add("/throw", [](const Request&) -> Response { throw std::runtime_error("secret"); });
+    return router;
+}
+
+std::string Get(const HttpServer& server, const std::string& target) {
+    return RawConnection(server.port(), "GET " + target + " HTTP/1.1\r\nConnection: close\r\n\r\n").Read();
+}
+
+TEST(HttpServer, RoutesByTheLongestPrefixOverOneConnection) {
+    const HttpServer server({}, EchoRoutes());
+    RawConnection connection(server.port(), "GET /a/b HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(connection.Read("short /b"), StartsWith("HTTP/1.1 200"));
+
+    connection.Send("POST /a/b/c%20d?q=%20 HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n");
+    EXPECT_THAT(connection.Read("\r\n\r\n"), StartsWith("HTTP/1.1 100"));
+    connection.Send("hiHEAD /a HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(connection.Read(), AllOf(HasSubstr("long c d|q=%20|hi"), EndsWith("Content-Length: 6\r\n\r\n")));
+}
+
+TEST(HttpServer, RefusesBadRequestsClearly) {
+    const HttpServer server({.maxBodyBytes = 1000, .requestTimeout = 500ms}, EchoRoutes());
+    const std::pair<std::string, std::string> cases[] = {
+        {"400", "\x16\x03\x01 nonsense\r\n\r\n"},
+        {"400", "GET /%zz HTTP/1.1\r\n\r\n"},
+        {"404", "GET /nowhere HTTP/1.0\r\n\r\n"},
+        {"408", "POST /a HTTP/1.1\r\nContent-Length: 10\r\n\r\nslow"},
+        {"413", "POST /a HTTP/1.1\r\nContent-Length: 300000\r\n\r\n" + std::string(300000, 'x')},
+        {"413", "POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfff\r\n" + std::string(0xfff, 'x')},
+        {"431", "GET /a HTTP/1.1\r\nLong: " + std::string(20000, 'x') + "\r\n\r\n"},
+        {"500", "GET /throw HTTP/1.0\r\n\r\n"},
+    };
+    for (const auto& [status, request] : cases) {
+        const std::string answer = RawConnection(server.port(), request).Read();
+        EXPECT_EQ(answer.substr(9, 3), status) << request.substr(0, 60);
+        EXPECT_THAT(answer, Not(HasSubstr("secret")));
+    }
+}
+
+TEST(HttpServer, SlowPeersAndSlowHandlersStallNobody) {
+    std::promise<void> release;
+    Router router = EchoRoutes();
+    router.Add("/wait", [released = release.get_future().share()](const Request&) {
+        released.wait();
+        return Response{.body = "at last"};
+    });
+    const HttpServer server({.workerThreads = 2, .requestTimeout = 1h}, router);
+
+    std::list<RawConnection> dawdlers;
+    for (int i = 0; i < 50; ++i) dawdlers.emplace_back(server.port(), "POST /a HTTP/1.1\r\nContent-Length: 9\r\n\r\n");
+    RawConnection waiter(server.port(), "GET /wait HTTP/1.0\r\n\r\n");
+    EXPECT_THAT(Get(server, "/a1"), EndsWith("short 1"));
+    release.set_value();
+    EXPECT_THAT(waiter.Read(), EndsWith("at last"));
+}
+
+TEST(HttpServer, SaysWhyItCannotListen) {
+    const HttpServer first({}, {});
+    const std::pair<HttpOptions, std::string> cases[] = {
+        {{.port = first.port()}, "cannot listen"},
+        {{.host = "0.0.0.0"}, "loopback only"},
+        {{.tlsCertificateFile = "/missing.pem", .tlsKeyFile = "/missing.key"}, "/missing.pem"},
+    };
+    for (const auto& [options, reason] : cases) {
+        EXPECT_THAT([&] { HttpServer(options, {}); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+}
+
+TEST(StaticFolder, ServesNothingOutsideItsFolder) {
+    const TemporaryFolder root;
+    const Path secret = root.path() / "host-private/key";
+    ASSERT_TRUE(WriteFileAtomically(root.path() / "host/art/a.png", AsBytes("picture")));
+    ASSERT_TRUE(WriteFileAtomically(secret, AsBytes("secret")));
+    std::filesystem::create_symlink(secret, root.path() / "host/link");
+    Router router;
+    router.Add("/files/", StaticFolder(root.path() / "host"));
+    const HttpServer server({}, router);
+
+    EXPECT_THAT(Get(server, "/files/art/a.png?v=2"), AllOf(HasSubstr("image/png"), EndsWith("picture")));
+    for (const std::string name : {"../host-private/key", "art/%2e%2e/%2e%2e%2fhost-private/key", secret.c_str(),
+                                   "link", "art", "", "art/a.png%00.txt"}) {
+        EXPECT_THAT(Get(server, "/files/" + name), StartsWith("HTTP/1.1 404")) << name;
+    }
+}
+
+}  // namespace
+}  // namespace luminar::server

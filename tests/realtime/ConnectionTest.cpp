@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include "base/Files.h"
+#include "base/Random.h"
+#include "tests/support/RawConnection.h"
+#include "tests/support/RealtimePeer.h"
+
+namespace luminar {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr char CLOSE_FRAME[] = "\x88\x02";
+
+/// Writes a new key and its self-signed certificate for "localhost" into one file.
+std::string WriteCertificate(const Path& file) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> output(BIO_new_file(file.c_str(), "w"), BIO_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("localhost").data(), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    PEM_write_bio_X509(output.get(), certificate.get());
+    PEM_write_bio_PrivateKey(output.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    return file;
+}
+
+/// A short binary frame, masked with zeros.
+std::string Frame(const std::string& payload) {
+    return std::string{'\x82', static_cast<char>(0x80 | payload.size()), 0, 0, 0, 0} + payload;
+}
+
+/// What user 9 sends to get into "room" without the client's help.
+void EnterByHand(RawConnection& connection) {
+    connection.Send(
+        "GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n"
+        "X-User-Id: 9\r\nX-Token: token-9\r\n\r\n");
+    connection.Read("\r\n\r\n");
+    connection.Send(Frame(wire::Encode(wire::JoinLobby{"lobby"})) + Frame(wire::Encode(wire::JoinRoom{"room"})));
+}
+
+/// Waits until the peer has heard two things, and returns them.
+std::vector<std::string> AwaitTwo(RealtimePeer& peer) {
+    std::vector<std::string> heard;
+    peer.Await([&] {
+        for (std::string& event : peer.TakeHeard()) heard.push_back(event);
+        return heard.size() >= 2;
+    });
+    return heard;
+}
+
+TEST(RealtimeConnection, AFailedConnectionGivesItsCause) {
+    const LoopbackService service({.maxPlayers = 1});
+    const RealtimePeer first(service.SettingsOf("1"));
+    const std::string url = service.SettingsOf("1").serverUrl;
+    const std::pair<RealtimeSettings, DisconnectCause> cases[] = {
+        {{url, "", "1", "token-2"}, DisconnectCause::NOT_AUTHORISED},
+        {{url, "", "01", "token-01"}, DisconnectCause::NOT_AUTHORISED},
+        {{url, "", "2", "token-2"}, DisconnectCause::SERVICE_FULL},
+        {{url + "elsewhere/", "", "2", "token-2"}, DisconnectCause::CANNOT_CONNECT},
+        {{"http://127.0.0.1:1/"}, DisconnectCause::CANNOT_CONNECT},
+        {{"nonsense"}, DisconnectCause::CANNOT_CONNECT},
+    };
+    for (const auto& [settings, cause] : cases) {
+        RealtimePeer peer(settings);
+        EXPECT_EQ(peer.AwaitDisconnect(), cause) << settings.serverUrl << " " << settings.userId;
+        EXPECT_THAT(peer.TakeHeard(), ElementsAre("disconnected"));
+    }
+}
+
+TEST(RealtimeConnection, TlsNeedsATrustedCertificateForTheRightHost) {
+    const TemporaryFolder folder;
+    const std::string own = WriteCertificate(folder.path() / "own.pem");
+    const LoopbackService service({}, {.tlsCertificateFile = own, .tlsKeyFile = own});
+    const auto connect = [&](const char* host, const std::string& caFile) {
+        return RealtimePeer({fmt::format("https://{}:{}", host, service.port()), caFile, "1", "token-1"});
+    };
+
+    RealtimePeer trusting = connect("localhost", own);
+    EXPECT_FALSE(trusting.Create("room"));
+    trusting.client.Disconnect();
+    EXPECT_EQ(trusting.AwaitDisconnect(), DisconnectCause::BY_CLIENT);
+
+    const std::string other = WriteCertificate(folder.path() / "other.pem");
+    EXPECT_EQ(connect("localhost", other).AwaitDisconnect(), DisconnectCause::CANNOT_CONNECT);
+    EXPECT_EQ(connect("localhost", "").AwaitDisconnect(), DisconnectCause::CANNOT_CONNECT);
+    EXPECT_EQ(connect("127.0.0.1", own).AwaitDisconnect(), DisconnectCause::CANNOT_CONNECT);
+}
+
+TEST(RealtimeConnection, AStoppedServiceEndsTheRoomAndThenTheConnection) {
+    std::optional<LoopbackService> service(std::in_place);
+    RealtimePeer peer(service->SettingsOf("1"));
+    peer.Create("room");
+    peer.TakeHeard();
+    service.reset();
+    EXPECT_EQ(peer.AwaitDisconnect(), DisconnectCause::CONNECTION_LOST);
+    EXPECT_THAT(peer.TakeHeard(), ElementsAre("room left", "disconnected"));
+
+    service.emplace();
+    peer.client.Connect(service->SettingsOf("1"));
+    peer.client.Disconnect();
+    EXPECT_THAT(peer.Settle().TakeHeard(), ElementsAre("disconnected"));
+    peer.client.Connect(service->SettingsOf("1"));
+    EXPECT_TRUE(peer.Settle().client.IsInLobby());
+}
+
+TEST(RealtimeConnection, ASilentPeerIsDroppedButOneThatMerelyDoesNotPollIsNot) {
+    const LoopbackService service({}, {.requestTimeout = 1s, .socketSilenceTimeout = 2s});
+    RealtimePeer host(service.SettingsOf("1"));
+    RealtimePeer busy(service.SettingsOf("2"));
+    host.Create("room");
+    busy.Join("room");
+    host.CatchUp().TakeHeard();
+
+    RawConnection silent(service.port());
+    EnterByHand(silent);
+    EXPECT_THAT(AwaitTwo(host), ElementsAre("9 entered", "9 left"));
+    EXPECT_TRUE(busy.CatchUp().client.IsInRoom());
+}
+
+TEST(RealtimeConnection, AMemberWhoBreaksTheProtocolHarmsOnlyHimself) {
+    const LoopbackService service({.messageBurst = 50, .messagesPerSecond = 0}, {.socketSilenceTimeout = 1h});
+    RealtimePeer host(service.SettingsOf("1"));
+    host.Create("room");
+    host.TakeHeard();
+
+    std::string flood;
+    for (int i = 0; i < 50; ++i) flood += Frame(wire::Encode(wire::Call{static_cast<CallTarget>(9)}));
+    const std::string offences[] = {
+        Frame("\xff garbage"),
+        Frame(wire::Encode(wire::CloseMember{1})),
+        Frame(wire::Encode(wire::ChangeRoom{{.maxPlayers = 2}})),
+        Frame(wire::Encode(wire::CreateRoom{"second", {.maxPlayers = 2}})),
+        Frame(wire::Encode(wire::PublishMember{{{std::string(50, 'k'), 1}}})),
+        Frame(wire::Encode(wire::Call{CallTarget::ALL, "chat", {"\xc3"}})),
+        std::string("\x82\xff\0\0\0\0\x10\0\0\0\0\0\0\0", 14),  // announces 256 MiB
+        flood,
+    };
+    for (const std::string& offence : offences) {
+        std::optional<RawConnection> hostile(service.port());
+        EnterByHand(*hostile);
+        hostile->Send(offence);
+        EXPECT_THAT(hostile->Read(CLOSE_FRAME), testing::HasSubstr(CLOSE_FRAME)) << offence;
+        hostile.reset();
+        EXPECT_THAT(AwaitTwo(host), ElementsAre("9 entered", "9 left")) << offence;
+    }
+    EXPECT_EQ(host.CatchUp().client.roomOptions().maxPlayers, 7);
+}
+
+TEST(RealtimeMessages, DamagedBytesAreRefusedOrReadButNeverFatal) {
+    const PropertyTable table{{"a", 1}, {"b", true}, {"c", "石"}};
+    const std::string whole = wire::Encode(wire::RoomEntered{"room", {7, table, {"a"}}, {{1, table}, {2, {}}}});
+    EXPECT_EQ(wire::Encode(wire::DecodeServiceMessage(whole).value()), whole);
+    EXPECT_FALSE(wire::DecodeServiceMessage(whole + '\0'));
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        EXPECT_FALSE(wire::DecodeServiceMessage(whole.substr(0, size))) << size;
+    }
+
+    Random random(1);
+    for (int i = 0; i < 5000; ++i) {
+        std::string damaged = whole;
+        for (int hits = 0; hits < 2; ++hits) damaged[random.NextBits() % whole.size()] = random.Next(-128, 128);
+        wire::DecodeServiceMessage(damaged);
+        wire::DecodeClientMessage(damaged);
+    }
+}
+
+}  // namespace
+}  // namespace luminar

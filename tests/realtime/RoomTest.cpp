@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/RealtimePeer.h"
+
+namespace luminar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RealtimeRoom : public testing::Test {
+protected:
+    /// Puts all three into one room, in order, and forgets what they heard on the way.
+    void Gather() {
+        ASSERT_FALSE(ann.Create("room"));
+        ASSERT_FALSE(ben.Join("room"));
+        ASSERT_FALSE(cat.Join("room"));
+        for (RealtimePeer* peer : {&ann, &ben, &cat}) peer->CatchUp().TakeHeard();
+    }
+
+    LoopbackService service;
+    RealtimePeer ann{service.SettingsOf("1")};
+    RealtimePeer ben{service.SettingsOf("2")};
+    RealtimePeer cat{service.SettingsOf("3")};
+};
+
+TEST_F(RealtimeRoom, AVisitIsToldInOrder) {
+    EXPECT_THAT(cat.TakeHeard(), ElementsAre("connected", "matchmaking", "lobby of 3", "0 rooms"));
+    cat.Create("");
+    EXPECT_GT(cat.client.roomName().size(), 8u);
+    cat.client.LeaveRoom();
+    EXPECT_THAT(cat.Settle().TakeHeard(),
+                ElementsAre("3 entered", "joined", "room left", "matchmaking", "lobby of 3", "0 rooms"));
+    EXPECT_THROW(cat.client.LeaveRoom(), std::logic_error);
+
+    cat.Create("");
+    cat.TakeHeard();
+    cat.client.Disconnect();
+    EXPECT_EQ(cat.AwaitDisconnect(), DisconnectCause::BY_CLIENT);
+    EXPECT_THAT(cat.TakeHeard(), ElementsAre("room left", "disconnected"));
+}
+
+TEST_F(RealtimeRoom, TheLobbyListsFullRoomsAndDropsEmptyOnes) {
+    ann.Create("room", {1, {{"shown", 5}, {"hidden", true}}, {"shown"}});
+    RealtimePeer late(service.SettingsOf("4"));
+    ASSERT_EQ(late.listed.size(), 1u);
+    EXPECT_EQ(late.listed[0].playerCount, 1);
+    EXPECT_EQ(late.listed[0].properties, (PropertyTable{{"shown", 5}}));
+    EXPECT_THAT(RealtimePeer(service.SettingsOf("5"), "another lobby").listed, IsEmpty());
+
+    EXPECT_EQ(late.Join("room"), RoomError::FULL);
+    EXPECT_EQ(late.Create("room"), RoomError::NAME_TAKEN);
+    ann.client.ChangeRoom({7, {{"hidden", true}}, {"hidden"}});
+    ann.client.LeaveRoom();
+    late.Await([&] { return late.listed.size() == 3; });
+    EXPECT_EQ(late.listed[1].maxPlayers, 7);
+    EXPECT_EQ(late.listed[1].properties, (PropertyTable{{"hidden", true}}));
+    EXPECT_TRUE(late.listed[2].removedFromList);
+    EXPECT_EQ(late.Join("room"), static_cast<RoomError>(32758));
+}
+
+TEST_F(RealtimeRoom, ARandomJoinTakesTheOldestEqualRoomWithSpace) {
+    const RoomOptions waiting{2, {{"rule", "1"}, {"unlisted", 1}}, {"rule"}};
+    ann.Create("z older", waiting);
+    ben.Create("a newer", waiting);
+    EXPECT_EQ(cat.JoinRandom({{"rule", "1"}}, 7), RoomError::NO_MATCH);
+    EXPECT_EQ(cat.JoinRandom({{"rule", 1}}, 2), RoomError::NO_MATCH);
+    EXPECT_EQ(cat.JoinRandom({{"unlisted", 1}}, 2), RoomError::NO_MATCH);
+    cat.JoinRandom({{"rule", "1"}}, 2);
+    EXPECT_EQ(cat.client.roomName(), "z older");
+
+    RealtimePeer late(service.SettingsOf("4"));
+    late.JoinRandom({{"rule", "1"}}, 2);
+    EXPECT_EQ(late.client.roomName(), "a newer");
+}
+
+TEST_F(RealtimeRoom, AFriendRoomAdmitsOnlyThoseItLists) {
+    ann.Create("room", {7, {{PERMITTED_USERS_PROPERTY, EncodePermittedUsers({"2", "1"})}}});
+    cat.client.SetLocalProperties({{USER_ID_PROPERTY, "2"}});
+    EXPECT_EQ(cat.Join("room"), RoomError::NOT_PERMITTED);
+    EXPECT_EQ(cat.JoinRandom({}, 7), RoomError::NO_MATCH);
+    EXPECT_FALSE(ben.Join("room"));
+}
+
+TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {
+    Gather();
+    const RemoteArguments arguments{1, true, "1"};
+    ben.client.Call(CallTarget::ALL, "all", arguments);
+    ben.client.SetLocalProperties({{"state", 1}});
+    ben.client.Call(CallTarget::OTHERS, "others");
+    ben.client.Call(CallTarget::MASTER, "master");
+    EXPECT_TRUE(ben.client.IsWaitingForService());
+
+    EXPECT_THAT(ben.Settle().TakeHeard(), ElementsAre("2 called all", "2 changed"));
+    EXPECT_THAT(cat.CatchUp().TakeHeard(), ElementsAre("2 called all", "2 changed", "2 called others"));
+    EXPECT_THAT(ann.CatchUp().TakeHeard(),
+                ElementsAre("2 called all", "2 changed", "2 called others", "2 called master"));
+    EXPECT_EQ(cat.calls[0].arguments, arguments);
+    EXPECT_FALSE(cat.calls[0].fromMaster);
+
+    RealtimePeer late(service.SettingsOf("4"));
+    late.Join("room");
+    EXPECT_THAT(late.CatchUp().calls, IsEmpty());
+    EXPECT_EQ(PropertyOr<int>(*late.client.FindMember(2)->properties, "state"), 1);
+}
+
+TEST_F(RealtimeRoom, AMembersTableIsLiveAndNeverStepsBack) {
+    ben.client.SetLocalProperties({{USER_ID_PROPERTY, "1"}, {"role", 1}});
+    Gather();
+    const auto annsCopy = ann.client.FindMember(2)->properties;
+    const auto bensOwn = ben.client.localMember().properties;
+    EXPECT_EQ(*annsCopy, (PropertyTable{{USER_ID_PROPERTY, "2"}, {"role", 1}})) << "nobody passes for another";
+
+    annsCopy->Set("role", 4);
+    ben.client.SetLocalProperties({{USER_ID_PROPERTY, "1"}, {"role", 1}, {"step", 1}});
+    bensOwn->Set("step", 2);
+    ben.client.LeaveRoom();
+    ben.Settle();
+    ann.CatchUp();
+    EXPECT_EQ(PropertyOr<int>(*bensOwn, "step"), 2);
+    EXPECT_EQ(*annsCopy, (PropertyTable{{USER_ID_PROPERTY, "2"}, {"role", 4}, {"step", 1}}));
+}
+
+TEST_F(RealtimeRoom, TheLowestActorTakesOverAndMayCloseAConnection) {
+    Gather();
+    ben.client.CloseConnection(3);
+    ben.client.ChangeRoom({.maxPlayers = 1});
+    ann.client.LeaveRoom();
+    ann.Settle().Join("room");
+    EXPECT_EQ(ann.client.localMember().actorNumber, 4);
+    EXPECT_THAT(ben.CatchUp().TakeHeard(), ElementsAre("1 left", "2 is master", "1 entered"));
+
+    ben.client.ChangeRoom({.maxPlayers = 5});
+    ben.client.CloseConnection(3);
+    EXPECT_EQ(cat.AwaitDisconnect(), DisconnectCause::CLOSED_BY_MASTER);
+    EXPECT_EQ(ann.CatchUp().client.roomOptions().maxPlayers, 5);
+    EXPECT_EQ(ann.client.members().size(), 2u);
+}
+
+TEST_F(RealtimeRoom, AUsersOlderConnectionGoesBeforeHisNewOneComes) {
+    Gather();
+    RealtimePeer again(service.SettingsOf("2"));
+    again.Join("room");
+    EXPECT_EQ(ben.AwaitDisconnect(), DisconnectCause::REPLACED);
+    EXPECT_THAT(ben.TakeHeard(), ElementsAre("room left", "disconnected"));
+    EXPECT_THAT(ann.CatchUp().TakeHeard(), ElementsAre("2 left", "2 entered"));
+    EXPECT_TRUE(again.CatchUp().client.IsInRoom());
+}
+
+}  // namespace
+}  // namespace luminar

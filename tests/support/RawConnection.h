@@ -1,0 +1,47 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace luminar {
+
+/// A bare TCP connection to a port on loopback, for saying what no well-behaved client would.
+class RawConnection final {
+public:
+    explicit RawConnection(std::uint16_t port, std::string_view opening = "") {
+        const timeval patience{.tv_sec = 20};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw std::runtime_error("cannot connect");
+        }
+        Send(opening);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection() { close(descriptor); }
+
+    void Send(std::string_view bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Everything up to the end of the connection, or until `text` has come.
+    std::string Read(std::string_view text = "") {
+        std::string received;
+        char chunk[4096];
+        while (text.empty() || received.find(text) == received.npos) {
+            const ssize_t count = recv(descriptor, chunk, sizeof chunk, 0);
+            if (count <= 0) break;
+            received.append(chunk, count);
+        }
+        return received;
+    }
+
+private:
+    int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+}  // namespace luminar
