@@ -44,6 +44,10 @@ bool RealtimeClient::IsWaitingForService() const {
     return current == State::CONNECTING || current == State::DISCONNECTING || unansweredMessages > 0;
 }
 
+bool RealtimeClient::HasNews() const {
+    return link && link->HasEvent();
+}
+
 void RealtimeClient::Connect(const RealtimeSettings& settings) {
     if (link) throw std::logic_error("the realtime client is already connected");
     if (!thread) thread = StartNetworkThread();

@@ -49,6 +49,8 @@ public:
     void Poll();
     /// Whether the service still owes an answer to anything, a call or a property change included.
     bool IsWaitingForService() const;
+    /// Whether `Poll` has something to tell.
+    bool HasNews() const;
 
     State state() const { return current; }
     bool IsInLobby() const { return current == State::IN_LOBBY; }

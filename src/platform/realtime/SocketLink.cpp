@@ -80,7 +80,7 @@ std::shared_ptr<NetworkThread> StartNetworkThread() {
     return std::make_shared<NetworkThread>();
 }
 
-/// The link's half on the network thread. Only `NextEvent` may be called from outside it.
+/// The link's half on the network thread. Only the inbox may be touched from outside it.
 class SocketLink::Session final : public std::enable_shared_from_this<Session> {
 public:
     explicit Session(asio::io_context& context) : resolver(context), connection(context) {}
@@ -117,6 +117,11 @@ public:
         closing = true;
         resolver.cancel();
         connection.close();
+    }
+
+    bool HasEvent() {
+        const std::lock_guard lock(inboxMutex);
+        return !inbox.empty();
     }
 
     std::optional<Event> NextEvent() {
@@ -228,6 +233,10 @@ void SocketLink::Send(std::string message) {
 
 void SocketLink::Close() {
     asio::post(thread->context, [session = session] { session->Close(); });
+}
+
+bool SocketLink::HasEvent() const {
+    return session->HasEvent();
 }
 
 std::optional<SocketLink::Event> SocketLink::NextEvent() {

@@ -39,6 +39,7 @@ public:
     /// Closes after what has been sent.
     void Close();
 
+    bool HasEvent() const;
     std::optional<Event> NextEvent();
 
 private:
