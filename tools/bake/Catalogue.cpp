@@ -8,6 +8,7 @@
 #include "bake/SourceFiles.h"
 #include "bake/art/Atlas.h"
 #include "bake/art/Studio.h"
+#include "bake/sound/Performance.h"
 
 namespace luminar::bake {
 namespace {
@@ -27,6 +28,7 @@ constexpr Place TYPEFACES[] = {{"BIZ UDPGothic:style=Bold", "resources/Fonts/Pro
                                {"BIZ UDGothic:style=Bold", "resources/Fonts/Monospaced.ttf"}};
 constexpr const char* BUNDLE_EXTENSION = ".unity3d";
 constexpr double PICTURE_DENSITY = 1;
+constexpr int THUMBNAIL_SIZE = 104;
 
 fs::path InstalledTypeface(const std::string& name) {
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
@@ -70,6 +72,29 @@ void AddPictures(std::vector<Product>& products, const fs::path& assets, const S
     products.push_back(SingleFile("resources/Icon.png", icon.ToIngredient()));
 }
 
+/// The list of missions shows its pictures before their bundles are loaded. Daily pictures are not in that list.
+void AddThumbnails(std::vector<Product>& products, const fs::path& assets, const Studio& studio) {
+    std::vector<Drawing> thumbnails = studio.ReadFolder(assets / "collection", PICTURE_DENSITY);
+    std::erase_if(thumbnails, [](const Drawing& picture) { return picture.name.starts_with("daily_"); });
+    for (Drawing& thumbnail : thumbnails) {
+        thumbnail.width = thumbnail.height = THUMBNAIL_SIZE;
+        thumbnail.density = SPRITE_DENSITY;
+    }
+    const std::string name = "MissionThumbnail";
+    products.push_back(Bundle("host/resource/" + name + BUNDLE_EXTENSION, Atlas(name, thumbnails)));
+}
+
+/// Music is downloaded; jingles and effects come with the game.
+void AddSounds(std::vector<Product>& products, const fs::path& assets) {
+    for (const fs::path& file : FilesBelow(assets / "sounds")) {
+        for (const auto& [score, vorbis] : ReadSounds(file)) {
+            const std::string name = score.name + ".ogg";
+            products.push_back(score.Loops() ? Bundle("host/resource/" + score.name + BUNDLE_EXTENSION, SingleFile(name, vorbis))
+                                             : SingleFile("resources/Sounds/" + name, vorbis));
+        }
+    }
+}
+
 void AddCopies(std::vector<Product>& products, const fs::path& assets) {
     for (const auto& [source, output] : COPIED_FOLDERS) {
         for (const fs::path& file : FilesBelow(assets / source)) {
@@ -84,8 +109,10 @@ void AddCopies(std::vector<Product>& products, const fs::path& assets) {
 std::vector<Product> Catalogue(const fs::path& assets) {
     const Studio studio(assets);
     std::vector<Product> products;
+    AddSounds(products, assets);  // first, because the music takes longest
     AddAtlases(products, assets, studio);
     AddPictures(products, assets, studio);
+    AddThumbnails(products, assets, studio);
     AddCopies(products, assets);
     return products;
 }
