@@ -13,9 +13,13 @@ using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-Score Only(const char* text) { return ParseScores(text).at(0); }
+Score Only(const char* text) {
+    return ParseScores(text).at(0);
+}
 
-double Decibels(double amplitude) { return 20 * std::log10(amplitude); }
+double Decibels(double amplitude) {
+    return 20 * std::log10(amplitude);
+}
 
 TEST(Score, LengthAndVelocityHoldUntilChanged) {
     const Score score = Only("chord open C3+G3\nsound a\nplay 0 gain=-3 C4:.5@90 F#4\n  r:1 open+Bb4:2@40 |");
@@ -34,8 +38,8 @@ TEST(Score, MusicRepeatsShortLinesAndSwingsOnlyOffBeats) {
 
 TEST(Score, MistakesAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
-        {"sound a\nplay 0\nC4:3 |", "line 3: a bar is off"},   {"sound a\nplay 0 H4", "'H4' is no note"},
-        {"sound a\ntone loud=1", "'loud=1' is no setting"},    {"sound a\nC4", "need a 'play'"},
+        {"sound a\nplay 0\nC4:3 |", "line 3: a bar is off"},      {"sound a\nplay 0 H4", "'H4' is no note"},
+        {"sound a\ntone loud=1", "'loud=1' is no setting"},       {"sound a\nC4", "need a 'play'"},
         {"sound a loop=3\nplay 0 C4:8", "does not fit the loop"},
     };
     for (const auto& mistake : cases) {

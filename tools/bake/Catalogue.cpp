@@ -89,8 +89,9 @@ void AddSounds(std::vector<Product>& products, const fs::path& assets) {
     for (const fs::path& file : FilesBelow(assets / "sounds")) {
         for (const auto& [score, vorbis] : ReadSounds(file)) {
             const std::string name = score.name + ".ogg";
-            products.push_back(score.Loops() ? Bundle("host/resource/" + score.name + BUNDLE_EXTENSION, SingleFile(name, vorbis))
-                                             : SingleFile("resources/Sounds/" + name, vorbis));
+            products.push_back(score.Loops()
+                                   ? Bundle("host/resource/" + score.name + BUNDLE_EXTENSION, SingleFile(name, vorbis))
+                                   : SingleFile("resources/Sounds/" + name, vorbis));
         }
     }
 }

@@ -16,7 +16,9 @@ constexpr double FADE_SECONDS = 0.02;
 constexpr float VORBIS_QUALITY = 0.4F;
 constexpr std::size_t ENCODER_BLOCK = 4096;
 
-double Amplitude(double decibels) { return std::pow(10, decibels / 20); }
+double Amplitude(double decibels) {
+    return std::pow(10, decibels / 20);
+}
 
 class VorbisEncoder {
 public:
@@ -81,7 +83,9 @@ private:
 
 }  // namespace
 
-std::size_t Recording::FramesIn(double seconds) { return static_cast<std::size_t>(std::lround(seconds * RATE)); }
+std::size_t Recording::FramesIn(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * RATE));
+}
 
 float Recording::Peak() const {
     float peak = 0;

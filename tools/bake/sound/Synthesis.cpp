@@ -23,12 +23,9 @@ public:
         const double step = hertz / Recording::RATE;
         phase = std::fmod(phase + step, 1);
         switch (wave) {
-            case Burst::Wave::TONE:
-                return std::sin(TURN * phase);
-            case Burst::Wave::BUZZ:
-                return Sawtooth(step);
-            case Burst::Wave::NOISE:
-                return 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
+        case Burst::Wave::TONE: return std::sin(TURN * phase);
+        case Burst::Wave::BUZZ: return Sawtooth(step);
+        case Burst::Wave::NOISE: return 2.0 * static_cast<double>(random()) / std::minstd_rand::max() - 1;
         }
         return 0;
     }
