@@ -78,6 +78,7 @@ void AddThumbnails(std::vector<Product>& products, const fs::path& assets, const
     std::erase_if(thumbnails, [](const Drawing& picture) { return picture.name.starts_with("daily_"); });
     for (Drawing& thumbnail : thumbnails) {
         thumbnail.width = thumbnail.height = THUMBNAIL_SIZE;
+        thumbnail.svg.attributes["width"] = thumbnail.svg.attributes["height"] = std::to_string(THUMBNAIL_SIZE);
         thumbnail.density = SPRITE_DENSITY;
     }
     const std::string name = "MissionThumbnail";
