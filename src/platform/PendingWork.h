@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace luminar {
+
+/// Declares that the game is waiting for something outside the frame loop: an answer, a search. The driver, whose
+/// frames take no time, lets none pass while `isPending` says so. The question is asked on the main thread, between
+/// frames, for as long as this object lives.
+class PendingWork final {
+public:
+    explicit PendingWork(std::function<bool()> isPending);
+    PendingWork(const PendingWork&) = delete;
+    PendingWork& operator=(const PendingWork&) = delete;
+    ~PendingWork();
+
+    static bool Any();
+
+private:
+    std::function<bool()> isPending;
+};
+
+}  // namespace luminar

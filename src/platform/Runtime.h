@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Application.h"
+
+namespace luminar {
+
+/// One run of the game. It owns the scene, the routines and every singleton, and takes them with it when it goes, so
+/// that a test can start afresh. There is one at a time, on one thread; the window and the driver each turn its frames.
+class Runtime final {
+public:
+    explicit Runtime(RunOptions options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    /// One frame, `seconds` after the last: input and services, `Step` of the active components, routines, `LateStep`,
+    /// destruction, and the change of scene if one was asked for. Drawing is the caller's.
+    void Step(double seconds);
+
+    /// Tells every component. Frames while paused advance only the real and the wall clock.
+    void SetPaused(bool paused);
+    bool paused() const;
+
+    bool quitRequested() const;
+
+    /// Whether some `PendingWork` is still waiting for another thread or for the network.
+    bool HasPendingWork();
+};
+
+}  // namespace luminar

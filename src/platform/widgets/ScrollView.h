@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Math.h"
+#include "platform/scene/Component.h"
+
+namespace luminar {
+
+class ScrollThumb;
+class Widget;
+
+/// Scrolls the contents of the clipped `Panel` on its node up and down: by dragging, with momentum, by the wheel and
+/// by a bar. It moves the node and shifts the clipping back, so the window stays where it is. The contents are the
+/// active widgets below; when they fit, they cannot be dragged.
+class ScrollView final : public Component {
+public:
+    /// Brings the top of the contents to the top of the window. Also done when the list is first shown.
+    void ResetPosition();
+
+    /// 0 at the top of the contents, 1 at their end.
+    float Progress() const;
+    void SetProgress(float progress);
+    /// The window's share of the contents' height; 1 when they fit.
+    float VisibleShare() const;
+
+    /// How far the node has been moved up from where it was made.
+    float offset() const { return scrolled; }
+    /// Moves the contents up, no further than their ends allow.
+    void ScrollBy(float distance);
+
+    /// Shown only while the contents do not fit.
+    void SetBar(ScrollThumb& bar);
+
+    /// The finger's part, played by the touch dispatch.
+    void Grab();
+    void Drag(float distance);
+    void Release();
+
+    /// How far a flick carries.
+    float momentumAmount = 15;
+
+private:
+    /// The offsets at which the top and the end of the contents meet the window's edges.
+    struct Range {
+        float top, end;
+    };
+
+    void OnWake() override;
+    void LateStep() override;
+    void OnDeactivate() override;
+    Range Limits() const;
+    void MoveTo(float offset);
+
+    Ref<ScrollThumb> thumb;
+    float scrolled = 0;
+    float speed = 0;
+    float draggedThisFrame = 0;
+    bool held = false;
+    bool placed = false;
+};
+
+/// The working part of a scroll bar: it sizes and moves a thumb within a track, and scrolls the list when either is
+/// dragged by its `HitBox`, which it keeps at the widget's size.
+class ScrollThumb final : public Component {
+public:
+    ScrollThumb(Widget& track, Widget& thumb);
+
+private:
+    friend class ScrollView;
+
+    void Start() override;
+    void Show(float progress, float visibleShare);
+    void FollowPointer();
+
+    Ref<Widget> track;
+    Ref<Widget> thumb;
+    Ref<ScrollView> list;
+};
+
+}  // namespace luminar
