@@ -41,3 +41,11 @@ function(luminar_needs_assets target)
         add_dependencies(${target} assets)
     endif()
 endfunction()
+
+# luminar_precompile_headers(<target> [<header>...]): the outside headers that nearly every source file reaches.
+function(luminar_precompile_headers target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+        <unordered_map> <variant> <vector> <boost/describe/enum.hpp> <boost/describe/enum_to_string.hpp> <fmt/core.h>
+        <glm/glm.hpp> ${ARGN})
+endfunction()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace luminar {
 
@@ -17,7 +19,10 @@ public:
     static bool Any();
 
 private:
+    bool HoldsTime();
+
     std::function<bool()> isPending;
+    std::optional<std::chrono::steady_clock::time_point> pendingSince;
 };
 
 }  // namespace luminar

@@ -25,8 +25,9 @@ public:
 
     bool quitRequested() const;
 
-    /// Whether some `PendingWork` is still waiting for another thread or for the network.
-    bool HasPendingWork();
+    /// Blocks while some `PendingWork` waits for another thread or for the network, for runs whose frames take no time.
+    /// Work that stays pending for several seconds is taken to be stuck and is left to the game's own time limits.
+    void AwaitPendingWork();
 };
 
 }  // namespace luminar

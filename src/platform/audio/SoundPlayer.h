@@ -39,6 +39,7 @@ private:
 
     void LateStep() override;
     void OnDeactivate() override { Stop(); }
+    void OnPause(bool paused) override;
     void Begin(const std::shared_ptr<const Sound>& begun, float volumeScale, bool isMain);
 
     std::vector<Voice> voices;

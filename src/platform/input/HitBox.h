@@ -16,6 +16,7 @@ class HitShape : public Component {
 public:
     /// How far along a ray in the node's own space the shape is met. The direction need not be of length 1.
     virtual std::optional<float> Intersect(Vec3 origin, Vec3 direction) const = 0;
+    std::optional<float> Intersect(const Ray& worldRay) const;
     /// The middle of the shape, in the node's own space.
     virtual Vec3 Middle() const = 0;
 

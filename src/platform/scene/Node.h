@@ -121,6 +121,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActivity();
+    void SetPlacement(const Matrix& local);
     void InvalidateWorldMatrix();
 
     Node* parentNode = nullptr;

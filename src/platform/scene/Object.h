@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace luminar {
 
@@ -15,18 +16,19 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Expire(); }
 
-protected:
-    /// Makes every `Ref` to this object false from now on.
-    void Expire() { *alive = false; }
+
 
 private:
     template <class T>
     friend class Ref;
+    friend class World;
+
+    void Expire() { *alive = false; }
 
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
-[[noreturn]] void ThrowEmptyRef();
+[[noreturn]] void ThrowEmptyRef(const std::type_info& refType);
 
 /// A reference that tests false when it is empty or its object has been destroyed, and throws when followed then.
 /// It converts from and to a plain reference. `T` may be only declared where a `Ref<T>` is a field.
@@ -53,7 +55,7 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     T& operator*() const {
-        if (!get()) ThrowEmptyRef();
+        if (!get()) ThrowEmptyRef(typeid(Ref));
         return *pointer;
     }
     T* operator->() const { return &**this; }

@@ -27,7 +27,7 @@ public:
     /// For a data file that need not be there; asking is not a miss.
     static bool Exists(std::string_view path);
 
-    /// Frees what nobody has held since the previous call.
+    /// Frees what nobody holds and nobody has asked for since the previous call.
     static void ReleaseUnused();
 };
 

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/widgets/ScrollThumb.h"
 
 namespace luminar {
-
-class ScrollThumb;
-class Widget;
 
 /// Scrolls the contents of the clipped `Panel` on its node up and down: by dragging, with momentum, by the wheel and
 /// by a bar. It moves the node and shifts the clipping back, so the window stays where it is. The contents are the
@@ -44,13 +40,15 @@ private:
     /// The offsets at which the top and the end of the contents meet the window's edges.
     struct Range {
         float top, end;
+
+        float Length() const { return end - top; }
     };
 
-    void OnWake() override;
     void LateStep() override;
     void OnDeactivate() override;
     Range Limits() const;
     void MoveTo(float offset);
+    void Coast(Range range, float seconds);
 
     Ref<ScrollThumb> thumb;
     float scrolled = 0;
@@ -58,24 +56,6 @@ private:
     float draggedThisFrame = 0;
     bool held = false;
     bool placed = false;
-};
-
-/// The working part of a scroll bar: it sizes and moves a thumb within a track, and scrolls the list when either is
-/// dragged by its `HitBox`, which it keeps at the widget's size.
-class ScrollThumb final : public Component {
-public:
-    ScrollThumb(Widget& track, Widget& thumb);
-
-private:
-    friend class ScrollView;
-
-    void Start() override;
-    void Show(float progress, float visibleShare);
-    void FollowPointer();
-
-    Ref<Widget> track;
-    Ref<Widget> thumb;
-    Ref<ScrollView> list;
 };
 
 }  // namespace luminar

@@ -33,6 +33,8 @@ public:
 
     void SetSelected(bool selected);
     void Submit();
+    /// What a touch elsewhere does.
+    void Dismiss();
 
     /// In UTF-16 units; 0 for none.
     int characterLimit = 0;
@@ -52,8 +54,9 @@ private:
     void Handle(const InputEvent& event);
     void Insert(std::string_view typed);
     void Edit(const std::u32string& characters, int newCaret);
-    bool Admits(char32_t character, const std::u32string& present) const;
+    bool Admits(char32_t character, int position, const std::u32string& present) const;
     void Refresh();
+    void PlaceCaret(int index);
 
     Ref<Label> label;
     Ref<TextureWidget> caretMark;

@@ -1,0 +1,11 @@
+#include "platform/Journal.h"
+
+#include "platform/Singleton.h"
+
+namespace luminar {
+
+Journal& Journal::instance() {
+    return Lazy<Journal>();
+}
+
+}  // namespace luminar
