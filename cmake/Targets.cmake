@@ -14,11 +14,17 @@ function(luminar_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# luminar_library(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...] [OPTIMISED])
+# luminar_library(<name> FOLDERS <folder>... [EXCEPT <folder>...] [PUBLIC <library>...] [PRIVATE <library>...] [OPTIMISED])
 # OPTIMISED libraries are built with -O2 in every preset.
 function(luminar_library name)
-    cmake_parse_arguments(ARG "OPTIMISED" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(ARG "OPTIMISED" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
     luminar_sources(sources ${ARG_FOLDERS})
+    foreach(folder ${ARG_EXCEPT})
+        list(FILTER sources EXCLUDE REGEX "/${folder}/")
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     add_dependencies(${name} check_includes)
@@ -44,6 +50,9 @@ endfunction()
 
 # luminar_precompile_headers(<target> [<header>...]): the outside headers that nearly every source file reaches.
 function(luminar_precompile_headers target)
+    if(NOT TARGET ${target})
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
         <unordered_map> <variant> <vector> <boost/describe/enum.hpp> <boost/describe/enum_to_string.hpp> <fmt/core.h>

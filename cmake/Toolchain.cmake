@@ -19,6 +19,8 @@ add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Wno
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Screens add overloads of Init and Show to the virtual ones of their bases.
     add_compile_options(-Wno-overloaded-virtual "SHELL:-Xclang -fno-pch-timestamp")
+    # The stable sorts of libstdc++ 12 call a function that it has deprecated itself.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(LUMINAR_SANITIZERS)

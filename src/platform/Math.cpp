@@ -20,7 +20,7 @@ Vec3 EulerAnglesOf(const Matrix& rotation) {
 Rect Rect::Transformed(const Matrix& matrix) const {
     const Vec2 first = TransformPoint(matrix, {min, 0});
     Rect around{first, first};
-    for (const Vec2 corner : {Vec2(max.x, min.y), Vec2(min.x, max.y), max}) {
+    for (const Vec2& corner : {Vec2(max.x, min.y), Vec2(min.x, max.y), max}) {
         const Vec2 point = TransformPoint(matrix, {corner, 0});
         around = around.Union({point, point});
     }

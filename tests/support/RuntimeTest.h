@@ -13,7 +13,8 @@
 
 namespace luminar {
 
-/// A fresh, seeded run on an empty profile, turned at 30 frames a second. The test fails if an error is left in the log.
+/// A fresh, seeded run on an empty profile, turned at 30 frames a second. The test fails if an error is left in the
+/// log.
 class RuntimeTest : public testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 30;

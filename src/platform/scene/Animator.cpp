@@ -26,7 +26,9 @@ Vec3 Curve::At(float time) const {
 Vec3 Curve::SlopeAt(std::size_t index) const {
     Vec3 slope(0);
     if (index == 0 || index + 1 == keys.size()) return slope;
-    const auto between = [&](std::size_t i) { return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time); };
+    const auto between = [&](std::size_t i) {
+        return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);
+    };
     const Vec3 before = between(index - 1);
     const Vec3 after = between(index);
     for (int axis = 0; axis < 3; ++axis) {

@@ -59,7 +59,8 @@ auto Bind(Owner* owner, Function function, Bound... bound) {
         if (!ref) return;
         if constexpr (!std::is_member_function_pointer_v<Function>) {
             function(bound..., std::forward<Given>(given)...);
-        } else if constexpr (std::is_same_v<std::invoke_result_t<Function, Owner&, const Bound&..., Given...>, Routine>) {
+        } else if constexpr (std::is_same_v<std::invoke_result_t<Function, Owner&, const Bound&..., Given...>,
+                                            Routine>) {
             ref->Run(((*ref).*function)(bound..., std::forward<Given>(given)...));
         } else {
             ((*ref).*function)(bound..., std::forward<Given>(given)...);

@@ -111,7 +111,8 @@ Node* Node::FindChild(std::string_view path) const {
     const std::size_t slash = path.find('/');
     for (Node* child : childNodes) {
         if (child->name != path.substr(0, slash)) continue;
-        if (Node* found = slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1))) return found;
+        if (Node* found = slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1)))
+            return found;
     }
     return nullptr;
 }

@@ -16,8 +16,6 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { Expire(); }
 
-
-
 private:
     template <class T>
     friend class Ref;

@@ -99,7 +99,8 @@ private:
     std::function<bool()> condition;
 };
 
-/// A started routine. Dropping the handle does not stop it; `co_await handle` waits until it has ended, in whatever way.
+/// A started routine. Dropping the handle does not stop it; `co_await handle` waits until it has ended, in whatever
+/// way.
 class RoutineHandle final {
 public:
     RoutineHandle() = default;

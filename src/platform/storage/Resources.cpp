@@ -83,7 +83,8 @@ bool Resources::Exists(std::string_view path) {
 
 void Resources::ReleaseUnused() {
     auto& entries = Lazy<Cache>().entries;
-    std::erase_if(entries, [](const auto& item) { return !item.second.usedLately && item.second.asset.use_count() <= 1; });
+    std::erase_if(entries,
+                  [](const auto& item) { return !item.second.usedLately && item.second.asset.use_count() <= 1; });
     for (auto& [file, entry] : entries) entry.usedLately = false;
 }
 

@@ -33,8 +33,8 @@ public:
 
     /// `index` has a line for each picture: name, page, x, y, width and height in pixels from the page's top-left,
     /// then width, height and the left, right, top and bottom borders in design units, separated by tabs.
-    static Result<std::shared_ptr<const Atlas>> Parse(std::string name, std::string_view index,
-                                                      const std::function<std::shared_ptr<const Texture>(int)>& loadPage);
+    static Result<std::shared_ptr<const Atlas>> Parse(
+        std::string name, std::string_view index, const std::function<std::shared_ptr<const Texture>(int)>& loadPage);
 
     const std::string& name() const { return atlasName; }
     /// Null when there is none of that name.

@@ -9,7 +9,8 @@ namespace luminar {
 class Node;
 
 /// The flat space in which widgets live: design units, the origin in the middle of the screen, y up. A panel's world
-/// coordinates are canvas coordinates. The canvas is 640 by 960 at least, and grows in one direction to fill the screen.
+/// coordinates are canvas coordinates. The canvas is 640 by 960 at least, and grows in one direction to fill the
+/// screen.
 class Canvas final {
 public:
     static int Width();

@@ -8,8 +8,8 @@ namespace luminar {
 
 class WidgetBatch;
 
-/// A flat rectangle that the nearest `Panel` above it draws; one to a node. It has no back: a negative scale mirrors it.
-/// Without a panel above it, it is not drawn.
+/// A flat rectangle that the nearest `Panel` above it draws; one to a node. It has no back: a negative scale mirrors
+/// it. Without a panel above it, it is not drawn.
 class Widget : public Component {
 public:
     int width() const { return size.x; }
