@@ -18,7 +18,8 @@ std::shared_ptr<const Sound> Sound::FromOgg(std::string name, Bytes ogg) {
     const std::size_t rateAt = text.find(VORBIS_MARK);
     const std::size_t countAt = text.rfind(PAGE_MARK);
     if (!text.starts_with(PAGE_MARK) || rateAt == std::string_view::npos) return nullptr;
-    if (rateAt + SAMPLE_RATE_OFFSET + 4 > ogg.size() || countAt + PAGE_SAMPLE_COUNT_OFFSET + 8 > ogg.size()) return nullptr;
+    if (rateAt + SAMPLE_RATE_OFFSET + 4 > ogg.size() || countAt + PAGE_SAMPLE_COUNT_OFFSET + 8 > ogg.size())
+        return nullptr;
     const int rate = BinaryReader(ByteView(ogg).subspan(rateAt + SAMPLE_RATE_OFFSET)).ReadInt32();
     const std::int64_t samples = BinaryReader(ByteView(ogg).subspan(countAt + PAGE_SAMPLE_COUNT_OFFSET)).ReadInt64();
     if (rate <= 0 || samples < 0) return nullptr;

@@ -145,7 +145,8 @@ Path Device::PicturesFolder() {
     const std::string home = Environment("HOME", ".");
     std::ifstream settings(Path(Environment("XDG_CONFIG_HOME", home + "/.config")) / "user-dirs.dirs");
     for (std::string line; std::getline(settings, line);) {
-        if (line.starts_with(SETTING)) return ReplaceAll(ReplaceAll(line.substr(SETTING.size()), "\"", ""), "$HOME", home);
+        if (line.starts_with(SETTING))
+            return ReplaceAll(ReplaceAll(line.substr(SETTING.size()), "\"", ""), "$HOME", home);
     }
     return Path(home) / "Pictures";
 }

@@ -152,7 +152,8 @@ HttpRequest HttpRequest::Post(const std::string& url, ByteView body, const HttpO
 HttpRequest HttpRequest::PostForm(const std::string& url, const std::vector<FormField>& form,
                                   const HttpOptions& options) {
     std::vector<std::string> pairs;
-    for (const FormField& field : form) pairs.push_back(EscapeFormValue(field.name) + "=" + EscapeFormValue(field.value));
+    for (const FormField& field : form)
+        pairs.push_back(EscapeFormValue(field.name) + "=" + EscapeFormValue(field.value));
     return Post(url, AsBytes(Join(pairs, "&")), options);
 }
 

@@ -37,7 +37,8 @@ public:
     bool Show(Kind kind, OverlayGui::Area area, std::string_view text, int fontSize, int depth) {
         const bool wasClicked = std::exchange(clicked, false) && label->text == text;
         node().SetActive(true);
-        node().SetPosition({area.x + (area.width - Screen::Width()) / 2, (Screen::Height() - area.height) / 2 - area.y, 0});
+        node().SetPosition(
+            {area.x + (area.width - Screen::Width()) / 2, (Screen::Height() - area.height) / 2 - area.y, 0});
         plate->SetEnabled(kind != Kind::TEXT);
         plate->SetSize(RoundToInt(area.width), RoundToInt(area.height));
         plate->depth = depth;

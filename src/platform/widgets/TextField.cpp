@@ -139,8 +139,8 @@ void TextField::Edit(const std::u32string& characters, int newCaret) {
 
 bool TextField::Admits(char32_t character, int position, const std::u32string& present) const {
     if (character < ' ' || character == 0x7F) return false;
-    const bool partOfInteger = (IsDigit(character) || (character == '-' && position == 0)) &&
-                               !(position == 0 && present.starts_with('-'));
+    const bool partOfInteger =
+        (IsDigit(character) || (character == '-' && position == 0)) && !(position == 0 && present.starts_with('-'));
     switch (validation) {
     case Validation::NONE: return true;
     case Validation::INTEGER: return partOfInteger;

@@ -126,7 +126,8 @@ void TouchDispatcher::AnnouncePress(Node& node, bool isPressed) {
 /// The wheel drags the list that a finger there would, so it is blocked by whatever blocks a finger.
 void TouchDispatcher::TurnWheel(Vec2 point, float notches) {
     const HitShape* shape = ShapeAt(point);
-    if (ScrollView* under = shape ? shape->node().GetAbove<ScrollView>() : nullptr) under->ScrollBy(-notches * WHEEL_NOTCH);
+    if (ScrollView* under = shape ? shape->node().GetAbove<ScrollView>() : nullptr)
+        under->ScrollBy(-notches * WHEEL_NOTCH);
 }
 
 }  // namespace luminar
