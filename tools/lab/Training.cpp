@@ -21,12 +21,12 @@ constexpr int DEPTH = 4;
 constexpr int RANDOM_TURNS = 6;
 constexpr int LAST_SLIP_TURN = 44;
 constexpr double SLIP_CHANCE = 0.12;
-/// No level evaluates positions with fewer empty squares than this, unless it hardly looks ahead anyway.
-constexpr int MIN_EMPTY = 6;
+/// One set of tables serves the whole game; the last positions would teach it to count discs.
+constexpr int MIN_EMPTY = 10;
 /// A position is worth a blend of its own search value and the worth of the next position. The further the blend
 /// reaches towards the final score, the less it depends on the old tables, and the noisier it is.
-constexpr double REACH = 0.85;
-constexpr double CAUTION = 30;
+constexpr double REACH = 0.93;
+constexpr double CAUTION = 60;
 constexpr std::size_t ROUNDS_REMEMBERED = 4;
 constexpr int WARM_UP_ROUNDS = 5, WARM_UP_SHARE = 4;
 constexpr int PATIENCE = 2;
@@ -99,7 +99,7 @@ void Training::Run(Random random, const std::function<void(ByteView)>& keep) con
     std::deque<std::size_t> roundSizes;
 
     for (int round = 1, failures = 0; round <= maxRounds && failures < PATIENCE; ++round) {
-        // The first rounds improve fast on few games; only the later ones need many.
+        // The first rounds improve fast on few games, and need not prove themselves.
         const bool warmingUp = round <= WARM_UP_ROUNDS;
         std::vector<std::vector<Sample>> games(warmingUp ? gamesPerRound / WARM_UP_SHARE + 1 : gamesPerRound);
         RunJobs(static_cast<int>(games.size()), threads, random,
@@ -116,11 +116,13 @@ void Training::Run(Random random, const std::function<void(ByteView)>& keep) con
         const std::vector<std::int32_t> tables = FitTables(samples, CAUTION, threads);
         const Player challenger = PatternPlayer(tables);
         const double percent = trial.Play(challenger, best, random.Fork()).Percent();
-        fmt::print("round {}: {} positions, {:.1f}% against the best so far, {:.1f}% against the liberty evaluator\n",
-                   round, samples.size(), percent, trial.Play(challenger, liberty, random.Fork()).Percent());
+        fmt::print(
+            "round {}: {} positions, {:.1f}% against the best so far, {:.1f}% against the liberty evaluator\n", round,
+            samples.size(), percent,
+            Duel{TRIAL_GAMES / 5, TRIAL_OPENING_TURNS, threads}.Play(challenger, liberty, random.Fork()).Percent());
         std::fflush(stdout);
 
-        failures = percent > 50 ? 0 : failures + 1;
+        failures = warmingUp || percent > 50 ? 0 : failures + 1;
         if (failures > 0) continue;
         best = challenger;
         keep(TableFile(tables));
