@@ -91,8 +91,8 @@ TEST(Openings, EveryLineIsLegalAndEndsInItsOwnName) {
 
 TEST(Openings, AreNamedPartWayInAnyOrientationAndThroughATransposition) {
     const std::pair<std::string_view, BookType> cases[] = {
-        {"F5D6", BookType::NONE},         {"E6F4E3", BookType::USAGI_BASIC},
-        {"F5D6C3", BookType::TORA_BASIC}, {"F5D6C4D3C3F4B3", BookType::TORA_BASIC},
+        {"F5D6", BookType::NONE},           {"E6F4E3", BookType::USAGI_BASIC},
+        {"F5D6C3", BookType::TORA_BASIC},   {"F5D6C4D3C3F4B3", BookType::TORA_BASIC},
         {"F5D6C4D3C3F4C5", BookType::NONE},
     };
     for (const auto& [record, expected] : cases) {
