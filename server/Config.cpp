@@ -1,0 +1,95 @@
+#include "server/Config.h"
+
+#include <fmt/core.h>
+
+#include "server/Json.h"
+#include "server/WireText.h"
+
+namespace luminar::server {
+namespace {
+
+constexpr int LARGEST_NUMBER = 1'000'000;
+
+/// Takes the settings out of a file's object one by one, so that what remains is unknown.
+class SettingReader final {
+public:
+    explicit SettingReader(Json settings) : settings(std::move(settings)) {}
+
+    void Read(const char* key, int& setting, int least = 0) {
+        const Json value = Take(key, setting);
+        if (!value.is_number_integer() || value < least || value > LARGEST_NUMBER) {
+            throw FormatError(fmt::format("{} must be a whole number from {} to {}", key, least, LARGEST_NUMBER));
+        }
+        setting = value;
+    }
+
+    void Read(const char* key, bool& setting) {
+        const Json value = Take(key, setting);
+        if (!value.is_boolean()) throw FormatError(fmt::format("{} must be true or false", key));
+        setting = value;
+    }
+
+    void Read(const char* key, std::vector<std::string>& setting) {
+        const Json value = Take(key, setting);
+        const auto isWord = [](const Json& word) {
+            return word.is_string() && word != "" && IsPlainText(word.get<std::string>());
+        };
+        if (!value.is_array() || !std::all_of(value.begin(), value.end(), isWord)) {
+            throw FormatError(fmt::format("{} must be a list of texts without quotes or backslashes", key));
+        }
+        setting = value;
+    }
+
+    void RefuseTheRest() const {
+        if (!settings.empty()) throw FormatError("there is no setting " + settings.begin().key());
+    }
+
+private:
+    Json Take(const char* key, const Json& fallback) {
+        Json value = settings.value(key, fallback);
+        settings.erase(key);
+        return value;
+    }
+
+    Json settings;
+};
+
+Config Parse(ByteView text) {
+    Json settings = Json::parse(text, nullptr, false);
+    if (!settings.is_object()) throw FormatError("not a JSON object");
+
+    Config config;
+    SettingReader reader(std::move(settings));
+    reader.Read("life_cap", config.lifeRules.cap, 1);
+    reader.Read("seconds_per_life", config.lifeRules.secondsPerLife, 1);
+    reader.Read("friend_limit", config.friendLimit);
+    reader.Read("block_limit", config.blockLimit);
+    reader.Read("lobby_rooms", config.lobbyRooms);
+    reader.Read("streak_worth_sharing", config.streakWorthSharing);
+    reader.Read("chat", config.chat);
+    reader.Read("lives_per_movie", config.livesPerMovie);
+    reader.Read("movie_life_limit", config.movieLifeLimit);
+    reader.Read("movie_interval_seconds", config.movieIntervalSeconds);
+    reader.Read("games_per_interstitial", config.gamesPerInterstitial);
+    reader.Read("games_per_movie_ad", config.gamesPerMovieAd);
+    reader.Read("review_prompts", config.reviewPrompts);
+    reader.Read("lives_for_survey", config.livesForSurvey);
+    reader.Read("survey_delay_minutes", config.surveyDelayMinutes);
+    reader.Read("review_delay_minutes", config.reviewDelayMinutes);
+    reader.Read("teams", config.teams);
+    reader.Read("banned_words", config.bannedWords);
+    reader.RefuseTheRest();
+    return config;
+}
+
+}  // namespace
+
+Config Config::Load(const Path& file) {
+    try {
+        return Parse(*ReadFile(file));
+    } catch (const FormatError& error) {
+        throw FormatError(file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace luminar::server

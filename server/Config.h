@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "server/store/Lives.h"
+
+namespace luminar::server {
+
+/// What the operator can tune. The defaults turn every feature of the game on.
+struct Config {
+    LifeRules lifeRules;
+    int friendLimit = 100;
+    int blockLimit = 100;
+    int lobbyRooms = 60;
+    int streakWorthSharing = 2;
+    bool chat = true;
+
+    int livesPerMovie = 1;
+    int movieLifeLimit = 5;  ///< A movie is offered below this many lives; 0 never offers one.
+    int movieIntervalSeconds = 180;
+    int gamesPerInterstitial = 5;  ///< 0 for none.
+    int gamesPerMovieAd = 12;      ///< 0 for none.
+
+    bool reviewPrompts = true;
+    int livesForSurvey = 3;
+    int surveyDelayMinutes = 720;
+    int reviewDelayMinutes = 720;
+
+    std::vector<std::string> teams{"紅玉チーム", "蒼玉チーム", "翡翠チーム", "琥珀チーム", "真珠チーム"};
+    std::vector<std::string> bannedWords{"死ね", "氏ね", "殺す", "ころす", "きちがい", "キチガイ", "ばかやろう",
+                                         "バカヤロウ", "fuck", "shit", "bitch"};
+
+    /// The defaults, changed by the members of a JSON file. Throws for anything in it that is unknown or out of range.
+    static Config Load(const Path& file);
+};
+
+}  // namespace luminar::server

@@ -1,0 +1,33 @@
+#include "server/store/TransferTable.h"
+
+namespace luminar::server {
+
+void TransferTable::AddCode(std::string_view codeHash, int user) {
+    database.Change("INSERT OR IGNORE INTO transfer_codes VALUES (?, ?)", codeHash, user);
+}
+
+std::optional<int> TransferTable::FindOwner(std::string_view codeHash) {
+    return database.Find<int>("SELECT user FROM transfer_codes WHERE hash = ?", codeHash);
+}
+
+void TransferTable::AddFormerDevice(int user, std::string_view deviceHash) {
+    database.Change("INSERT OR IGNORE INTO former_devices VALUES (?, ?)", user, deviceHash);
+}
+
+bool TransferTable::IsFormerDevice(int user, std::string_view deviceHash) {
+    return database.Query("SELECT 1 FROM former_devices WHERE user = ? AND device_hash = ?", user, deviceHash).Next();
+}
+
+void TransferTable::AddWrongGuess(std::string_view source, std::string_view guessHash, DateTime time) {
+    database.Change("INSERT OR IGNORE INTO wrong_guesses VALUES (?, ?, ?)", source, guessHash, time);
+}
+
+int TransferTable::CountWrongGuesses(std::string_view source) {
+    return *database.Find<int>("SELECT count(*) FROM wrong_guesses WHERE source = ?", source);
+}
+
+void TransferTable::ForgetGuessesBefore(DateTime time) {
+    database.Change("DELETE FROM wrong_guesses WHERE time < ?", time);
+}
+
+}  // namespace luminar::server
