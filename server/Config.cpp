@@ -85,6 +85,7 @@ Config Parse(ByteView text) {
 }  // namespace
 
 Config Config::Load(const Path& file) {
+    if (file.empty()) return {};
     try {
         return Parse(*ReadFile(file));
     } catch (const FormatError& error) {

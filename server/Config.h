@@ -32,7 +32,7 @@ struct Config {
     std::vector<std::string> bannedWords{"死ね", "氏ね", "殺す", "ころす", "きちがい", "キチガイ", "ばかやろう",
                                          "バカヤロウ", "fuck", "shit", "bitch"};
 
-    /// The defaults, changed by the members of a JSON file. Throws for anything in it that is unknown or out of range.
+    /// The defaults, changed by a JSON file if one is named. Throws for anything in it that is unknown or out of range.
     static Config Load(const Path& file);
 };
 

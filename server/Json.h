@@ -4,7 +4,6 @@
 
 namespace luminar::server {
 
-/// Keeps members in the order in which they were added, so that an answer reads as it was built.
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 }  // namespace luminar::server

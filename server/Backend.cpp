@@ -1,0 +1,62 @@
+#include "server/Backend.h"
+
+#include "server/Config.h"
+#include "server/Content.h"
+#include "server/HelpPage.h"
+#include "server/Secrets.h"
+#include "server/admin/Admin.h"
+#include "server/ads/AdServer.h"
+#include "server/api/GameApi.h"
+#include "server/http/HttpServer.h"
+#include "server/http/StaticFolder.h"
+#include "server/realtime/RealtimeService.h"
+#include "server/store/Store.h"
+
+namespace luminar::server {
+
+/// The parts of the backend in the order in which they start. The listener comes last, so it is the first to stop.
+class Backend::Services final {
+public:
+    explicit Services(BackendOptions options) : options(std::move(options)) {}
+
+    const BackendOptions options;
+    const Config config = Config::Load(options.configFile);
+    Store store{options.dataFolder};
+    const Secrets secrets{options.dataFolder};
+    const Content content = Content::Load(options.shareFolder, store);
+    const GameApi api{config, content, secrets, store, options.dev};
+    RealtimeService realtime{std::bind_front(&GameApi::MayPlayOnline, &api)};
+    HttpServer listener{ListenOptions(), Routes()};
+
+private:
+    HttpOptions ListenOptions() const {
+        return {.host = options.host,
+                .port = options.port,
+                .tlsCertificateFile = options.tlsCertificateFile,
+                .tlsKeyFile = options.tlsKeyFile};
+    }
+
+    Router Routes() {
+        Router router;
+        router.Add("/index.php/", [this](const Request& request) { return api.Answer(request, options.clock()); });
+        router.Add("/ads/index.php/", [this](const Request& request) { return AnswerAdRequest(request, content); });
+        router.Add("/assets/", StaticFolder(options.shareFolder / "host"));
+        for (const char* prefix : {"/help", "/sns/", "/sp/"}) router.Add(prefix, AnswerHelpPage);
+        realtime.AddRoute(router);
+        return router;
+    }
+};
+
+Backend::Backend(BackendOptions options) : services(std::make_unique<Services>(std::move(options))) {}
+
+Backend::~Backend() = default;
+
+std::string Backend::baseUrl() const {
+    return services->listener.baseUrl();
+}
+
+AdminReply Backend::Admin(const std::vector<std::string>& arguments) {
+    return RunAdminCommand(arguments, services->store, services->config, services->options.clock());
+}
+
+}  // namespace luminar::server

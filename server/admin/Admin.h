@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "server/admin/AdminReply.h"
+
+namespace luminar::server {
+
+class Store;
+struct Config;
+
+/// Runs one of the operator's commands in one transaction. It works on the store alone, so a server that is running
+/// on the same folder obeys from its next request on.
+AdminReply RunAdminCommand(const std::vector<std::string>& arguments, Store& store, const Config& config, DateTime now);
+
+/// The list of the commands.
+std::string AdminHelp();
+
+}  // namespace luminar::server

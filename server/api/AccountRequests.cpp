@@ -1,0 +1,149 @@
+#include "base/Text.h"
+#include "server/WireText.h"
+#include "server/api/Handlers.h"
+#include "server/api/Icons.h"
+#include "server/api/Profiles.h"
+
+namespace luminar::server {
+namespace {
+
+constexpr int LONGEST_NAME = 16;
+constexpr int LONGEST_DEVICE_MODEL = 64;
+constexpr int LAST_ICON_VERSION = 255;  // the icon request carries it in one byte
+
+constexpr TimeSpan GUESS_MEMORY = TimeSpan::FromHours(1);
+constexpr int GUESSES_PER_DEVICE = 5;
+constexpr int GUESSES_PER_ADDRESS = 30;
+
+/// Upper case, with full-width Latin letters, digits and signs as their ASCII forms.
+std::string Fold(std::string_view text) {
+    std::u32string characters = DecodeUtf8(text);
+    for (char32_t& character : characters) {
+        if (character >= U'！' && character <= U'～') character -= U'！' - U'!';
+    }
+    return ToUpper(EncodeUtf8(characters));
+}
+
+bool HasBannedWord(std::string_view name, const Config& config) {
+    const std::string folded = Fold(name);
+    return std::ranges::any_of(config.bannedWords, [&](const std::string& word) { return Contains(folded, Fold(word)); });
+}
+
+std::string DeviceModel(const Call& call) {
+    return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
+}
+
+/// The name that the game shows its owner, which is the device's while his own is rejected.
+std::string DisplayedName(const User& user) {
+    if (user.nameState != Moderation::REJECTED) return user.name;
+    return CutText(ReplaceAll(user.deviceModel, " ", ""), LONGEST_NAME);
+}
+
+User Register(Call& call, const std::string& deviceHash) {
+    UserTable& users = call.store.users;
+    int friendCode = RandomFriendCode();
+    while (users.FindByFriendCode(friendCode)) friendCode = RandomFriendCode();
+
+    User user = users.Create(deviceHash, DeviceModel(call), friendCode);
+    // The player has not chosen this name, so it is tidied rather than refused.
+    user.name = CutText(ToPlainText(call.fields.OptionalText("name")), LONGEST_NAME);
+    if (user.name.empty() || HasBannedWord(user.name, call.config)) user.name = "プレイヤー";
+    user.lives = {.count = call.config.lifeRules.cap, .since = call.now};
+    return user;
+}
+
+std::optional<User> FindAccountToTransfer(Call& call) {
+    const std::string code = Fold(Trim(call.fields.Text("code")));
+    const std::optional<int> owner = call.store.transfers.FindOwner(Digest(code));
+    std::optional<User> account = owner ? call.store.users.Find(*owner) : std::nullopt;
+    return account && DisplayedName(*account) == call.fields.Text("name") ? account : std::nullopt;
+}
+
+}  // namespace
+
+// An account that has never booted was made for a request whose answer got lost. Once it has booted, the same
+// device asking again has wiped its data and wants a new one.
+void CreateUser(Call& call) {
+    const std::string& deviceId = call.fields.Text("appid");
+    Require(!deviceId.empty());
+    const std::string deviceHash = Digest(deviceId);
+    const std::optional<int> unused = call.store.users.FindNotBooted(deviceHash);
+    call.user = unused ? *call.store.users.Find(*unused) : Register(call, deviceHash);
+    call.issuedToken = call.secrets.Token(call.user);
+    SendOwnProfile(call);
+}
+
+void ChangeName(Call& call) {
+    User& user = call.user;
+    const std::string& name = call.fields.Text("name");
+    Require(!user.IsLocked(Lock::NAME), ResponseCode::BANNED_FOR_NAME);
+    Require(!Trim(name).empty(), ResponseCode::NAME_EMPTY);
+    Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
+    Require(IsPlainText(name) && !HasBannedWord(name, call.config), ResponseCode::NAME_FORBIDDEN);
+    if (name != user.name) {
+        user.name = name;
+        user.nameState = Moderation::APPROVED;
+        ++user.nameVersion;
+    }
+    SendOwnProfile(call);
+}
+
+void ChangeIcon(Call& call) {
+    User& user = call.user;
+    const std::string& png = call.fields.Text("icon");
+    Require(!user.IsLocked(Lock::ICON), ResponseCode::BANNED_FOR_ICON);
+    Require(IsAcceptableIcon(AsBytes(png)), ResponseCode::BAD_ICON);
+    if (png != call.store.users.FindIcon(user.id)) {
+        call.store.users.SaveIcon(user.id, AsBytes(png));
+        user.iconState = Moderation::APPROVED;
+        user.iconVersion = user.iconVersion % LAST_ICON_VERSION + 1;
+    }
+    SendOwnProfile(call);
+}
+
+void GetTransferCode(Call& call) {
+    const std::string code = call.secrets.TransferCode(call.user);
+    call.store.transfers.AddCode(Digest(code), call.user.id);
+    call.answer["transcode"] = {{"code", code}, {"count", call.user.transferCount}};
+}
+
+// The account that the device had until now stays bound to it, so that a repeat of this request is still recognised.
+void TransferAccount(Call& call) {
+    TransferTable& transfers = call.store.transfers;
+    const std::string device = call.user.deviceHash;
+    const std::string& address = call.request.remoteAddress;
+    transfers.ForgetGuessesBefore(call.now - GUESS_MEMORY);
+    Require(transfers.CountWrongGuesses(device) < GUESSES_PER_DEVICE &&
+                transfers.CountWrongGuesses(address) < GUESSES_PER_ADDRESS,
+            ResponseCode::TOO_MANY_GUESSES);
+
+    const std::optional<User> account = FindAccountToTransfer(call);
+    if (!account) {
+        for (const std::string& source : {device, address}) {
+            transfers.AddWrongGuess(source, call.fields.Fingerprint(), call.now);
+        }
+        call.code = ResponseCode::WRONG_TRANSFER_CODE;
+        return;
+    }
+
+    User& user = call.user = *account;
+    RefuseIfBanned(call);
+    if (user.deviceHash != device) {
+        transfers.AddFormerDevice(user.id, user.deviceHash);
+        user.deviceHash = device;
+        ++user.transferCount;
+        // A rejected name is shown as the model, which a repeat of this request must still match.
+        if (user.nameState != Moderation::REJECTED) user.deviceModel = DeviceModel(call);
+    }
+    call.issuedToken = call.secrets.Token(user);
+    SendOwnProfile(call);
+    GetTransferCode(call);
+}
+
+void RefuseIfBanned(const Call& call) {
+    Require(call.user.ban != Ban::CONDUCT, ResponseCode::BANNED);
+    Require(call.user.ban != Ban::ICON, ResponseCode::BANNED_FOR_ICON);
+    Require(call.user.ban != Ban::NAME, ResponseCode::BANNED_FOR_NAME);
+}
+
+}  // namespace luminar::server
