@@ -56,7 +56,7 @@ std::vector<TeamRow> RankTeams(Call& call, int month, TeamSort sort) {
         const int divisor = sort == TeamSort::AVERAGE ? std::max(total.members, 1) : 1;
         rows.push_back({team, RoundToInt(static_cast<double>(total.points) / divisor), total.members});
     }
-    std::ranges::stable_sort(rows, std::greater(), &TeamRow::points);
+    std::ranges::sort(rows, {}, [](const TeamRow& row) { return std::pair(-row.points, row.team); });
     return rows;
 }
 

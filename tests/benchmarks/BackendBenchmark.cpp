@@ -1,0 +1,107 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+#include "base/Random.h"
+#include "server/Backend.h"
+#include "server/Secrets.h"
+#include "server/store/Store.h"
+#include "tests/support/ApiPlayer.h"
+
+namespace luminar::server {
+namespace {
+
+constexpr int PLAYERS = 100'000;
+constexpr int CLIENTS = 4;
+
+std::string DeviceOf(int id) {
+    return fmt::format("device-{}", id);
+}
+
+/// Everyone has played a challenge level and the tournament, is ranked, and has two friends.
+void AddPlayers(const Path& folder) {
+    Store store(folder);
+    Transaction transaction(store, Access::WRITE);
+    Random random(1);
+    Tally tally;
+    tally.Add({.outcome = Outcome::WIN, .ownDiscs = 40, .otherDiscs = 24, .turns = 60, .seconds = 200});
+    for (int id = 1; id <= PLAYERS; ++id) {
+        transaction.users.Create(Digest(DeviceOf(id)), "Phone", 100'000'000 + id);
+        const int level = 1 + id % 100;
+        transaction.games.SaveTally(id, Mode::CHALLENGE, level, tally);
+        transaction.games.AddToLevelTotal({level, 1, 1});
+        for (const Mode mode : {Mode::CHALLENGE, Mode::TOURNAMENT}) {
+            transaction.games.SaveTally(id, mode, GameTable::WHOLE_MODE, tally);
+        }
+        transaction.rankings.AddPoints(id, MonthKey(DateTime::SystemNow()), random.Next(1, 20'000));
+        if (id > 1) transaction.relations.Save(id, {.other = id - 1, .state = Friendship::FRIENDS});
+    }
+    transaction.Commit();
+}
+
+/// The real backend on loopback. Every request opens a connection of its own.
+class CrowdedBackend final {
+public:
+    static CrowdedBackend& instance() {
+        static CrowdedBackend crowded;
+        return crowded;
+    }
+
+    ApiPlayer AnyPlayer(Random& random) const {
+        const int id = random.Next(1, PLAYERS + 1);
+        return {port, DeviceOf(id), id, secrets->Token({.id = id, .deviceHash = Digest(DeviceOf(id))})};
+    }
+
+private:
+    CrowdedBackend() {
+        AddPlayers(folder.path());
+        secrets.emplace(folder.path());
+        port = PortOf(backend.emplace(BackendOptions{.dataFolder = folder.path()}).baseUrl());
+    }
+
+    TemporaryFolder folder;
+    std::optional<Secrets> secrets;
+    std::optional<Backend> backend;
+    std::uint16_t port = 0;
+};
+
+void Measure(benchmark::State& state, const char* path, Json fields) {
+    static std::atomic<int> serial = 0;
+    const CrowdedBackend& backend = CrowdedBackend::instance();
+    Random random(++serial);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const ApiPlayer player = backend.AnyPlayer(random);
+        fields["pc"] = ++serial;
+        const auto start = std::chrono::steady_clock::now();
+        if (!Contains(player.PostRaw(path, fields), R"("response":200)")) state.SkipWithError("refused");
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.SetItemsProcessed(state.iterations());
+    state.counters["p99_ms"] = {milliseconds[milliseconds.size() * 99 / 100], benchmark::Counter::kAvgThreads};
+}
+
+void Boot(benchmark::State& state) {
+    Measure(state, "boot/top", {{"mstver", 1}});
+}
+
+void EndReport(benchmark::State& state) {
+    const char* history = R"({"dVer":"6","gMode":6,"gTime":"2026-03-15T12:00:00","gRecord":"F5D6C3D3C4F4","result":1,)"
+                          R"("stone":0,"bnum":24,"wnum":40,"piece":0,"aiLv":"6","eName":"サラ"})";
+    Measure(state, "challenge/finish",
+            {{"level", 7}, {"stone", 1}, {"bnum", 24}, {"wnum", 40}, {"turn", 60}, {"result", 2}, {"history", history}});
+}
+
+void Ranking(benchmark::State& state) {
+    Measure(state, "ranking/get", {{"rtype", 11}, {"stype", 12}, {"vtype", 1}, {"rnum", 100}});
+}
+
+BENCHMARK(Boot)->Threads(CLIENTS)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EndReport)->Threads(CLIENTS)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Ranking)->Threads(CLIENTS)->Iterations(250)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace luminar::server

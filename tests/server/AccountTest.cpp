@@ -1,0 +1,191 @@
+#include <png.h>
+
+#include "base/BinaryReader.h"
+#include "tests/server/BackendFixture.h"
+
+namespace luminar::server {
+namespace {
+
+using AccountTest = BackendFixture;
+
+/// The game's reader knows only whole numbers and texts.
+void ExpectReadable(const Json& value) {
+    if (!value.is_structured()) return EXPECT_TRUE(value.is_string() || value.is_number_integer()) << value.dump();
+    for (const Json& child : value) ExpectReadable(child);
+}
+
+std::string Png(png_uint_32 side) {
+    png_image image{.version = PNG_IMAGE_VERSION, .width = side, .height = side, .format = PNG_FORMAT_GRAY};
+    const Bytes pixels(PNG_IMAGE_SIZE(image), 0x80);
+    std::string file(1 << 16, '\0');
+    png_alloc_size_t size = file.size();
+    png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr);
+    return file.substr(0, size);
+}
+
+TEST_F(AccountTest, BootCarriesEveryBlockInAFormTheGameCanRead) {
+    ApiPlayer alice = NewPlayer("アリス"), bob = NewPlayer("Bob");
+    Befriend(alice, bob);
+    Admin("news お知らせ one\\n\"two\"");
+    const std::string text = alice.PostRaw("boot/top");
+    Json boot = Json::parse(text);
+
+    ExpectReadable(boot);
+    EXPECT_TRUE(Contains(text, R"("name":"アリス")"));
+    EXPECT_TRUE(Contains(text, R"("body":"one\r\n＂two＂")"));
+    for (const char* block : {"user_data", "define", "switch", "life_data", "ad_data", "resource", "mst_data", "friend",
+                              "challenge_progress", "trigger_data", "event_data", "event_user", "news", "gift"}) {
+        EXPECT_TRUE(boot.contains(block)) << block;
+    }
+    EXPECT_EQ(boot["game_record"].size(), 7u) << "the seven modes, and no collection or mission record";
+    for (const Json& statistics : boot["game_record"]) EXPECT_EQ(statistics.size(), 16u);
+    EXPECT_EQ(boot["system"]["date"], "2026-03-15 12:00:00");
+    EXPECT_EQ(boot["user_data"]["friend_id"].dump().size(), 9u);
+    EXPECT_TRUE(Has(boot["define"], {{"recovery_life_max", 5}, {"download_url", "http://lounge.test/assets"}}));
+    EXPECT_TRUE(Has(boot["resource"], {{"baseurl", "http://lounge.test/assets/resource"}, {"list", {"music.unity3d"}}}));
+}
+
+TEST_F(AccountTest, VersionsRiseOnlyWhenTheContentChanges) {
+    ApiPlayer player = NewPlayer();
+    Restart();
+    Json boot = player.Post("boot/top", {{"mstver", 1}});
+    EXPECT_FALSE(boot.contains("mst_data"));
+    EXPECT_EQ(boot["resource"]["resver"], 1);
+
+    Write("share/masters/mission.json", R"([{"mission_id":1}])");
+    Write("share/host/resource/music.unity3d", "a new tune");
+    Restart();
+    boot = player.Post("boot/top", {{"mstver", 1}});
+    EXPECT_EQ(boot["mst_data"]["ver_mst"], 2);
+    EXPECT_EQ(boot["resource"]["resver"], 2);
+}
+
+TEST_F(AccountTest, ARepeatedRegistrationGivesTheSameUserUntilHeHasBooted) {
+    const auto registerDevice = [&] {
+        ApiPlayer player{options.port, "device"};
+        player.Post("create/top", {{"name", "Ph\"one"}});
+        return player;
+    };
+    ApiPlayer first = registerDevice();
+    EXPECT_EQ(registerDevice().id, first.id);
+    EXPECT_EQ(first.Boot()["user_data"]["name"], "Phone");
+    EXPECT_NE(registerDevice().id, first.id);
+}
+
+TEST_F(AccountTest, CallersMustProveWhoTheyAre) {
+    ApiPlayer alice = NewPlayer(), bob = NewPlayer("Bob");
+    const std::string firstToken = alice.token;
+    const std::pair<Json, int> cases[] = {
+        {{{"userid", bob.id}}, 201},  {{{"userid", 999}}, 201}, {{{"appid", bob.deviceId}}, 201},
+        {{{"token", bob.token}}, 201}, {{{"token", ""}}, 201},   {{{"userid", "1 OR 1"}}, 400},
+    };
+    for (auto [forgery, code] : cases) {
+        forgery["name"] = "Mallory";
+        EXPECT_EQ(alice.Code("user/cname", forgery), code) << forgery.dump();
+    }
+    EXPECT_EQ(alice.Code("boot/top", {{"appid", bob.deviceId}}), 201);
+    EXPECT_EQ(alice.Code("log/error", {{"token", ""}, {"error", "oops"}}), 200);
+    EXPECT_EQ(Admin("errors"), "user 1: oops\n");
+    EXPECT_EQ(Admin("users Mallory"), "");
+
+    Restart();
+    alice.Boot();
+    EXPECT_EQ(alice.Code("resume/top", {{"token", firstToken}}), 200);
+}
+
+TEST_F(AccountTest, TheDatabaseHoldsNoSecret) {
+    ApiPlayer player = NewPlayer();
+    const std::string code = player.Post("trcode/top")["transcode"]["code"];
+    backend.reset();
+    const Bytes database = *ReadFile(options.dataFolder / "server.db");
+    ASSERT_TRUE(Contains(AsText(database), "Lounge Phone 7"));
+    for (const std::string& secret : {player.deviceId, player.token, code}) EXPECT_FALSE(Contains(AsText(database), secret));
+}
+
+TEST_F(AccountTest, NamesAreChecked) {
+    ApiPlayer player = NewPlayer();
+    const std::pair<const char*, int> cases[] = {
+        {"あいうえおかきくけこさし", 200}, {"", 202}, {"  ", 202}, {"12345678901234567", 203}, {"xＦｕCkx", 204},
+        {"a\"b", 204}, {"a\\b", 204}, {"a\nb", 204}, {"\xFF", 204},
+    };
+    for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
+    EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
+                    {{"name", cases[0].first}, {"name_status", 10}, {"name_ver", 1}}));
+    Admin("lock 1 name on");
+    EXPECT_EQ(player.Code("user/cname", {{"name", "Other"}}), 503);
+    EXPECT_EQ(player.Boot()["user_data"]["status"], 4);
+}
+
+TEST_F(AccountTest, IconsMustDecodeAndComeBackInTheBinaryLayout) {
+    ApiPlayer player = NewPlayer();
+    const auto fetch = [&] { return player.PostRaw("bin/gicon", {{"targetid", player.id}}); };
+    const std::string png = Png(128), noIcon("\xC8\0\0", 3);
+    for (const std::string& bad : {std::string("text"), png.substr(0, png.size() / 2), Png(513)}) {
+        EXPECT_EQ(player.Code("user/cicon", {{"icon", bad}}), 430);
+    }
+    EXPECT_EQ(fetch(), noIcon);
+
+    player.Post("user/cicon", {{"icon", png}});
+    EXPECT_TRUE(Has(player.Post("user/cicon", {{"icon", png}})["user_data"], {{"icon_existing_flg", 1}, {"icon_ver", 1}}));
+    const std::string answer = fetch();
+    BinaryReader reader(AsBytes(answer));
+    EXPECT_EQ(reader.ReadInt16(), 200);
+    EXPECT_EQ(reader.ReadByte(), 1);
+    EXPECT_EQ(reader.ReadInt32(), static_cast<int>(png.size()) + 6);
+    EXPECT_EQ(reader.ReadByte(), 10);
+    EXPECT_EQ(reader.ReadByte(), 1);
+    EXPECT_EQ(reader.ReadInt32(), static_cast<int>(png.size()));
+    EXPECT_EQ(answer.substr(13), png);
+
+    Admin("moderate 1 icon reject");
+    EXPECT_EQ(fetch(), noIcon);
+    Admin("maintenance on soon");
+    EXPECT_TRUE(fetch().starts_with(std::string("\x84\x03\x2F\x01\x13\0\0\0", 8) + "2026-03-15"));
+}
+
+TEST_F(AccountTest, ATransferMovesTheAccountAndShutsTheOldDeviceOut) {
+    ApiPlayer oldDevice = NewPlayer(), newDevice = NewPlayer("Fresh");
+    ApiPlayer retrying = newDevice;
+    const Json code = oldDevice.Post("trcode/top")["transcode"]["code"];
+    EXPECT_EQ(newDevice.Code("trans/top", {{"name", "Alicia"}, {"code", code}}), 208);
+    Admin("moderate 1 name reject");
+    EXPECT_EQ(newDevice.Code("trans/top", {{"name", "Alice"}, {"code", code}}), 208);
+
+    const Json form{{"name", "LoungePhone7"}, {"code", code}, {"device", "Another"}};
+    const Json moved = newDevice.Post("trans/top", form);
+    EXPECT_EQ(newDevice.id, oldDevice.id);
+    EXPECT_EQ(moved["transcode"]["count"], 1);
+    EXPECT_EQ(retrying.Post("trans/top", form), moved);
+    EXPECT_EQ(newDevice.Code("boot/top"), 200);
+    EXPECT_EQ(oldDevice.Code("boot/top"), 210);
+    EXPECT_EQ(oldDevice.Code("resume/top"), 210);
+}
+
+TEST_F(AccountTest, GuessingTransferCodesIsLimited) {
+    ApiPlayer owner = NewPlayer(), guesser = NewPlayer("Mallory");
+    const Json right{{"name", "Alice"}, {"code", owner.Post("trcode/top")["transcode"]["code"]}};
+    for (const int guess : {1, 1, 2, 3, 4, 5}) {
+        EXPECT_EQ(guesser.Code("trans/top", {{"name", "Alice"}, {"code", guess}}), 208);
+    }
+    EXPECT_EQ(guesser.Code("trans/top", right), 500);
+    Wait(3601);
+    EXPECT_EQ(guesser.Code("trans/top", right), 200);
+}
+
+TEST_F(AccountTest, TheOperatorCanShutPlayersOut) {
+    ApiPlayer player = NewPlayer();
+    const std::pair<const char*, int> steps[] = {
+        {"ban 1 conduct", 501},      {"ban 1 icon", 502},         {"ban 1 name", 503},
+        {"ban 1 off", 200},          {"require-version 14", 901}, {"require-version 13", 200},
+        {"maintenance on 点検", 900}, {"maintenance off", 200},    {"maintenance on 点検 --from 2026-03-15T13:00", 200},
+    };
+    for (const auto& [command, code] : steps) {
+        Admin(command);
+        EXPECT_EQ(player.Code("boot/top"), code) << command;
+    }
+    Wait(3600);
+    EXPECT_TRUE(Has(player.Boot()["maintenance"], {{"type", 1}, {"body", "点検"}, {"end", "2026-03-16 13:00:00"}}));
+}
+
+}  // namespace
+}  // namespace luminar::server
