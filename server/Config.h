@@ -29,8 +29,8 @@ struct Config {
     int reviewDelayMinutes = 720;
 
     std::vector<std::string> teams{"紅玉チーム", "蒼玉チーム", "翡翠チーム", "琥珀チーム", "真珠チーム"};
-    std::vector<std::string> bannedWords{"死ね", "氏ね", "殺す", "ころす", "きちがい", "キチガイ", "ばかやろう",
-                                         "バカヤロウ", "fuck", "shit", "bitch"};
+    std::vector<std::string> bannedWords{"死ね",       "氏ね",       "殺す", "ころす", "きちがい", "キチガイ",
+                                         "ばかやろう", "バカヤロウ", "fuck", "shit",   "bitch"};
 
     /// The defaults, changed by a JSON file if one is named. Throws for anything in it that is unknown or out of range.
     static Config Load(const Path& file);

@@ -95,9 +95,10 @@ std::string Moderate(Order& order) {
     User user = order.NextUser();
     const auto state = order.arguments.Choice<Moderation User::*>(
         "name or icon", {{"name", &User::nameState}, {"icon", &User::iconState}});
-    user.*state = order.arguments.Choice<Moderation>(
-        "approve, reject or friends-only",
-        {{"approve", Moderation::APPROVED}, {"reject", Moderation::REJECTED}, {"friends-only", Moderation::FRIENDS_ONLY}});
+    user.*state = order.arguments.Choice<Moderation>("approve, reject or friends-only",
+                                                     {{"approve", Moderation::APPROVED},
+                                                      {"reject", Moderation::REJECTED},
+                                                      {"friends-only", Moderation::FRIENDS_ONLY}});
     return Save(order, user);
 }
 
@@ -154,7 +155,8 @@ std::string SetMaintenance(Order& order) {
         order.store.service.SetMaintenance(std::nullopt);
         return "";
     }
-    order.store.service.SetMaintenance(Maintenance{emergency, start, end, ToMessageText(order.arguments.Next("a text"))});
+    order.store.service.SetMaintenance(
+        Maintenance{emergency, start, end, ToMessageText(order.arguments.Next("a text"))});
     return fmt::format("maintenance until {}\n", end.ToString());
 }
 
@@ -208,7 +210,8 @@ constexpr Command COMMANDS[] = {
 
 }  // namespace
 
-AdminReply RunAdminCommand(const std::vector<std::string>& arguments, Store& store, const Config& config, DateTime now) {
+AdminReply RunAdminCommand(const std::vector<std::string>& arguments, Store& store, const Config& config,
+                           DateTime now) {
     try {
         Transaction transaction(store, Access::WRITE);
         Order order{Arguments(arguments), transaction, config, now};

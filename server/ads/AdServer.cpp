@@ -80,7 +80,8 @@ void AddHouseAds(Json& reply, const Content& content, const std::string& origin)
 
 Response AnswerAdRequest(const Request& request, const Content& content) {
     const bool wantsLists = request.subPath == NETWORK_LISTS;
-    if (!wantsLists && !Holds(RESULT_UPLOADS, request.subPath)) return Response::Refusal(404, "There is no such request.");
+    if (!wantsLists && !Holds(RESULT_UPLOADS, request.subPath))
+        return Response::Refusal(404, "There is no such request.");
     RequestScanner scanner;
     if (request.method != "POST" || !Json::sax_parse(request.body, &scanner, Json::input_format_t::msgpack)) {
         return Response::Refusal(400, "Post a MessagePack map.");

@@ -26,7 +26,8 @@ std::string Fold(std::string_view text) {
 
 bool HasBannedWord(std::string_view name, const Config& config) {
     const std::string folded = Fold(name);
-    return std::ranges::any_of(config.bannedWords, [&](const std::string& word) { return Contains(folded, Fold(word)); });
+    return std::ranges::any_of(config.bannedWords,
+                               [&](const std::string& word) { return Contains(folded, Fold(word)); });
 }
 
 std::string DeviceModel(const Call& call) {

@@ -18,7 +18,8 @@ Relation ReadRelation(Call& call) {
 void RequireRoomForFriend(Call& call, int other, bool approving) {
     RelationTable& relations = call.store.relations;
     const auto hasRoom = [&](int user, Friendship pending) {
-        return relations.Count(user, FRIENDS) + (approving ? 0 : relations.Count(user, pending)) < call.config.friendLimit;
+        return relations.Count(user, FRIENDS) + (approving ? 0 : relations.Count(user, pending)) <
+               call.config.friendLimit;
     };
     Require(hasRoom(call.user.id, ASKED_BY_ME), ResponseCode::TOO_MANY_FRIENDS);
     Require(hasRoom(other, ASKED_BY_OTHER), ResponseCode::TARGET_HAS_TOO_MANY_FRIENDS);

@@ -60,7 +60,8 @@ void StartOnlineGame(Call& call) {
     Require(!call.user.IsLocked(Lock::ONLINE), ResponseCode::BARRED_FROM_PLAYING);
 
     const std::optional<OpenGame> earlier = call.store.games.FindOpenGame(call.user.id);
-    const bool repeat = earlier && !earlier->counted && earlier->mode == game.mode && earlier->opponent == game.opponent;
+    const bool repeat =
+        earlier && !earlier->counted && earlier->mode == game.mode && earlier->opponent == game.opponent;
     if (earlier && !repeat) {
         if (!earlier->counted) CountOnlineGame(call, *earlier, PlayedGame{});
         PayForGame(call, *earlier);

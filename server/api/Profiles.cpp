@@ -12,9 +12,8 @@ struct ModeBlock {
 };
 
 constexpr ModeBlock MODE_BLOCKS[] = {
-    {Mode::FREE, "freematch", true},           {Mode::TOURNAMENT, "tournament", true},
-    {Mode::FRIEND, "friend", true},            {Mode::PASSWORD, "password", true},
-    {Mode::CHALLENGE, "challenge_all", false}, {Mode::DAILY, "daily_all", false},
+    {Mode::FREE, "freematch", true},    {Mode::TOURNAMENT, "tournament", true},    {Mode::FRIEND, "friend", true},
+    {Mode::PASSWORD, "password", true}, {Mode::CHALLENGE, "challenge_all", false}, {Mode::DAILY, "daily_all", false},
     {Mode::LOCAL, "local_all", false},
 };
 

@@ -21,8 +21,9 @@ constexpr int CONTEST_EVENT = 2;
 constexpr int TEAM_SET = 1;
 constexpr int NO_TEAM = 0;
 // Unlike other messages, this one has bare line feeds.
-constexpr const char* CONTEST_TEXT = "好きなチームを選んで参加しよう！\nトーナメントで獲得したポイントが\n"
-                                     "チームのポイントになります。\n\n期間：【START_DATE】～【END_DATE】";
+constexpr const char* CONTEST_TEXT =
+    "好きなチームを選んで参加しよう！\nトーナメントで獲得したポイントが\n"
+    "チームのポイントになります。\n\n期間：【START_DATE】～【END_DATE】";
 
 DateTime MonthStart(DateTime now, int monthsBack) {
     return DateTime::From(now.Year(), now.Month(), 1).AddMonths(-monthsBack);
@@ -30,9 +31,9 @@ DateTime MonthStart(DateTime now, int monthsBack) {
 
 int ReadMonth(const Call& call) {
     switch (static_cast<Period>(call.fields.Int("rtype"))) {
-        case Period::ALL_TIME: return RankingTable::ALL_TIME;
-        case Period::THIS_MONTH: return MonthKey(call.now);
-        case Period::LAST_MONTH: return MonthKey(MonthStart(call.now, 1));
+    case Period::ALL_TIME: return RankingTable::ALL_TIME;
+    case Period::THIS_MONTH: return MonthKey(call.now);
+    case Period::LAST_MONTH: return MonthKey(MonthStart(call.now, 1));
     }
     throw Refusal{ResponseCode::UNKNOWN_RANKING};
 }
@@ -117,8 +118,10 @@ void GetTeamRanking(Call& call) {
     Json& block = call.answer["event_ranking"] = {{"sort", sort}, {"term", term}, {"list", Json::array()}};
     if (!rows.empty()) block["event_id"] = month;
     for (const TeamRow& row : rows) {
-        block["list"].push_back(
-            {{"const_id", row.team}, {"rank", RankOf(row.points, rows)}, {"score", row.points}, {"subscore", row.members}});
+        block["list"].push_back({{"const_id", row.team},
+                                 {"rank", RankOf(row.points, rows)},
+                                 {"score", row.points},
+                                 {"subscore", row.members}});
     }
     SendEvents(call);
 }

@@ -26,16 +26,17 @@ std::optional<int> RankingTable::FindPoints(int user, int month) {
 }
 
 std::vector<Score> RankingTable::LoadBest(int month, int most) {
-    return ReadScores(
-        database.Query("SELECT user, points FROM scores WHERE month = ? ORDER BY points DESC, user LIMIT ?", month, most));
+    return ReadScores(database.Query(
+        "SELECT user, points FROM scores WHERE month = ? ORDER BY points DESC, user LIMIT ?", month, most));
 }
 
 std::vector<Score> RankingTable::LoadAmongFriends(int user, int month) {
     // CROSS JOIN keeps the planner from walking the whole month in search of a few friends.
-    return ReadScores(database.Query(
-        "SELECT user, points FROM (SELECT ?1 AS id UNION ALL SELECT other FROM relations WHERE user = ?1 AND state = ?3)"
-        " CROSS JOIN scores ON month = ?2 AND user = id ORDER BY points DESC, user",
-        user, month, Friendship::FRIENDS));
+    return ReadScores(
+        database.Query("SELECT user, points FROM (SELECT ?1 AS id UNION ALL SELECT other FROM relations WHERE user = "
+                       "?1 AND state = ?3)"
+                       " CROSS JOIN scores ON month = ?2 AND user = id ORDER BY points DESC, user",
+                       user, month, Friendship::FRIENDS));
 }
 
 int RankingTable::CountAbove(int month, int points) {

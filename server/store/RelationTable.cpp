@@ -7,11 +7,11 @@ namespace {
 
 Friendship Mirrored(Friendship state) {
     switch (state) {
-        case Friendship::ENDED_BY_ME: return Friendship::ENDED_BY_OTHER;
-        case Friendship::ENDED_BY_OTHER: return Friendship::ENDED_BY_ME;
-        case Friendship::ASKED_BY_ME: return Friendship::ASKED_BY_OTHER;
-        case Friendship::ASKED_BY_OTHER: return Friendship::ASKED_BY_ME;
-        default: return state;
+    case Friendship::ENDED_BY_ME: return Friendship::ENDED_BY_OTHER;
+    case Friendship::ENDED_BY_OTHER: return Friendship::ENDED_BY_ME;
+    case Friendship::ASKED_BY_ME: return Friendship::ASKED_BY_OTHER;
+    case Friendship::ASKED_BY_OTHER: return Friendship::ASKED_BY_ME;
+    default: return state;
     }
 }
 

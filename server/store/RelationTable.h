@@ -4,7 +4,14 @@
 
 namespace luminar::server {
 
-enum class Friendship { NONE = 0, ENDED_BY_ME = 1, ENDED_BY_OTHER = 2, ASKED_BY_ME = 5, ASKED_BY_OTHER = 6, FRIENDS = 10 };
+enum class Friendship {
+    NONE = 0,
+    ENDED_BY_ME = 1,
+    ENDED_BY_OTHER = 2,
+    ASKED_BY_ME = 5,
+    ASKED_BY_OTHER = 6,
+    FRIENDS = 10
+};
 
 /// How one player stands to another, seen from the first.
 struct Relation {

@@ -9,7 +9,8 @@ constexpr int ERROR_REPORTS_KEPT = 200;
 
 std::optional<Maintenance> ServiceTable::FindMaintenance(DateTime now) {
     Maintenance row;
-    Rows rows = database.Query("SELECT emergency, start, end, body FROM maintenance WHERE start <= ?1 AND ?1 < end", now);
+    Rows rows =
+        database.Query("SELECT emergency, start, end, body FROM maintenance WHERE start <= ?1 AND ?1 < end", now);
     return rows.Next(row.emergency, row.start, row.end, row.body) ? std::optional(row) : std::nullopt;
 }
 

@@ -15,11 +15,10 @@ std::optional<User> UserTable::Find(int id) {
         " answered_review, transfer_count FROM users WHERE id = ?",
         id);
     User user{.id = id};
-    const bool found =
-        rows.Next(user.deviceHash, user.deviceModel, user.friendCode, user.booted, user.name, user.nameState,
-                  user.nameVersion, user.iconState, user.iconVersion, user.locks, user.ban, user.lives.count,
-                  user.lives.since, user.movieTicket, user.movieRewardedAt, user.answeredSurvey, user.answeredReview,
-                  user.transferCount);
+    const bool found = rows.Next(user.deviceHash, user.deviceModel, user.friendCode, user.booted, user.name,
+                                 user.nameState, user.nameVersion, user.iconState, user.iconVersion, user.locks,
+                                 user.ban, user.lives.count, user.lives.since, user.movieTicket, user.movieRewardedAt,
+                                 user.answeredSurvey, user.answeredReview, user.transferCount);
     return found ? std::optional(std::move(user)) : std::nullopt;
 }
 

@@ -77,7 +77,8 @@ void Measure(benchmark::State& state, const char* path, Json fields) {
         fields["pc"] = ++serial;
         const auto start = std::chrono::steady_clock::now();
         if (!Contains(player.PostRaw(path, fields), R"("response":200)")) state.SkipWithError("refused");
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.SetItemsProcessed(state.iterations());
@@ -91,8 +92,9 @@ void Boot(benchmark::State& state) {
 void EndReport(benchmark::State& state) {
     const char* history = R"({"dVer":"6","gMode":6,"gTime":"2026-03-15T12:00:00","gRecord":"F5D6C3D3C4F4","result":1,)"
                           R"("stone":0,"bnum":24,"wnum":40,"piece":0,"aiLv":"6","eName":"サラ"})";
-    Measure(state, "challenge/finish",
-            {{"level", 7}, {"stone", 1}, {"bnum", 24}, {"wnum", 40}, {"turn", 60}, {"result", 2}, {"history", history}});
+    Measure(
+        state, "challenge/finish",
+        {{"level", 7}, {"stone", 1}, {"bnum", 24}, {"wnum", 40}, {"turn", 60}, {"result", 2}, {"history", history}});
 }
 
 void Ranking(benchmark::State& state) {

@@ -10,8 +10,11 @@ using AccountTest = BackendFixture;
 
 /// The game's reader knows only whole numbers and texts.
 void ExpectReadable(const Json& value) {
-    if (!value.is_structured()) return EXPECT_TRUE(value.is_string() || value.is_number_integer()) << value.dump();
-    for (const Json& child : value) ExpectReadable(child);
+    if (value.is_structured()) {
+        for (const Json& child : value) ExpectReadable(child);
+    } else {
+        EXPECT_TRUE(value.is_string() || value.is_number_integer()) << value.dump();
+    }
 }
 
 std::string Png(png_uint_32 side) {
@@ -42,7 +45,8 @@ TEST_F(AccountTest, BootCarriesEveryBlockInAFormTheGameCanRead) {
     EXPECT_EQ(boot["system"]["date"], "2026-03-15 12:00:00");
     EXPECT_EQ(boot["user_data"]["friend_id"].dump().size(), 9u);
     EXPECT_TRUE(Has(boot["define"], {{"recovery_life_max", 5}, {"download_url", "http://lounge.test/assets"}}));
-    EXPECT_TRUE(Has(boot["resource"], {{"baseurl", "http://lounge.test/assets/resource"}, {"list", {"music.unity3d"}}}));
+    EXPECT_TRUE(
+        Has(boot["resource"], {{"baseurl", "http://lounge.test/assets/resource"}, {"list", {"music.unity3d"}}}));
 }
 
 TEST_F(AccountTest, VersionsRiseOnlyWhenTheContentChanges) {
@@ -76,7 +80,7 @@ TEST_F(AccountTest, CallersMustProveWhoTheyAre) {
     ApiPlayer alice = NewPlayer(), bob = NewPlayer("Bob");
     const std::string firstToken = alice.token;
     const std::pair<Json, int> cases[] = {
-        {{{"userid", bob.id}}, 201},  {{{"userid", 999}}, 201}, {{{"appid", bob.deviceId}}, 201},
+        {{{"userid", bob.id}}, 201},   {{{"userid", 999}}, 201}, {{{"appid", bob.deviceId}}, 201},
         {{{"token", bob.token}}, 201}, {{{"token", ""}}, 201},   {{{"userid", "1 OR 1"}}, 400},
     };
     for (auto [forgery, code] : cases) {
@@ -99,14 +103,22 @@ TEST_F(AccountTest, TheDatabaseHoldsNoSecret) {
     backend.reset();
     const Bytes database = *ReadFile(options.dataFolder / "server.db");
     ASSERT_TRUE(Contains(AsText(database), "Lounge Phone 7"));
-    for (const std::string& secret : {player.deviceId, player.token, code}) EXPECT_FALSE(Contains(AsText(database), secret));
+    for (const std::string& secret : {player.deviceId, player.token, code})
+        EXPECT_FALSE(Contains(AsText(database), secret));
 }
 
 TEST_F(AccountTest, NamesAreChecked) {
     ApiPlayer player = NewPlayer();
     const std::pair<const char*, int> cases[] = {
-        {"あいうえおかきくけこさし", 200}, {"", 202}, {"  ", 202}, {"12345678901234567", 203}, {"xＦｕCkx", 204},
-        {"a\"b", 204}, {"a\\b", 204}, {"a\nb", 204}, {"\xFF", 204},
+        {"あいうえおかきくけこさし", 200},
+        {"", 202},
+        {"  ", 202},
+        {"12345678901234567", 203},
+        {"xＦｕCkx", 204},
+        {"a\"b", 204},
+        {"a\\b", 204},
+        {"a\nb", 204},
+        {"\xFF", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
@@ -126,7 +138,8 @@ TEST_F(AccountTest, IconsMustDecodeAndComeBackInTheBinaryLayout) {
     EXPECT_EQ(fetch(), noIcon);
 
     player.Post("user/cicon", {{"icon", png}});
-    EXPECT_TRUE(Has(player.Post("user/cicon", {{"icon", png}})["user_data"], {{"icon_existing_flg", 1}, {"icon_ver", 1}}));
+    EXPECT_TRUE(
+        Has(player.Post("user/cicon", {{"icon", png}})["user_data"], {{"icon_existing_flg", 1}, {"icon_ver", 1}}));
     const std::string answer = fetch();
     BinaryReader reader(AsBytes(answer));
     EXPECT_EQ(reader.ReadInt16(), 200);
@@ -175,8 +188,8 @@ TEST_F(AccountTest, GuessingTransferCodesIsLimited) {
 TEST_F(AccountTest, TheOperatorCanShutPlayersOut) {
     ApiPlayer player = NewPlayer();
     const std::pair<const char*, int> steps[] = {
-        {"ban 1 conduct", 501},      {"ban 1 icon", 502},         {"ban 1 name", 503},
-        {"ban 1 off", 200},          {"require-version 14", 901}, {"require-version 13", 200},
+        {"ban 1 conduct", 501},       {"ban 1 icon", 502},         {"ban 1 name", 503},
+        {"ban 1 off", 200},           {"require-version 14", 901}, {"require-version 13", 200},
         {"maintenance on 点検", 900}, {"maintenance off", 200},    {"maintenance on 点検 --from 2026-03-15T13:00", 200},
     };
     for (const auto& [command, code] : steps) {

@@ -60,8 +60,13 @@ protected:
     /// An end report for black, to which `more` adds the mode's own fields.
     static Json Report(int playCount, int ownDiscs, int otherDiscs, const Json& more) {
         const int result = ownDiscs > otherDiscs ? 1 : ownDiscs < otherDiscs ? 2 : 3;
-        Json report{{"pc", playCount}, {"stone", 1},       {"bnum", ownDiscs}, {"wnum", otherDiscs},
-                    {"ptime", 100},    {"result", result}, {"turn", ownDiscs + otherDiscs - 4}};
+        Json report{{"pc", playCount},
+                    {"stone", 1},
+                    {"bnum", ownDiscs},
+                    {"wnum", otherDiscs},
+                    {"ptime", 100},
+                    {"result", result},
+                    {"turn", ownDiscs + otherDiscs - 4}};
         report.update(more);
         return report;
     }

@@ -34,7 +34,8 @@ TEST_F(CommunityTest, BothSidesSeeEveryStepOfARelation) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);
-        for (int sending = 0; sending < 2; ++sending) Act(step.actor, step.action, step.actor.id == bob.id ? alice : bob);
+        for (int sending = 0; sending < 2; ++sending)
+            Act(step.actor, step.action, step.actor.id == bob.id ? alice : bob);
         Json seen = alice.Post("friend/get");
         EXPECT_TRUE(Has(seen["friend"][0], {{"id", bob.id}, {"status", step.aliceState}, {"block", step.aliceBlock}}));
         EXPECT_TRUE(Has(seen["target_data"][0]["user"],
@@ -84,7 +85,8 @@ TEST_F(CommunityTest, TournamentOccupancyRanksThePlayers) {
 
     Json month = Ranking(alice, 11, 1, 2);
     EXPECT_TRUE(Has(month["ranking"], {{"self_rank", 3}, {"self_score", 25}}));
-    EXPECT_EQ(month["ranking"]["list"].dump(), R"([{"rank":1,"score":75,"user_id":2},{"rank":1,"score":75,"user_id":3}])");
+    EXPECT_EQ(month["ranking"]["list"].dump(),
+              R"([{"rank":1,"score":75,"user_id":2},{"rank":1,"score":75,"user_id":3}])");
     EXPECT_EQ(month["target_data"][1]["tournament"]["win"], 1);
     Befriend(alice, carol);
     Json friends = Ranking(alice, 11, 2)["ranking"];

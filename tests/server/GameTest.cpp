@@ -13,8 +13,10 @@ protected:
     Json Lives() { return player.Post("resume/top")["life_data"]; }
 
     static std::string HistoryEntry(int number) {
-        return Json{{"dVer", "6"}, {"gMode", 6}, {"gTime", "2026-03-15T12:00:00"}, {"gRecord", "F5D6"}, {"result", 0},
-                    {"stone", 0},  {"bnum", 40}, {"wnum", 24}, {"piece", number}, {"aiLv", "0"}, {"eName", "トモコ"}}
+        return Json{{"dVer", "6"},       {"gMode", 6},       {"gTime", "2026-03-15T12:00:00"},
+                    {"gRecord", "F5D6"}, {"result", 0},      {"stone", 0},
+                    {"bnum", 40},        {"wnum", 24},       {"piece", number},
+                    {"aiLv", "0"},       {"eName", "トモコ"}}
             .dump();
     }
 
@@ -110,13 +112,12 @@ TEST_F(GameTest, ADailyWinNeedsANewPieceUnlessTheDayIsCleared) {
         int lives, bestOccupancy;
         const char* stored;
     } games[] = {
-        {60, "0,0", 4, 0, "0,0,0"},  {40, "0,1", 4, 62, "0,1,0"}, {60, "0,1", 3, 62, "0,1,0"},
-        {0, "", 2, 62, "0,1,0"},     {36, "1,0", 2, 62, "1,1,0"}, {48, "1,1", 2, 75, "1,1,0"},
-        {32, "1,1", 1, 75, "1,1,0"},
+        {60, "0,0", 4, 0, "0,0,0"},  {40, "0,1", 4, 62, "0,1,0"}, {60, "0,1", 3, 62, "0,1,0"}, {0, "", 2, 62, "0,1,0"},
+        {36, "1,0", 2, 62, "1,1,0"}, {48, "1,1", 2, 75, "1,1,0"}, {32, "1,1", 1, 75, "1,1,0"},
     };
     for (const auto& game : games) {
-        Json answer = player.Post(
-            "daily/finish", Report(++gamesPlayed, game.discs, 64 - game.discs, {{"did", 20260303}, {"piece", game.pieces}}));
+        Json answer = player.Post("daily/finish", Report(++gamesPlayed, game.discs, 64 - game.discs,
+                                                         {{"did", 20260303}, {"piece", game.pieces}}));
         EXPECT_EQ(LivesIn(answer), game.lives) << "game " << gamesPlayed;
         EXPECT_FALSE(answer["game_record"].contains("daily"));
         EXPECT_TRUE(Has(player.Post("daily/load")["game_record"]["daily"][0],

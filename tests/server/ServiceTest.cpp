@@ -62,8 +62,12 @@ TEST_F(ServiceTest, TheAdServerListsNetworksAndHouseAds) {
 
 TEST_F(ServiceTest, OnlyWhatIsMeantIsServed) {
     const std::pair<const char*, int> cases[] = {
-        {"GET /assets/resource/music.unity3d?123", 200}, {"GET /help/99.html", 200}, {"GET /sns/kdzv.html", 200},
-        {"GET /sp/products.html", 200}, {"GET /assets/../../data/server.key", 404}, {"GET /index.php/boot/top", 405},
+        {"GET /assets/resource/music.unity3d?123", 200},
+        {"GET /help/99.html", 200},
+        {"GET /sns/kdzv.html", 200},
+        {"GET /sp/products.html", 200},
+        {"GET /assets/../../data/server.key", 404},
+        {"GET /index.php/boot/top", 405},
         {"POST /index.php/boot/other", 404},
     };
     for (const auto& [target, status] : cases) EXPECT_EQ(Exchange(options.port, target).status, status) << target;
@@ -83,7 +87,8 @@ TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
 }
 
 TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
-    for (const char* config : {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})", R"({"teams":["\""]})"}) {
+    for (const char* config :
+         {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})", R"({"teams":["\""]})"}) {
         EXPECT_THROW(Configure(config), FormatError) << config;
     }
     Database(options.dataFolder / "server.db").RunScript("PRAGMA user_version = 999");

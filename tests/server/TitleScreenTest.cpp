@@ -78,7 +78,8 @@ TEST_F(TitleScreenTest, MissionsAreKeptAsTheUnion) {
 TEST_F(TitleScreenTest, DeveloperRequestsNeedADeveloperServer) {
     alice.Post("mission/save", {{"ids", "1"}});
     SavePicture(1001, "1");
-    for (const char* path : {"debug/at", "debug/dt", "debug/dm", "debug/dc"}) EXPECT_EQ(alice.Code(path, {{"n", 1}}), 400);
+    for (const char* path : {"debug/at", "debug/dt", "debug/dm", "debug/dc"})
+        EXPECT_EQ(alice.Code(path, {{"n", 1}}), 400);
 
     options.dev = true;
     Restart();
