@@ -133,7 +133,7 @@ TEST(RealtimeConnection, AMemberWhoBreaksTheProtocolHarmsOnlyHimself) {
     host.TakeHeard();
 
     std::string flood;
-    for (int i = 0; i < 50; ++i) flood += Frame(wire::Encode(wire::Call{static_cast<CallTarget>(9)}));
+    for (int i = 0; i < 50; ++i) flood += Frame(wire::Encode(wire::Call{NOBODY}));
     const std::string offences[] = {
         Frame("\xff garbage"),
         Frame(wire::Encode(wire::CloseMember{1})),

@@ -12,12 +12,13 @@
 
 namespace luminar {
 
-/// The realtime service alone on loopback. The token of user N is "token-N".
+/// The realtime service on loopback. The token of user N is "token-N".
 class LoopbackService final {
 public:
-    explicit LoopbackService(server::RealtimeLimits limits = {}, server::HttpOptions options = {})
+    explicit LoopbackService(server::RealtimeLimits limits = {}, server::HttpOptions options = {},
+                             server::Router otherRoutes = {})
         : service([](const std::string& userId, const std::string& token) { return token == TokenOf(userId); }, limits),
-          http(std::move(options), Routes()) {}
+          http(std::move(options), Routes(std::move(otherRoutes))) {}
 
     static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
     RealtimeSettings SettingsOf(const std::string& userId) const {
@@ -26,8 +27,7 @@ public:
     std::uint16_t port() const { return http.port(); }
 
 private:
-    server::Router Routes() {
-        server::Router router;
+    server::Router Routes(server::Router router) {
         service.AddRoute(router);
         return router;
     }
@@ -35,6 +35,9 @@ private:
     server::RealtimeService service;
     server::HttpServer http;
 };
+
+/// A call to this target reaches no member, but is acknowledged like any other.
+inline constexpr auto NOBODY = static_cast<CallTarget>(-1);
 
 /// Repeats `step` until it returns true; throws when that takes far too long.
 inline void RepeatUntil(const std::function<bool()>& step) {
@@ -61,7 +64,7 @@ public:
 
     /// Polls until everything that the service sent to this member before now has arrived.
     RealtimePeer& CatchUp() {
-        client.Call(static_cast<CallTarget>(-1), "to nobody");
+        client.Call(NOBODY, "ping");
         return Settle();
     }
 
