@@ -33,6 +33,8 @@ struct Rect {
 
     Vec2 Centre() const { return (min + max) / 2.f; }
     Vec2 Size() const { return max - min; }
+    /// From (0, 0) for `min` to (1, 1) for `max`.
+    Vec2 At(Vec2 share) const { return min + share * Size(); }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

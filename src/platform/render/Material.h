@@ -18,11 +18,14 @@ class Texture;
 /// "_Metallic", "_Glossiness" and "_Emission". PIECE draws "_TargetTex" through the alpha of "_MainTex", multiplied by
 /// "_BebelMultiTex" and with "_BebelAddTex" added. Other names are kept and mean nothing to the renderer.
 ///
+/// "_Emission" may be a colour, or a number: the share of its own colour that the surface gives off.
+///
 /// A .material file has one setting a line:
 ///
 ///     shading lit
 ///     blend alpha
 ///     sides both
+///     order 1                               # a comment
 ///     color _Color 1 0.9 0.8 1
 ///     float _Glossiness 0.55
 ///     texture _MainTex Texturs/felt 4 4     (a resource path, then the scale if it is not 1 1)
@@ -36,6 +39,8 @@ public:
         std::shared_ptr<const Texture> texture;
         Vec2 offset{0, 0};
         Vec2 scale{1, 1};
+
+        bool operator==(const TextureSlot&) const = default;
     };
 
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
@@ -45,6 +50,7 @@ public:
 
     /// What was never set is white, 0 or an empty slot.
     Color GetColor(std::string_view name) const { return colors.ValueOr(name); }
+    bool HasColor(std::string_view name) const { return colors.Contains(name); }
     float GetFloat(std::string_view name) const { return floats.ValueOr(name); }
     TextureSlot GetTexture(std::string_view name) const { return textures.ValueOr(name); }
 

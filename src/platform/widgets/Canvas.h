@@ -15,6 +15,7 @@ class Canvas final {
 public:
     static int Width();
     static int Height();
+    static Rect Bounds();
 
     static Vec2 FromScreen(Vec2 screenPoint);
     static Vec2 ToScreen(Vec2 canvasPoint);

@@ -8,6 +8,7 @@
 namespace luminar {
 
 class Atlas;
+class TextLayout;
 
 /// Plain text inside the widget's rectangle, aligned to its pivot. Lines are `fontSize` plus `spacingY` apart and wrap
 /// between any two characters; text that still does not fit is drawn smaller until it does.
@@ -38,9 +39,10 @@ public:
     Color effectColor = Color::BLACK;
 
 private:
-    struct Layout;
+    const TextLayout& Layout() const;
+
     /// Kept for as long as the fields it was made from stay the same.
-    mutable std::shared_ptr<Layout> layout;
+    mutable std::shared_ptr<const TextLayout> layout;
 };
 
 }  // namespace luminar

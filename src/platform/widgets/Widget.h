@@ -12,6 +12,12 @@ class WidgetBatch;
 /// it. Without a panel above it, it is not drawn.
 class Widget : public Component {
 public:
+    /// Anything fainter is not drawn.
+    static constexpr float LEAST_VISIBLE_ALPHA = 0.002f;
+
+    /// The product of the alphas of the widgets and panels on a node and above it.
+    static float AlphaAt(const Node& node);
+
     int width() const { return size.x; }
     int height() const { return size.y; }
     void SetSize(int width, int height);
@@ -40,6 +46,7 @@ public:
 
 private:
     void OnWake() override;
+    void FitHitBox() const;
 
     glm::ivec2 size{100, 100};
     bool hitBoxFollows = false;
