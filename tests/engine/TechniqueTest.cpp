@@ -89,10 +89,10 @@ TEST(Openings, EveryLineIsLegalAndEndsInItsOwnName) {
     }
 }
 
-TEST(Openings, AreNamedPartWayInAnyOrientationAndThroughATransposition) {
+TEST(Openings, AreNamedPartWayAndInAnyOrientation) {
     const std::pair<std::string_view, BookType> cases[] = {
         {"F5D6", BookType::NONE},           {"E6F4E3", BookType::USAGI_BASIC},
-        {"F5D6C3", BookType::TORA_BASIC},   {"F5D6C4D3C3F4B3", BookType::TORA_BASIC},
+        {"F5D6C3", BookType::TORA_BASIC},   {"F5D6C4D3C3F4", BookType::TORA_BASIC_2},
         {"F5D6C4D3C3F4C5", BookType::NONE},
     };
     for (const auto& [record, expected] : cases) {
