@@ -60,6 +60,11 @@ Runtime::~Runtime() {
     current.reset();
 }
 
+void Runtime::SetServerUrl(std::string url) {
+    while (url.ends_with('/')) url.pop_back();
+    current->options.serverUrl = std::move(url);
+}
+
 void Runtime::Step(double seconds) {
     AdvanceClocks(*current, seconds);
     if (current->paused) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
 #include "platform/Application.h"
 
@@ -14,6 +14,9 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
+
+    /// For a backend that needs this run's clock, and so can only be started after it.
+    void SetServerUrl(std::string url);
 
     /// One frame, `seconds` after the last: input and services, `Step` of the active components, routines, `LateStep`,
     /// destruction, and the change of scene if one was asked for. Drawing is the caller's.

@@ -1,0 +1,26 @@
+#include "app/SceneTable.h"
+
+#include "platform/Application.h"
+#include "platform/scene/Scenes.h"
+
+namespace luminar {
+
+void RegisterScenes() {
+    // Start-up and changes of scene
+
+    // The title and its options
+
+    // The match
+
+    // Online play
+
+    // Friends
+
+    // Records and rankings
+
+    // The collection
+
+    if (!Application::IsDebugBuild()) return;
+}
+
+}  // namespace luminar

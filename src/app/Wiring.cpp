@@ -1,0 +1,7 @@
+#include "app/Wiring.h"
+
+namespace luminar {
+
+void WireFolders() {}
+
+}  // namespace luminar
