@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "realtime_wire/Messages.h"
 #include "server/store/Database.h"
 #include "tests/server/BackendFixture.h"
 
@@ -72,6 +73,23 @@ TEST_F(ServiceTest, OnlyWhatIsMeantIsServed) {
     };
     for (const auto& [target, status] : cases) EXPECT_EQ(Exchange(options.port, target).status, status) << target;
     EXPECT_TRUE(Contains(Exchange(options.port, "POST /index.php/boot/top", "%%%").body, R"("response":400)"));
+}
+
+TEST_F(ServiceTest, TheRoomsAdmitAPlayerWithHisOwnToken) {
+    const ApiPlayer alice = NewPlayer(), bob = NewPlayer("Bob");
+    const auto admitsAlice = [&](const std::string& token) {
+        RawConnection connection(options.port,
+                                 "GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+                                 "Connection: upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                                 "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n");
+        connection.Send(
+            fmt::format("{}: {}\r\n{}: {}\r\n\r\n", wire::USER_ID_HEADER, alice.id, wire::TOKEN_HEADER, token));
+        return connection.Read("\r\n").starts_with("HTTP/1.1 101");
+    };
+    EXPECT_TRUE(admitsAlice(alice.token));
+    EXPECT_FALSE(admitsAlice(bob.token));
+    Admin("lock 1 online on");
+    EXPECT_FALSE(admitsAlice(alice.token));
 }
 
 TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
