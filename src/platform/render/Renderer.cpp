@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "platform/Application.h"
+#include "platform/render/MeshView.h"
 #include "platform/render/gl/LensEffects.h"
 #include "platform/render/gl/Painter.h"
 #include "platform/render/gl/Passes.h"
@@ -73,13 +74,14 @@ private:
 }  // namespace
 
 struct Renderer::Parts {
-    const gl::Target& Draw(glm::ivec2 size, int samples) {
+    const gl::Target& Draw(glm::ivec2 size, bool smooth) {
+        // Widgets have soft edges of their own.
+        const int samples = smooth && !Roster<MeshView>::Live().empty() ? SAMPLES : 0;
         if (!frame || !frame->Suits(size, samples)) frame.emplace(size, samples);
         return frame->Draw(painter);
     }
 
-    const bool software = IsSoftwareRenderer();
-    gl::Painter painter{software};
+    gl::Painter painter{/*thrifty=*/IsSoftwareRenderer()};
     std::optional<Frame> frame;
 };
 
@@ -88,14 +90,14 @@ Renderer::Renderer() : parts(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::DrawToWindow(Viewport viewport) {
-    const gl::Target& picture = parts->Draw({viewport.width, viewport.height}, parts->software ? 0 : SAMPLES);
+    const gl::Target& picture = parts->Draw({viewport.width, viewport.height}, smoothEdges);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     parts->painter.ClearColor(Color::BLACK);
     picture.CopyToWindow({viewport.x, viewport.y});
 }
 
 Image Renderer::DrawToImage() {
-    return parts->Draw({Screen::Width(), Screen::Height()}, SAMPLES).Read();
+    return parts->Draw({Screen::Width(), Screen::Height()}, /*smooth=*/true).Read();
 }
 
 int Renderer::drawCalls() const {

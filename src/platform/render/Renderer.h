@@ -25,6 +25,9 @@ public:
     /// Of the latest picture.
     int drawCalls() const;
 
+    /// Whether the window's meshes are multisampled, which about doubles the work of a software renderer.
+    bool smoothEdges = true;
+
 private:
     struct Parts;
     std::unique_ptr<Parts> parts;

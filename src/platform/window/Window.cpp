@@ -34,6 +34,27 @@ private:
     Instant due = last;
 };
 
+/// Gives up smooth edges for a while on a machine that cannot keep the pace with them.
+class QualityGovernor final {
+public:
+    /// Whether the next frame may be smooth, given how long the last one took.
+    bool Allows(double frameSeconds) {
+        rest -= frameSeconds;
+        const bool late = frameSeconds * std::min(Application::frameRate(), FLUID_RATE) > 1.15;
+        lateFrames = rest > 0 ? 0 : std::max(lateFrames + (late ? 1 : -1), 0);
+        if (lateFrames > PATIENCE) rest = REST_SECONDS;
+        return rest <= 0;
+    }
+
+private:
+    static constexpr int FLUID_RATE = 30;
+    static constexpr int PATIENCE = 20;
+    static constexpr double REST_SECONDS = 60;
+
+    int lateFrames = 0;
+    double rest = 0;
+};
+
 void SetIcon(SDL_Window* window) {
     if (SDL_Surface* icon = IMG_Load((ShareFolder() / "resources/Icon.png").c_str())) {
         SDL_SetWindowIcon(window, icon);
@@ -61,6 +82,7 @@ Status RunInWindow(Runtime& runtime, std::string_view title) {
 
     DesktopInput input(display);
     Metronome metronome;
+    QualityGovernor governor;
     while (!runtime.quitRequested()) {
         const double seconds = metronome.Beat();
         if (!HandleEvents(input)) break;
@@ -68,6 +90,7 @@ Status RunInWindow(Runtime& runtime, std::string_view title) {
         if (minimised != runtime.paused()) runtime.SetPaused(minimised);
         runtime.Step(seconds);
         input.FollowTextField();
+        display.renderer().smoothEdges = governor.Allows(seconds);
         if (!minimised) display.Present();
     }
     return {};

@@ -17,9 +17,11 @@ layout(location = 8) in vec4 tint;
 uniform mat4 viewProjection;
 uniform vec4 mainTiling, targetTiling, clipRect, clipSoftness;
 
-out vec4 paint, insideClip;
+centroid out vec4 paint;
+centroid out vec3 facing;
+out vec3 place;
 out vec2 mainUv, targetUv;
-out vec3 place, facing;
+out vec4 insideClip;
 
 // Textures are stored with their top row first.
 vec2 Tiled(vec4 tiling) {
@@ -48,9 +50,11 @@ void main() {
 )";
 
 inline constexpr std::string_view SURFACE_FRAGMENT_SHADER = R"(
-in vec4 paint, insideClip;
+centroid in vec4 paint;
+centroid in vec3 facing;
+in vec3 place;
 in vec2 mainUv, targetUv;
-in vec3 place, facing;
+in vec4 insideClip;
 out vec4 result;
 
 uniform sampler2D mainTexture, targetTexture, addTexture, multiplyTexture;
@@ -91,6 +95,9 @@ vec3 Lit(vec4 base) {
     float sheen = gloss * (0.08 + 0.6 * grazing * grazing * grazing) * base.a;
     lit += room * (sheen + base.rgb * 0.6 * metallic);
     lit += highlights * gloss * gloss * mix(vec3(0.75 * base.a), base.rgb + 0.3 * base.a, metallic);
+    // Ease into white, so that a white disc keeps its shape and its highlight.
+    vec3 excess = max(lit - 0.8, 0.0);
+    lit -= excess * excess / (excess + 0.24);
 #endif
     return lit;
 }
