@@ -200,16 +200,24 @@ TEST_F(Drawing, EveryShapeFacesOutwardsAndIsLitFromTheLightsSide) {
     sun.Add<Light>(Light::Kind::DIRECTIONAL, RED);
     sun.Add<Light>(Light::Kind::AMBIENT, GREEN).layers = {"Elsewhere"};
     const std::vector<Vec2> hook{{-50, -50}, {-50, 50}, {50, 50}, {50, 20}, {20, 20}, {20, -50}};
-    const MeshBuilder shapes[] = {MeshBuilder::Box({90, 90, 90}), MeshBuilder::Box({90, 90, 90}, 10).Turned({0, 90, 0}),
-                                  MeshBuilder::Sphere(45), MeshBuilder::Cylinder(45, 20).Turned({90, 0, 0}),
+    const MeshBuilder shapes[] = {MeshBuilder::Box({90, 90, 90}),
+                                  MeshBuilder::Box({90, 90, 90}, 10).Turned({0, 90, 0}),
+                                  MeshBuilder::Sphere(45),
+                                  MeshBuilder::Cylinder(45, 20).Turned({90, 0, 0}),
                                   MeshBuilder::Floor({90, 90}).Turned({-90, 0, 0}),
                                   MeshBuilder::Extrusion(hook, 20, 4)};
     float x = -350;
     for (const MeshBuilder& shape : shapes) {
         AddMesh(world, shape, WHITE, {x += 100, 0, 0}).OwnMaterial().shading = Material::Shading::LIT;
     }
-    ExpectPixels({{{-250, 0}, RED}, {{-150, 0}, RED}, {{-50, 0}, RED}, {{50, 0}, RED}, {{150, 0}, RED}, {{250, 0}, RED},
-                  {{285, 35}, RED}, {{285, 0}, BLACK}});
+    ExpectPixels({{{-250, 0}, RED},
+                  {{-150, 0}, RED},
+                  {{-50, 0}, RED},
+                  {{50, 0}, RED},
+                  {{150, 0}, RED},
+                  {{250, 0}, RED},
+                  {{285, 35}, RED},
+                  {{285, 0}, BLACK}});
     sun.SetEulerAngles({90, 0, 0});
     Shoot();
     EXPECT_GT(PixelAt({-50, 35}).r, 0.6f);

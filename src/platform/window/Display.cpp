@@ -8,7 +8,6 @@
 namespace luminar {
 namespace {
 
-constexpr const char* OFFSCREEN_DRIVER = "offscreen";
 /// Of the desktop's free area; the rest is for the window's frame.
 constexpr float DESKTOP_SHARE = 0.92f;
 constexpr int LEAST_SIDE = 160;
@@ -30,9 +29,18 @@ glm::ivec2 FirstWindowSize() {
 }
 
 /// Without a desktop SDL falls back on a driver that shows nothing. That will do only when it was asked for.
-bool FellBackOnNothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == OFFSCREEN_DRIVER || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+bool StartDesktopVideo() {
+    if (SDL_getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool StartOffscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody would read the event that SDL makes of an interrupt.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 void AskForGles3() {
@@ -48,25 +56,21 @@ void AskForGles3() {
 }  // namespace
 
 Result<Display*> Display::OpenWindow(const std::string& title) {
-    return Open(nullptr, title);
+    return Open(title, /*offscreen=*/false);
 }
 
 Result<Display*> Display::Any() {
     Display* present = Lazy<std::unique_ptr<Display>>().get();
-    return present ? present : Open(OFFSCREEN_DRIVER, "");
+    return present ? present : Open("", /*offscreen=*/true);
 }
 
-Result<Display*> Display::Open(const char* driver, const std::string& title) {
+Result<Display*> Display::Open(const std::string& title, bool offscreen) {
     auto& current = Lazy<std::unique_ptr<Display>>();
     current.reset();
 
     std::unique_ptr<Display> display(new Display());
-    const bool offscreen = driver != nullptr;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!offscreen && FellBackOnNothing())) {
-        return Failure{offscreen ? SDL_GetError() : "there is no display to open a window on"};
-    }
+    if (offscreen && !StartOffscreenVideo()) return Failure{std::string("cannot draw offscreen: ") + SDL_GetError()};
+    if (!offscreen && !StartDesktopVideo()) return Failure{"there is no display to open a window on"};
 
     AskForGles3();
     const glm::ivec2 size = offscreen ? glm::ivec2(ScreenSize()) : FirstWindowSize();
@@ -88,6 +92,7 @@ Display::~Display() {
     if (sdlWindow) SDL_DestroyWindow(sdlWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
 }
 
 void Display::Present() const {

@@ -36,7 +36,7 @@ public:
 private:
     Display() = default;
 
-    static Result<Display*> Open(const char* driver, const std::string& title);
+    static Result<Display*> Open(const std::string& title, bool offscreen);
     Vec2 WindowSize() const;
 
     SDL_Window* sdlWindow = nullptr;
