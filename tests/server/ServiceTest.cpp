@@ -114,7 +114,7 @@ TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
     EXPECT_THROW(Restart(), std::runtime_error);
 }
 
-TEST_F(ServiceTest, ARepeatThatRacesItsOriginalCountsOnce) {
+TEST_F(ServiceTest, RepeatsThatArriveTogetherCountOnce) {
     ApiPlayer player = NewPlayer();
     {
         std::vector<std::jthread> senders;
