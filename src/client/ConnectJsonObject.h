@@ -30,6 +30,11 @@ public:
 
     /// The spinner and the dialogs appear under `panelRoot`.
     static ConnectJsonObject& CreateObject(NodeOf panelRoot, DIALOG_TYPE dialogType = DIALOG_TYPE::CREATE_DIALOG);
+    /// For a request that belongs to no screen: it has no spinner, and its dialogs appear above the whole scene.
+    static ConnectJsonObject& CreateObject();
+
+    /// The latest that the server has issued; empty before its first answer. Never log it.
+    static const std::string& token();
 
     /// `Init`, `SetTypeFormData` and `Connect` in one. It is under way at once, whether it is awaited or not.
     Until Request(ConnectType type, const RequestForm& fields = {}, Action finishAction = {});
@@ -62,6 +67,7 @@ private:
     void OnTransportError();
     void Finish();
 
+    Node& DialogParent();
     void ShowSpinner();
     void HideSpinner();
     void AskForRetry();
