@@ -1,3 +1,5 @@
+#include <sanitizer/lsan_interface.h>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Flare.h"
 #include "platform/render/Light.h"
@@ -59,7 +61,13 @@ protected:
         return camera;
     }
 
-    void Shoot() { shot = *TakeScreenshot(); }
+    void Shoot() {
+#if __has_feature(address_sanitizer)
+        const __lsan::ScopedDisabler driverLeaksWhenUnloaded;
+#endif
+        shot = *TakeScreenshot();
+    }
+
     int DrawCalls() { return (*Display::Any())->renderer().drawCalls(); }
 
     Vec3 PixelAt(Vec2 point) const {
