@@ -74,6 +74,12 @@ public:
     bool Remove(Key key) {
         return std::erase_if(entries, [&](const Entry& entry) { return entry.first == key; }) > 0;
     }
+    /// Removes the entries for which `matches(key, value)` holds, and counts them.
+    template <class Predicate>
+    int RemoveIf(Predicate matches) {
+        return static_cast<int>(
+            std::erase_if(entries, [&](const Entry& entry) { return matches(entry.first, entry.second); }));
+    }
     void Clear() { entries.clear(); }
 
     std::size_t size() const { return entries.size(); }

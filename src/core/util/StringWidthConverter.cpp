@@ -1,0 +1,80 @@
+#include "core/util/StringWidthConverter.h"
+
+#include "base/Text.h"
+
+namespace luminar {
+
+namespace {
+
+using Width = StringWidthConverter;
+
+/// From an ASCII character to its full-width form.
+constexpr char32_t ConvertionConstant = 65248;
+
+constexpr char32_t HALF_KANA_MIN_INDEX = U'ｦ';
+constexpr char32_t HALF_KANA_MAX_INDEX = U'ﾝ';
+constexpr char32_t FULL_KANA_MIN_INDEX = U'ァ';
+constexpr char32_t FULL_KANA_MAX_INDEX = U'ヶ';
+constexpr char32_t VOICED_MARK = U'ﾞ';
+constexpr char32_t SEMI_VOICED_MARK = U'ﾟ';
+
+/// In the order of their half-width forms.
+constexpr std::u32string_view PLAIN_KANA =
+    U"ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテト"
+    U"ナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン";
+static_assert(PLAIN_KANA.size() == HALF_KANA_MAX_INDEX - HALF_KANA_MIN_INDEX + 1);
+constexpr std::u32string_view VOICED_KANA = U"ガギグゲゴザジズゼゾダヂヅデドバビブベボヴ";
+constexpr std::u32string_view SEMI_VOICED_KANA = U"パピプペポ";
+
+/// The flag of an ASCII character's class; 0 for all else.
+int FlagOf(char32_t c) {
+    if (c >= '0' && c <= '9') return Width::NUM_TO_FULL;
+    if (c >= 'A' && c <= 'Z') return Width::AB_L_TO_FULL;
+    if (c >= 'a' && c <= 'z') return Width::AB_S_TO_FULL;
+    return c >= '!' && c <= '~' ? Width::KIGOU_TO_FULL : 0;
+}
+
+char32_t ConvertLatin(char32_t c, int rule) {
+    const char32_t half = c > ConvertionConstant ? c - ConvertionConstant : c;
+    const int flag = FlagOf(half);
+    if (flag == 0) return c;
+    return rule & flag ? half + ConvertionConstant : half;
+}
+
+char32_t WithMark(char32_t kana, char32_t mark) {
+    if (mark == SEMI_VOICED_MARK) return kana + 2;
+    return kana == U'ウ' ? U'ヴ' : kana + 1;
+}
+
+/// Empty for the few letters that have no half-width form.
+std::u32string NarrowKana(char32_t kana) {
+    constexpr auto NOT_FOUND = std::u32string_view::npos;
+    if (VOICED_KANA.find(kana) != NOT_FOUND) return NarrowKana(kana == U'ヴ' ? U'ウ' : kana - 1) + VOICED_MARK;
+    if (SEMI_VOICED_KANA.find(kana) != NOT_FOUND) return NarrowKana(kana - 2) + SEMI_VOICED_MARK;
+    const std::size_t index = PLAIN_KANA.find(kana == U'ヮ' ? U'ワ' : kana);
+    if (index == NOT_FOUND) return {};
+    return {static_cast<char32_t>(HALF_KANA_MIN_INDEX + index)};
+}
+
+}  // namespace
+
+std::string StringWidthConverter::ConvertString(std::string_view orgStr, int convertRule) {
+    const bool kanaToFull = convertRule & KANA_TO_FULL;
+    const std::u32string text = DecodeUtf8(orgStr);
+    std::u32string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (kanaToFull && c >= HALF_KANA_MIN_INDEX && c <= HALF_KANA_MAX_INDEX) {
+            const char32_t kana = PLAIN_KANA[c - HALF_KANA_MIN_INDEX];
+            const bool marked = text[i + 1] == VOICED_MARK || text[i + 1] == SEMI_VOICED_MARK;
+            result += marked ? WithMark(kana, text[++i]) : kana;
+        } else if (!kanaToFull && c >= FULL_KANA_MIN_INDEX && c <= FULL_KANA_MAX_INDEX) {
+            result += NarrowKana(c);
+        } else {
+            result += ConvertLatin(c, convertRule);
+        }
+    }
+    return EncodeUtf8(result);
+}
+
+}  // namespace luminar
