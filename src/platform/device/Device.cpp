@@ -1,5 +1,6 @@
 #include "platform/device/Device.h"
 
+#include <SDL_video.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
@@ -123,6 +124,10 @@ void Device::OpenAddress(std::string_view address) {
 
 void Device::Vibrate() {
     ++Journal::instance().vibrations;
+}
+
+void Device::SetScreenSleep(bool allowed) {
+    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
 void Device::PickImage(Callback<std::optional<Path>> onAnswer) {

@@ -23,6 +23,8 @@ public:
     static void OpenAddress(std::string_view address);
     /// A desktop cannot shake: it is only written into the `Journal`.
     static void Vibrate();
+    /// Whether the desktop may blank the screen while the player touches nothing.
+    static void SetScreenSleep(bool allowed);
 
     /// Lets the player choose a picture with the desktop's file chooser, or by dropping a file on the window.
     /// `onAnswer` is called in a later frame, without a path when he cancels. A new question replaces a waiting one.
