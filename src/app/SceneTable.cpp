@@ -1,5 +1,6 @@
 #include "app/SceneTable.h"
 
+#include "ads/VelmoraAdSample.h"
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
     // The collection
 
     if (!Application::IsDebugBuild()) return;
+    Scenes::Register("VelmoraAdSample", VelmoraAdSample::BuildScene);
 }
 
 }  // namespace luminar

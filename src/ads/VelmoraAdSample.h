@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ads/AdTypes.h"
+#include "platform/scene/Component.h"
+#include "platform/widgets/Overlay.h"
+
+namespace luminar {
+
+class AdManager;
+class AdNetworkInterstitial;
+class AdNetworkMovie;
+class TextField;
+
+/// The advert library's test screen: it works banners, interstitials and movies network by network.
+class VelmoraAdSample final : public Component {
+public:
+    enum class State { Top, Banner, Interstitial, Movie };
+
+    static Component& BuildScene();
+
+private:
+    void OnWake() override;
+    void Start() override;
+    void Step() override;
+    void BuildAppCodeField();
+    void Enter(State page, AdManager& manager);
+
+    void DrawTop();
+    void DrawBanner();
+    void DrawInterstitial();
+    void DrawMovie();
+    Routine ShowInterstitial(std::shared_ptr<AdNetworkInterstitial> network);
+    Routine ShowMovie(std::shared_ptr<AdNetworkMovie> network);
+
+    /// The page is laid out downwards in rows of equal cells; the last cell of a row ends it.
+    OverlayGui::Area NextCell(int column = 0, int columns = 1, float rowHeight = 24);
+    void Text(std::string_view text);
+    bool Button(std::string_view text, int column = 0, int columns = 1);
+
+    State state = State::Top;
+    Ref<AdManager> adCurrent;
+    BannerPosition position = BannerPosition::Top;
+    RoutineHandle fetch;
+    RoutineHandle movieLoad;
+    Vec2 bannerSize{0, 0};
+    std::string mesasgeInterstitial;
+    std::string movieResult;
+    Ref<TextField> appCodeField;
+    /// The top of the next row, in units of the design.
+    float cursor = 0;
+};
+
+}  // namespace luminar
