@@ -8,6 +8,7 @@ namespace luminar {
 class CommonNGUIButtonSwitch final : public View<CommonNGUIButtonSwitch, CommonNGUIButtonBase> {
 public:
     void Init() override;
+    void SetAlpha(float alpha) override;
     void Fade(float endAlpha, float time) override;
 
     bool flgOn() const { return on; }

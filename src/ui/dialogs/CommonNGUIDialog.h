@@ -139,6 +139,8 @@ private:
 
     template <class T>
     void Register(OrderedMap<std::string, Ref<T>>& parts, std::string_view kind, std::string_view key, T& part);
+    template <class Function>
+    void ForEachActivePart(const Function& action);
     void OnDialogClick();
     MyTween& Shrink(float time);
     void EndHide();

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnWake() override;
+    Routine FadeTo(float alpha);
 };
 
 }  // namespace luminar

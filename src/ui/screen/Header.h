@@ -37,7 +37,7 @@ private:
 
     static void LightOn(const Lamp& lamp, float delay);
     void OpenSub();
-    void CloseSub();
+    void CloseSubIfPassing();
 
     Ref<CommonNGUISprite> spBg;
     Ref<CommonNGUISprite> spSubBg;

@@ -1,0 +1,93 @@
+#include "ui/screen/ScreenController.h"
+
+#include "core/UIMyAnchor.h"
+#include "platform/widgets/Anchor.h"
+#include "platform/widgets/Canvas.h"
+#include "ui/buttons/CommonNGUIButtonBottom.h"
+#include "ui/screen/AllFadeObject.h"
+
+namespace luminar {
+
+namespace {
+
+Panel* CreateEdgePanel(Node& root, Pivot edge, std::string_view name, int depth) {
+    Node& anchor = root.CreateChild("Anchor");
+    anchor.Add<Anchor>(edge);
+    Node& panel = Canvas::CreatePanel(anchor, name, depth);
+    panel.Add<UIMyAnchor>();
+    return panel.Get<Panel>();
+}
+
+}  // namespace
+
+void ScreenController::CreatePanels() {
+    Node& root = Canvas::CreateRoot();
+    panelCenter = Canvas::CreatePanel(root, "PanelCenter", 0).Get<Panel>();
+    panelBottom = CreateEdgePanel(root, Pivot::BOTTOM, "PanelBottom", 20);
+    panelTop = CreateEdgePanel(root, Pivot::TOP, "PanelTop", 30);
+    panelDialog = Canvas::CreatePanel(root, "PanelDialog", 40).Get<Panel>();
+}
+
+void ScreenController::OnWake() {
+    AllFadeObject::instance().Cover();
+}
+
+int ScreenController::CreateBrickBackground() {
+    const int width = Canvas::Width();
+    const int height = Canvas::Height();
+    const SpriteParam layers[]{
+        {.name = "brick_tx", .type = SpriteType::TILED, .width = width, .height = height},
+        {.atlas = "UIMulti", .name = "BG_brick_multiply", .type = SpriteType::SLICED, .width = width, .height = height},
+        {.name = "bottom_fade", .type = SpriteType::SLICED, .pivot = Pivot::BOTTOM, .pos = {0, -height / 2 - 1, 0}, .width = width + 2},
+    };
+    int depth = 0;
+    for (const SpriteParam& layer : layers) depth = CommonNGUISprite::Create(panelCenter, layer).SetDepth(depth);
+    return depth;
+}
+
+void ScreenController::CreateHeader(Header::CaptionType caption) {
+    header = Header::Create(panelTop, caption);
+    header->Show();
+}
+
+CommonNGUIButtonBottom& ScreenController::CreateBackButton(Action onClick) {
+    return CommonNGUIButtonBottom::Create(panelBottom, TextIndex::BOTTOM_BACK, SeType::CANCEL, CommonNGUIButtonBottom::POS_LEFT, std::move(onClick));
+}
+
+void ScreenController::CreateDimmer() {
+    fadeObj = FadeObject::Create(panelDialog).AtDepth(0);
+}
+
+void ScreenController::CreateMessageDialog(Vec3 pos, int depth) {
+    dialogCommon = CommonNGUIDialog::CreateHidden(panelDialog).AtDepth(depth);
+    dialogCommon->SetPos(pos);
+}
+
+Routine ScreenController::Uncover() {
+    return AllFadeObject::instance().FadeToClear();
+}
+
+Routine ScreenController::Cover() {
+    return AllFadeObject::instance().FadeToCovered();
+}
+
+Routine ScreenController::OpenDialog(Ref<CommonNGUIDialog> dialog) {
+    fadeObj->Dim();
+    dialog->Show();
+    co_await Seconds(FADE_TIME);
+}
+
+Routine ScreenController::CloseDialog(Ref<CommonNGUIDialog> dialog) {
+    fadeObj->Undim();
+    dialog->Hide();
+    co_await Seconds(FADE_TIME);
+}
+
+Routine ScreenController::ShowMessage(std::string message, int width, int height) {
+    fadeObj->Dim();
+    dialogCommon->SetSize(width, height);
+    co_await dialogCommon->AwaitTap(std::move(message));
+    co_await CloseDialog(dialogCommon);
+}
+
+}  // namespace luminar
