@@ -1,6 +1,6 @@
 #include "ui/dialogs/InputNameWindow.h"
 
-#include "core/UserData.h"
+#include "core/user/UserData.h"
 
 namespace luminar {
 
@@ -26,7 +26,7 @@ void InputNameWindow::Init(Action onClickDecision, Action onClickCancel) {
     inputObject->SetParam({.characterLimit = NAME_LENGTH_MAX});
     inputObject->SetTextParam({.spacingY = 0, .maxLineCount = 1});
     inputObject->SetImageBg("window_input_field");
-    inputObject->SetValue(UserData::instance().userInfo.GetUserName(Constants::GameMode::ALL));
+    inputObject->SetValue(UserData::instance().userInfoData.GetUserName(GameMode::ALL));
     SetDepth(0);
 }
 

@@ -34,14 +34,16 @@ private:
     void InitDisplay();
     void InitLife();
     void CountDown(bool animeFlag);
-    void StopClock(std::string_view info, int overLife);
+    void StopClock(std::string_view info);
     void ShowOverLife(int count);
-    void Animate(Routine animation);
+    RoutineHandle Animate(Routine animation);
+    void StopAnimations();
     bool IsAnimating() const;
 
     Routine UpadtaLife();
     Routine RecoveryLifeAnimetionList();
     Routine useLifeAnimetionList();
+    Routine PutOut(int heart);
     Routine useAddLifeAnimetion();
 
     Ref<CommonNGUISprite> spBg;
@@ -50,6 +52,8 @@ private:
     Ref<CommonNGUILabel> labelInfo;
     Ref<CommonNGUILabel> labelOverLife;
 
+    /// The lives held when this bar last looked.
+    int countedLives = 0;
     /// The lives beyond the cap, as they are shown.
     int localAddLifeNumber = 0;
     /// The hearts that wait to light up, and to go out.

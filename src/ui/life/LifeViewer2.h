@@ -22,6 +22,7 @@ public:
 
 private:
     void Step() override { UpdataText(); }
+    void ShowCountOrMessage(float alpha);
     /// Words the message, and tells whether it takes the place of the numbers.
     bool RefreshMessage();
 

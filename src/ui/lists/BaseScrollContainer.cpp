@@ -1,7 +1,7 @@
 #include "ui/lists/BaseScrollContainer.h"
 
 #include "base/Numbers.h"
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchListener.h"
 

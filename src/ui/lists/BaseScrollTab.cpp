@@ -1,6 +1,6 @@
 #include "ui/lists/BaseScrollTab.h"
 
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "ui/sound/SoundManager.h"
 
 namespace luminar {

@@ -1,6 +1,6 @@
 #include "ui/lists/ScrollBar.h"
 
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/widgets/ScrollView.h"
 
 namespace luminar {

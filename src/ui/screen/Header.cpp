@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Numbers.h"
-#include "core/UIMyAnchor.h"
+#include "core/util/UIMyAnchor.h"
 #include "platform/widgets/Canvas.h"
 
 namespace luminar {
@@ -53,8 +53,8 @@ void Header::Init(CaptionType captionType) {
         lamps[i].spUnderLightLong = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT_LONG).At({LAMP_X[i], -BgY(), 0});
     }
 
-    const bool alone = captionType == CaptionType::ARCADE || captionType == CaptionType::DAILY;
-    SetLightType(alone ? LightType::NORMAL : LightType::SHORT);
+    const bool readyScreen = captionType == CaptionType::ARCADE || captionType == CaptionType::DAILY;
+    SetLightType(readyScreen ? LightType::NORMAL : LightType::SHORT);
     SetCaption(captionType);
     SetDepth(0);
 }

@@ -1,6 +1,6 @@
 #include "ui/screen/ScreenController.h"
 
-#include "core/UIMyAnchor.h"
+#include "core/util/UIMyAnchor.h"
 #include "platform/widgets/Anchor.h"
 #include "platform/widgets/Canvas.h"
 #include "ui/buttons/CommonNGUIButtonBottom.h"

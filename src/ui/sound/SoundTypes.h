@@ -1,25 +1,12 @@
 #pragma once
 
+#include "core/SeType.h"
+
 namespace luminar {
 
 /// ALL is the music of the title and the menus.
 enum class BgmType { NONE, GAME_OFFLINE, GAME_ONLINE, RESULT, ALL };
 
 enum class JingleType { NONE, WIN, LOSE };
-
-// clang-format off
-enum class SeType {
-    NONE,
-    SELECT_1, SELECT_2, SELECT_TAB, CANCEL, SCROLL, COUNT, STAR,
-    GET_PUZZLE, FIT_PUZZLE, COMPLETE_PUZZLE_1, COMPLETE_PUZZLE_2,
-    VIEW_WINNER, GET_DAILY_CHALLENGE_VALUE, CLEAR_DAILY_CHALLENGE, CLEAR_MISSON,
-    PUT_STONE, ROT_STONE, START_BELL, OPEN_DOOR, OPEN_DOOR_1, OPEN_DOOR_2, OPEN_DOOR_3, CAMERA,
-    // The stamps' voices.
-    HI, GET, GOOD, SURPRISE, CHICKEN,
-    UEN, SHOBON, GEGE, EHHEN, PUNPUN, NIYARI, CHU, DOKIDOKI, GANBARE, AHAHA, YABAI, MISSTTA, BYEBYE,
-    ARIGATOUGOZAIMASHITA, ARIGATOU, YOROSIKU, ITADAKI, GOMENNE, AWAWA, KOIKOI, AGARI,
-    CAT, DOG, COW, BIRD,
-};
-// clang-format on
 
 }  // namespace luminar

@@ -1,7 +1,7 @@
 #include "ui/widgets/CommonNGUIArrowObject.h"
 
 #include "base/Log.h"
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/widgets/PressTint.h"
 #include "ui/sound/SoundManager.h"
 

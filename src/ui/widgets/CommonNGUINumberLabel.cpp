@@ -4,7 +4,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/scene/Template.h"
 #include "platform/widgets/Atlas.h"
 

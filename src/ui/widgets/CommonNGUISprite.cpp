@@ -1,7 +1,7 @@
 #include "ui/widgets/CommonNGUISprite.h"
 
 #include "base/Numbers.h"
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/scene/Template.h"
 
 namespace luminar {

@@ -1,6 +1,6 @@
 #include "ui/widgets/InputObject.h"
 
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/Clock.h"
 #include "platform/storage/Preferences.h"
 #include "platform/widgets/TouchListener.h"

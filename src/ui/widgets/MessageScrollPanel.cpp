@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "core/Constants.h"
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 #include "platform/widgets/Panel.h"
 #include "ui/sound/SoundManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/PointerObject.h"
 
-#include "core/ReversiUtil.h"
+#include "core/util/ReversiUtil.h"
 
 namespace luminar {
 
