@@ -135,10 +135,11 @@ void SoundManager::PlayBgm(BgmType type, float fadeTime, bool equalCheck) {
         return StopBgm(fadeTime);
     }
 
-    // Music that is fading out, to stop or for another, is not what is playing: ask for it and it comes back.
+    const bool same = sourceBgm->sound == clip;
+    if (same && bgmFade) return;
+    // Clearing the tween calls off a change to other music that is under way: the latest request wins.
     const bool settled = isBgmPlaying() && !bgmFade;
-    if (sourceBgm->sound == clip && isBgmPlaying() && (equalCheck || bgmFade)) {
-        bgmFade = false;
+    if (settled && same && equalCheck) {
         MyTween::Clear(sourceBgm);
         if (sourceBgm->volume < GetVolumeScaleBGM()) FadeBgm(fadeTime, GetVolumeScaleBGM());
     } else if (settled && fadeTime != 0) {

@@ -1,0 +1,113 @@
+#include "ui/KitTest.h"
+#include "ui/dialogs/AppEndDialog.h"
+#include "ui/dialogs/HelpInfoDialog.h"
+#include "ui/screen/FadeObject.h"
+
+namespace luminar {
+
+namespace {
+
+using testing::ElementsAre;
+
+class DialogTest : public KitTest {
+protected:
+    CommonNGUIDialog& dialog = CommonNGUIDialog::CreateHidden(panel).AtDepth(100);
+    int clicks = 0;
+};
+
+TEST_F(DialogTest, TakesClicksOnlyOnceItHasAppearedAndBlocksWhatIsBehind) {
+    int behind = 0;
+    CommonNGUIButton::Create(panel, TextIndex::BACK, SeType::NONE, Vec3(0, -400, 0), Counting(behind));
+    dialog.AddButton("yes", TextIndex::YES, {0, 0, 0}, Counting(clicks));
+    dialog.SetDepth(100);
+    dialog.Show();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    StepSeconds(0.4);
+    Tap({0, -400});
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(behind, 0);
+}
+
+TEST_F(DialogTest, ShowAndHideMayInterruptEachOther) {
+    int showEnds = 0;
+    int hideEnds = 0;
+    dialog.onShowEnd = Counting(showEnds);
+    dialog.onHideEnd = Counting(hideEnds);
+    dialog.Show();
+    dialog.Hide();
+    StepSeconds(0.4);
+    EXPECT_FALSE(dialog.active());
+    EXPECT_EQ(showEnds + hideEnds, 2);
+
+    dialog.onHideEnd = Counting(hideEnds);
+    dialog.Show();
+    dialog.Hide();
+    dialog.Show();
+    StepSeconds(0.4);
+    EXPECT_TRUE(dialog.active());
+    EXPECT_EQ(hideEnds, 1);
+}
+
+TEST_F(DialogTest, TheEndOfOneMessageMayShowTheNext) {
+    dialog.Show();
+    dialog.onHideEnd = [&] {
+        dialog.SetMessage("次");
+        dialog.Show();
+    };
+    dialog.Hide();
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), ElementsAre("次"));
+}
+
+TEST_F(DialogTest, TimerActsAsOneTapUnlessATapCameFirst) {
+    dialog.Show();
+    dialog.SetClickAction(Counting(clicks));
+    dialog.SetUpdateHideTimer(1);
+    StepSeconds(0.9);
+    EXPECT_EQ(clicks, 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(clicks, 1);
+
+    dialog.SetClickAction([&] { dialog.SetClickAction(Counting(clicks)); });
+    dialog.SetUpdateHideTimer(1);
+    Tap({0, 0});
+    StepSeconds(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DialogTest, OwnerAppearsAfterItsWaitAndSurvivesAnOvertakenHide) {
+    AppEndDialog& question = AppEndDialog::CreateHidden(panel, Counting(clicks), nullptr);
+    Component& host = panel->Add<Component>();
+    host.Run(question.Show(true, 0.3f));
+    EXPECT_FALSE(question.viewFlg());
+    StepSeconds(1);
+    host.Run(question.Hide());
+    host.Run(question.Show(true, 0.1f));
+    StepSeconds(1);
+    EXPECT_TRUE(question.viewFlg());
+    Tap({-130, -80});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DialogTest, DimmerBlocksUntilItCannotBeSeen) {
+    CommonNGUIButton::Create(panel, TextIndex::BACK, SeType::NONE, Vec3(0), Counting(clicks));
+    FadeObject& dimmer = FadeObject::Create(panel).AtDepth(50);
+    dimmer.Fade(0.4f, 10);
+    Tap({0, 0});
+    StepSeconds(5);
+    dimmer.Undim();
+    Tap({0, 0});
+    dimmer.SetStateHitOnly(0);
+    StepSeconds(1);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    dimmer.Undim();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+}  // namespace luminar

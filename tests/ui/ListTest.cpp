@@ -1,0 +1,82 @@
+#include "ui/KitTest.h"
+#include "ui/lists/BaseScrollViewer.h"
+#include "ui/widgets/MessageScrollPanel.h"
+
+namespace luminar {
+
+namespace {
+
+using testing::ElementsAre;
+
+class Row final : public View<Row, BaseScrollContainer> {
+public:
+    void Init(int number) {
+        BaseScrollContainer::Init();
+        AddLabel({}, std::to_string(number));
+    }
+};
+
+class List final : public View<List, BaseScrollViewer> {
+public:
+    void Fill(int first, int count) {
+        ClearRows();
+        for (int i = 0; i < count; ++i) AddRow<Row>(first + i);
+        LayOutRows();
+    }
+};
+
+class ListTest : public KitTest {
+protected:
+    void DragUp() {
+        Press({0, -200});
+        MoveTo({0, 0});
+        MoveTo({0, 200});
+        Release();
+        StepSeconds(2);
+    }
+
+    List& list = List::Create(panel, 1);
+};
+
+TEST_F(ListTest, ScrollsUnlessLockedAndStartsAtTheTopWhenRefilled) {
+    list.Fill(0, 20);
+    StepFrames();
+    list.SetHitEnabled(false);
+    DragUp();
+    EXPECT_EQ(Texts().front(), "0");
+    list.SetHitEnabled(true);
+    DragUp();
+    EXPECT_NE(Texts().front(), "0");
+
+    list.Fill(100, 2);
+    EXPECT_THAT(Texts(), ElementsAre("100", "101"));
+    EXPECT_EQ(list.Rows().front()->node().WorldPosition().y, 210);
+}
+
+TEST_F(ListTest, TabsAreFittedAndTheActiveOneIsOnTopAndDeaf) {
+    std::vector<int> taps;
+    list.SetTabWidth(315);
+    for (int i = 0; i < 2; ++i) list.AddTab("", [&](int index) { taps.push_back(index); });
+    list.SetActiveTab(1);
+    EXPECT_EQ(list.tabs[0]->position(), Vec3(-130, 291, 0));
+    EXPECT_EQ(list.tabs[1]->spBg->width(), 300);
+    EXPECT_GT(list.tabs[1]->spBg->GetDepth(), list.tabs[0]->spBg->GetDepth());
+    Tap({10, 291});
+    Tap({-10, 291});
+    EXPECT_THAT(taps, ElementsAre(0));
+}
+
+TEST_F(ListTest, TickerGoesRoundAndATapSkipsOnlyOne) {
+    MessageScrollPanel& ticker = MessageScrollPanel::Create(panel, 5, 32, 520);
+    ticker.AddMsg(std::vector<std::string>{"あいうえおかきくけこ", "二"});
+    StepSeconds(2);
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), ElementsAre("二"));
+    StepSeconds(1.5);
+    EXPECT_THAT(Texts(), ElementsAre("あいうえおかきくけこ"));
+}
+
+}  // namespace
+
+}  // namespace luminar
