@@ -14,7 +14,7 @@ namespace luminar {
 namespace {
 
 constexpr float LENGTH = 22;
-constexpr float FADE_TIME = 0.5f;
+constexpr float APPEAR_TIME = 0.5f;
 constexpr float GRAVITY = 100;
 constexpr float GUST_TIME = 3;
 
@@ -59,8 +59,8 @@ Routine Feather_vol2::Move() {
 }
 
 Routine Feather_vol2::FadeTo(float alpha) {
-    MyTween::Add(this, FADE_TIME).Fade(alpha);
-    co_await Seconds(FADE_TIME);
+    MyTween::Add(this, APPEAR_TIME).Fade(alpha);
+    co_await Seconds(APPEAR_TIME);
 }
 
 }  // namespace luminar
