@@ -1,4 +1,4 @@
-#include "ui/KitTest.h"
+#include "KitTest.h"
 #include "ui/buttons/CommonNGUIButton.h"
 #include "ui/buttons/CommonNGUIButtonPeriod.h"
 #include "ui/buttons/CommonNGUIButtonSwitch.h"
@@ -64,7 +64,8 @@ TEST_F(ButtonTest, ALitPeriodCannotBeUnlocked) {
 
 TEST_F(ButtonTest, ArrowShownWhileItHidesStays) {
     std::vector<ArrowType> taps;
-    auto& arrow = CommonNGUIArrowObject::Create(panel, ArrowType::RIGHT, {50, 0, 0}, [&](ArrowType type) { taps.push_back(type); });
+    auto& arrow = CommonNGUIArrowObject::Create(panel, ArrowType::RIGHT, {50, 0, 0},
+                                                [&](ArrowType type) { taps.push_back(type); });
     arrow.Hide();
     StepFrames(2);
     arrow.Show();
@@ -76,7 +77,9 @@ TEST_F(ButtonTest, ArrowShownWhileItHidesStays) {
 
 TEST_F(ButtonTest, PopUpListReopenedWhileItFoldsStillOffersItsChoices) {
     std::vector<int> reports;
-    CommonNGUIPopUpList::Create(panel, std::vector{TextIndex::ON, TextIndex::OFF, TextIndex::HELP}, [&](int index) { reports.push_back(index); }, 1);
+    CommonNGUIPopUpList::Create(
+        panel, std::vector{TextIndex::ON, TextIndex::OFF, TextIndex::HELP},
+        [&](int index) { reports.push_back(index); }, 1);
     for (int i = 0; i < 3; ++i) Tap({0, 20});
     StepSeconds(1);
     Tap({0, -228});

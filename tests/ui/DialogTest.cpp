@@ -1,4 +1,4 @@
-#include "ui/KitTest.h"
+#include "KitTest.h"
 #include "ui/dialogs/AppEndDialog.h"
 #include "ui/dialogs/HelpInfoDialog.h"
 #include "ui/screen/FadeObject.h"

@@ -1,5 +1,5 @@
+#include "KitTest.h"
 #include "platform/render/Flare.h"
-#include "ui/KitTest.h"
 #include "ui/effects/CommonLensFlareManager.h"
 #include "ui/effects/FeatherManager.h"
 #include "ui/effects/FeatherManager_vol2.h"

@@ -1,5 +1,5 @@
+#include "KitTest.h"
 #include "core/GlobalData.h"
-#include "ui/KitTest.h"
 #include "ui/life/LifeViewer.h"
 #include "ui/life/LifeViewer2.h"
 

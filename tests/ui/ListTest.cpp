@@ -1,4 +1,4 @@
-#include "ui/KitTest.h"
+#include "KitTest.h"
 #include "ui/lists/BaseScrollViewer.h"
 #include "ui/widgets/MessageScrollPanel.h"
 

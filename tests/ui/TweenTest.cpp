@@ -1,4 +1,4 @@
-#include "ui/KitTest.h"
+#include "KitTest.h"
 
 namespace luminar {
 
@@ -11,9 +11,9 @@ TEST(Easings, HaveTheirShapes) {
         Easing easing;
         float atQuarter, atThreeQuarters;
     } cases[]{
-        {MyTween::EaseLiner, 0.25f, 0.75f}, {MyTween::EaseExpoIn, 0.00552f, 0.17678f},
-        {MyTween::EaseExpoOut, 0.82322f, 0.99448f}, {MyTween::EaseExpoInOut, 0.01563f, 0.98438f},
-        {MyTween::EaseBackIn, -0.06414f, 0.18259f}, {MyTween::EaseBackOut, 0.81741f, 1.06414f},
+        {MyTween::EaseLiner, 0.25f, 0.75f},           {MyTween::EaseExpoIn, 0.00552f, 0.17678f},
+        {MyTween::EaseExpoOut, 0.82322f, 0.99448f},   {MyTween::EaseExpoInOut, 0.01563f, 0.98438f},
+        {MyTween::EaseBackIn, -0.06414f, 0.18259f},   {MyTween::EaseBackOut, 0.81741f, 1.06414f},
         {MyTween::EaseBounceOut, 0.47266f, 0.97266f}, {MyTween::EaseCircOut, 0.66144f, 0.96825f},
         {MyTween::EaseSineInOut, 0.14645f, 0.85355f}, {MyTween::EaseQuadOut, 0.4375f, 0.9375f},
         {MyTween::EaseCubicInOut, 0.0625f, 0.9375f},

@@ -38,7 +38,11 @@ void CommonNGUIButtonBase::SetGray(bool grayFlg) {
 
 void CommonNGUIButtonBase::SetText(std::string_view text, int size, float x, float y) {
     if (!labelText) {
-        labelText = CommonNGUILabel::Create(this, {.pos = {x, y, 0}, .size = size, .color = Constants::COLOR_COMMON_DIALOG_TEXT, .effect = LabelEffect::NONE, .depth = spBg->GetDepth() + 1});
+        labelText = CommonNGUILabel::Create(this, {.pos = {x, y, 0},
+                                                   .size = size,
+                                                   .color = Constants::COLOR_COMMON_DIALOG_TEXT,
+                                                   .effect = LabelEffect::NONE,
+                                                   .depth = spBg->GetDepth() + 1});
     }
     labelText->SetText(text);
 }

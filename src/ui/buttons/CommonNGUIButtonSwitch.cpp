@@ -20,7 +20,11 @@ void CommonNGUIButtonSwitch::Init() {
     spBg->SetImage("common_slide_button_base_off");
     spBg->SetSpriteType(SpriteType::SLICED);
     spBg->SetImageSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
-    spOnBg = AddSprite({.atlas = "Button", .name = "common_slide_button_base_on", .type = SpriteType::SLICED, .width = 168, .height = 64});
+    spOnBg = AddSprite({.atlas = "Button",
+                        .name = "common_slide_button_base_on",
+                        .type = SpriteType::SLICED,
+                        .width = 168,
+                        .height = 64});
     spOff = AddSprite({.atlas = "Button", .name = "common_slide_button_text_off", .pos = SP_OFF_POS});
     spOn = AddSprite({.atlas = "Button", .name = "common_slide_button_text_on", .pos = SP_ON_POS});
     spCover = AddSprite({.atlas = "Button", .name = "common_slide_button"});

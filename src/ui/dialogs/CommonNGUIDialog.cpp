@@ -45,7 +45,8 @@ void CommonNGUIDialog::InitWindow(int width, int height, const std::optional<Lab
 void CommonNGUIDialog::SetSize(int width, int height, bool withHitSizeFlg) {
     window->SetSize(std::max(width, MIN_SIZE), std::max(height, MIN_SIZE));
     if (CommonNGUILabel* label = GetLabel(DEFAULT_MSG_LABEL_KEY)) {
-        label->SetParam({.width = window->width() - TEXT_WIDTH_MARGIN, .height = window->height() - TEXT_HEIGHT_MARGIN});
+        label->SetParam(
+            {.width = window->width() - TEXT_WIDTH_MARGIN, .height = window->height() - TEXT_HEIGHT_MARGIN});
     }
     if (withHitSizeFlg) SetHitSize();
 }
@@ -73,20 +74,31 @@ std::string CommonNGUIDialog::GetMessage() const {
 }
 
 template <class T>
-void CommonNGUIDialog::Register(OrderedMap<std::string, Ref<T>>& parts, std::string_view kind, std::string_view key, T& part) {
+void CommonNGUIDialog::Register(OrderedMap<std::string, Ref<T>>& parts, std::string_view kind, std::string_view key,
+                                T& part) {
     if (!parts.Add(std::string(key), part)) return Log::Debug("Add{} error key:{}", kind, key);
     if (part.node().parent() != &node()) part.node().SetParent(&node(), Node::Keep::WORLD_PLACEMENT);
 }
 
-void CommonNGUIDialog::AddSprite(std::string_view key, CommonNGUISprite& sp) { Register(dicSp, "Sprite", key, sp); }
+void CommonNGUIDialog::AddSprite(std::string_view key, CommonNGUISprite& sp) {
+    Register(dicSp, "Sprite", key, sp);
+}
 
-void CommonNGUIDialog::AddLabel(std::string_view key, CommonNGUILabel& label) { Register(dicLabel, "Label", key, label); }
+void CommonNGUIDialog::AddLabel(std::string_view key, CommonNGUILabel& label) {
+    Register(dicLabel, "Label", key, label);
+}
 
-void CommonNGUIDialog::AddNumlabel(std::string_view key, CommonNGUINumberLabel& numlabel) { Register(dicNumlabel, "Numlabel", key, numlabel); }
+void CommonNGUIDialog::AddNumlabel(std::string_view key, CommonNGUINumberLabel& numlabel) {
+    Register(dicNumlabel, "Numlabel", key, numlabel);
+}
 
-void CommonNGUIDialog::AddButton(std::string_view key, CommonNGUIButtonBase& button) { Register(dicButton, "Button", key, button); }
+void CommonNGUIDialog::AddButton(std::string_view key, CommonNGUIButtonBase& button) {
+    Register(dicButton, "Button", key, button);
+}
 
-void CommonNGUIDialog::AddArrow(std::string_view key, CommonNGUIArrowObject& arrow) { Register(dicArrow, "Arrow", key, arrow); }
+void CommonNGUIDialog::AddArrow(std::string_view key, CommonNGUIArrowObject& arrow) {
+    Register(dicArrow, "Arrow", key, arrow);
+}
 
 CommonNGUISprite& CommonNGUIDialog::AddSprite(std::string_view key, const SpriteParam& param) {
     CommonNGUISprite& sp = CommonNGUISprite::Create(this, param);
@@ -113,7 +125,8 @@ CommonNGUINumberLabel& CommonNGUIDialog::AddNumlabel(std::string_view key, const
     return numlabel;
 }
 
-CommonNGUIButton& CommonNGUIDialog::AddButton(std::string_view key, TextIndex text, SeType sound, Vec3 pos, Action onClick) {
+CommonNGUIButton& CommonNGUIDialog::AddButton(std::string_view key, TextIndex text, SeType sound, Vec3 pos,
+                                              Action onClick) {
     CommonNGUIButton& button = CommonNGUIButton::Create(this, text, sound, pos, std::move(onClick));
     AddButton(key, button);
     return button;
@@ -130,7 +143,8 @@ CommonNGUIButtonClose& CommonNGUIDialog::AddCloseButton(Vec3 pos, Action onClick
     return button;
 }
 
-CommonNGUIArrowObject& CommonNGUIDialog::AddArrow(std::string_view key, ArrowType type, Vec3 pos, Callback<ArrowType> onAction) {
+CommonNGUIArrowObject& CommonNGUIDialog::AddArrow(std::string_view key, ArrowType type, Vec3 pos,
+                                                  Callback<ArrowType> onAction) {
     CommonNGUIArrowObject& arrow = CommonNGUIArrowObject::Create(this, type, pos, std::move(onAction));
     AddArrow(key, arrow);
     return arrow;

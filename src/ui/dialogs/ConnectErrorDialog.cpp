@@ -6,8 +6,16 @@ namespace luminar {
 
 namespace {
 
-constexpr LabelParam LABEL_MSG_PARAM{.text = "通信エラーです。\n再通信しますか？", .pivot = Pivot::TOP, .pos = {0, 90, 0}, .width = 540, .height = 560};
-constexpr LabelParam DEB_LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, -190, 0}, .size = 21, .width = 600, .height = 270, .color = Color::WHITE, .effect = LabelEffect::OUTLINE, .depth = 2 * SystemQuestion::DEPTH};
+constexpr LabelParam LABEL_MSG_PARAM{
+    .text = "通信エラーです。\n再通信しますか？", .pivot = Pivot::TOP, .pos = {0, 90, 0}, .width = 540, .height = 560};
+constexpr LabelParam DEB_LABEL_MSG_PARAM{.pivot = Pivot::TOP,
+                                         .pos = {0, -190, 0},
+                                         .size = 21,
+                                         .width = 600,
+                                         .height = 270,
+                                         .color = Color::WHITE,
+                                         .effect = LabelEffect::OUTLINE,
+                                         .depth = 2 * SystemQuestion::DEPTH};
 
 }  // namespace
 

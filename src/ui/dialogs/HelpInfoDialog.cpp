@@ -8,7 +8,8 @@ constexpr int DIALOG_WIDTH = 640;
 constexpr int DIALOG_HEIGHT = 700;
 constexpr int SP_DECO_LINE_WIDTH = 540;
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, 260, 0}, .size = 37, .width = 280, .height = 40};
-constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::TOP_LEFT, .pos = {-250, 200, 0}, .width = 500, .height = 460, .font = LabelFont::MONOSPACED};
+constexpr LabelParam LABEL_INFO_PARAM{
+    .pivot = Pivot::TOP_LEFT, .pos = {-250, 200, 0}, .width = 500, .height = 460, .font = LabelFont::MONOSPACED};
 constexpr SpriteParam SP_DECO_LEFT{.name = "window_subtitle_deco", .pos = {-170, 248, 0}};
 constexpr SpriteParam SP_DECO_RIGHT{.name = "window_subtitle_deco", .pos = {170, 248, 0}, .scale = MIRRORED};
 constexpr Vec3 BUTTON_CLOSE_POS{266, 290, 0};

@@ -15,12 +15,9 @@ const Template PREFAB("Prefabs/Common/LensFlare/CommonLensFlare", [](Node& node)
     const auto streak = ReversiUtil::LoadResourceTexture("flare_streak");
     Flare& flare = node.Add<Flare>();
     flare.elements = {
-        {glow, 0, {2.4f, 2.4f}, {1, 0.86f, 0.6f, 0.8f}},
-        {glow, 0, {0.8f, 0.8f}, {1, 1, 0.94f}},
-        {streak, 0, {2.6f, 0.3f}, {1, 0.92f, 0.75f, 0.9f}},
-        {ring, 0, {1.1f, 1.1f}, {1, 0.75f, 0.45f, 0.3f}},
-        {glow, 0.7f, {0.16f, 0.16f}, {1, 0.7f, 0.35f, 0.4f}},
-        {ring, 1.3f, {0.28f, 0.28f}, {0.55f, 0.9f, 0.6f, 0.25f}},
+        {glow, 0, {2.4f, 2.4f}, {1, 0.86f, 0.6f, 0.8f}},      {glow, 0, {0.8f, 0.8f}, {1, 1, 0.94f}},
+        {streak, 0, {2.6f, 0.3f}, {1, 0.92f, 0.75f, 0.9f}},   {ring, 0, {1.1f, 1.1f}, {1, 0.75f, 0.45f, 0.3f}},
+        {glow, 0.7f, {0.16f, 0.16f}, {1, 0.7f, 0.35f, 0.4f}}, {ring, 1.3f, {0.28f, 0.28f}, {0.55f, 0.9f, 0.6f, 0.25f}},
         {ring, 1.9f, {0.55f, 0.55f}, {0.6f, 0.7f, 1, 0.2f}},
     };
     node.Add<CommonLensFlare>().lensFlareObj = flare;
@@ -55,7 +52,9 @@ void CommonLensFlare::Ramp(LightType type, float startBrightness, float endBrigh
     lightType = type;
     lensFlareObj->brightness = startBrightness;
     node().SetActive(true);
-    MyTween::Restart(lensFlareObj, duration, delay).Tween(lensFlareObj->brightness, endBrightness).Then(Bind(this, &CommonLensFlare::Finish));
+    MyTween::Restart(lensFlareObj, duration, delay)
+        .Tween(lensFlareObj->brightness, endBrightness)
+        .Then(Bind(this, &CommonLensFlare::Finish));
 }
 
 }  // namespace luminar

@@ -43,7 +43,8 @@ Routine Feather::Live() {
 Routine Feather::Sparkle() {
     Node& particle = node().CreateChild("particle");
     particle.SetPosition(DROP_END + PARTICLE_OFFSET);
-    particle.Add<MeshView>(MeshBuilder::Quad({LENGTH, LENGTH}).Build("sparkle"), ReversiUtil::LoadResourceMaterial("feather_particle"));
+    particle.Add<MeshView>(MeshBuilder::Quad({LENGTH, LENGTH}).Build("sparkle"),
+                           ReversiUtil::LoadResourceMaterial("feather_particle"));
     MyTween::Add(particle, PARTICLE_TIME).Scale(1.6f).FadeOut();
     co_await Seconds(PARTICLE_TIME);
 }

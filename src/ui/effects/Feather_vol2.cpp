@@ -18,7 +18,9 @@ constexpr float APPEAR_TIME = 0.5f;
 constexpr float GRAVITY = 100;
 constexpr float GUST_TIME = 3;
 
-float Between(float low, float high) { return Application::random().NextFloat(low, high); }
+float Between(float low, float high) {
+    return Application::random().NextFloat(low, high);
+}
 
 }  // namespace
 

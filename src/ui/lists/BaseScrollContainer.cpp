@@ -8,7 +8,11 @@
 namespace luminar {
 
 void BaseScrollContainer::Init() {
-    spBg = AddSprite(DepthStep::BG_SP, {.name = "ranking_plate", .type = SpriteType::SLICED, .pos = SP_BG_BASE_POS, .width = width(), .height = height()});
+    spBg = AddSprite(DepthStep::BG_SP, {.name = "ranking_plate",
+                                        .type = SpriteType::SLICED,
+                                        .pos = SP_BG_BASE_POS,
+                                        .width = width(),
+                                        .height = height()});
     MakeTouchable({width(), height()});
     TouchListener::Of(node());
 }

@@ -15,7 +15,8 @@ constexpr int FIELD_INSET = 8;
 constexpr float SCROLL_BAR_X = 285;
 constexpr int SCROLL_BAR_MARGIN = 30;
 constexpr int LABEL_MSG_WIDTH = 610;
-constexpr SpriteParam SP_SIDE_LIGHT{.atlas = "UIAdd", .name = "frame_side_light_add", .pivot = Pivot::RIGHT, .width = 256};
+constexpr SpriteParam SP_SIDE_LIGHT{
+    .atlas = "UIAdd", .name = "frame_side_light_add", .pivot = Pivot::RIGHT, .width = 256};
 constexpr float SIDE_LIGHT_X = 300;
 
 /// In a list of the default height: the left end of the row of tabs, and the lives.
@@ -36,14 +37,29 @@ void BaseScrollViewer::Init(int scrollPanelDepth) {
 void BaseScrollViewer::CreateField() {
     const int fieldWidth = width - FIELD_INSET;
     const int fieldHeight = height - FIELD_INSET;
-    spBg = CommonNGUISprite::Create(objScroll, {.name = "common_red_base", .type = SpriteType::SLICED, .pos = {0, 0, 2}, .width = fieldWidth, .height = fieldHeight});
-    spBgAdd = CommonNGUISprite::Create(objScroll, {.atlas = "UIAdd", .name = "common_red_field_add", .pos = {0, 0, 2}, .width = fieldWidth / 2, .height = fieldHeight / 2, .scale = 2});
+    spBg = CommonNGUISprite::Create(objScroll, {.name = "common_red_base",
+                                                .type = SpriteType::SLICED,
+                                                .pos = {0, 0, 2},
+                                                .width = fieldWidth,
+                                                .height = fieldHeight});
+    spBgAdd = CommonNGUISprite::Create(objScroll, {.atlas = "UIAdd",
+                                                   .name = "common_red_field_add",
+                                                   .pos = {0, 0, 2},
+                                                   .width = fieldWidth / 2,
+                                                   .height = fieldHeight / 2,
+                                                   .scale = 2});
 }
 
 void BaseScrollViewer::CreateFrame() {
-    spFrame = CommonNGUISprite::Create(panelFrame, {.name = "common_frame_deco", .type = SpriteType::SLICED, .width = width, .height = height});
-    spFrameTab = CommonNGUISprite::Create(panelFrame, {.name = "common_tab_frame", .type = SpriteType::SLICED, .pos = {0, -1, 0}, .width = width, .height = height + 4});
-    spFrameHightLight = CommonNGUISprite::Create(panelFrame, {.atlas = "UIAdd", .name = "highlight_add", .pos = {0, 14 - height / 2, 0}, .scale = {1, 0.6f, 1}});
+    spFrame = CommonNGUISprite::Create(
+        panelFrame, {.name = "common_frame_deco", .type = SpriteType::SLICED, .width = width, .height = height});
+    spFrameTab = CommonNGUISprite::Create(panelFrame, {.name = "common_tab_frame",
+                                                       .type = SpriteType::SLICED,
+                                                       .pos = {0, -1, 0},
+                                                       .width = width,
+                                                       .height = height + 4});
+    spFrameHightLight = CommonNGUISprite::Create(
+        panelFrame, {.atlas = "UIAdd", .name = "highlight_add", .pos = {0, 14 - height / 2, 0}, .scale = {1, 0.6f, 1}});
 
     spLeftLight = CommonNGUISprite::Create(panelFrame, SP_SIDE_LIGHT).At({-SIDE_LIGHT_X, 0, 0});
     spRightLight = CommonNGUISprite::Create(panelFrame, SP_SIDE_LIGHT).At({SIDE_LIGHT_X, 0, 0});
@@ -102,7 +118,8 @@ void BaseScrollViewer::SetTabsHitEnable(bool enabled) {
 
 void BaseScrollViewer::AddLifeViewer() {
     if (viewerLife) return;
-    viewerLife = LifeViewer2::Create(panelFrame, LifeViewer2::Type::FRAME).At({0, LIFE_VIEWER_Y - ExtraHalfHeight(), 0});
+    viewerLife =
+        LifeViewer2::Create(panelFrame, LifeViewer2::Type::FRAME).At({0, LIFE_VIEWER_Y - ExtraHalfHeight(), 0});
     SetDepth(baseDepth);
 }
 

@@ -19,8 +19,13 @@ AllFadeObject& AllFadeObject::instance() {
 
 void AllFadeObject::OnWake() {
     node().Add<Panel>(PANEL_DEPTH);
-    spFade = CommonNGUISprite::Create(this, {.name = "fade", .type = SpriteType::SLICED, .width = Canvas::Width() + MARGIN, .height = Canvas::Height() + MARGIN,
-        .color = Constants::COLOR_TRANSITION_FADE, .alpha = 0, .depth = Constants::DEFAULT_TRANSITION_FADE_DEPTH});
+    spFade = CommonNGUISprite::Create(this, {.name = "fade",
+                                             .type = SpriteType::SLICED,
+                                             .width = Canvas::Width() + MARGIN,
+                                             .height = Canvas::Height() + MARGIN,
+                                             .color = Constants::COLOR_TRANSITION_FADE,
+                                             .alpha = 0,
+                                             .depth = Constants::DEFAULT_TRANSITION_FADE_DEPTH});
 }
 
 void AllFadeObject::Cover() {

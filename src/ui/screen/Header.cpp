@@ -11,10 +11,10 @@ namespace luminar {
 namespace {
 
 constexpr std::array<std::string_view, 15> SP_CAPTION_NAME{
-    "subtitle_text_challenge_", "subtitle_text_daily_", "subtitle_text_tournament_", "subtitle_text_free_",
-    "subtitle_text_password_", "subtitle_text_vs_friend_", "subtitle_text_f2f_", "subtitle_text_mission_",
-    "subtitle_text_collection_", "subtitle_text_setting_", "subtitle_text_ranking_", "subtitle_text_friend_list_",
-    "subtitle_text_log_", "subtitle_text_record_", "subtitle_text_history_",
+    "subtitle_text_challenge_",  "subtitle_text_daily_",     "subtitle_text_tournament_", "subtitle_text_free_",
+    "subtitle_text_password_",   "subtitle_text_vs_friend_", "subtitle_text_f2f_",        "subtitle_text_mission_",
+    "subtitle_text_collection_", "subtitle_text_setting_",   "subtitle_text_ranking_",    "subtitle_text_friend_list_",
+    "subtitle_text_log_",        "subtitle_text_record_",    "subtitle_text_history_",
 };
 constexpr std::array<std::string_view, 2> SP_LIGHT_NAME{"header_light_line_add", "header_light_line_short_add"};
 
@@ -23,7 +23,8 @@ constexpr SpriteParam SP_SUB_BG{.name = "header_subtitle_base", .pivot = Pivot::
 constexpr SpriteParam SP_CAPTION_JP{.pivot = Pivot::BOTTOM_LEFT, .pos = {-20, 18, 0}};
 constexpr SpriteParam SP_CAPTION_EN{.pivot = Pivot::BOTTOM_RIGHT, .pos = {-26, 28, 0}};
 constexpr SpriteParam SP_HIGH_LIGHT{.atlas = "UIAdd", .name = "highlight_add", .pos = {0, 14, 0}, .alpha = 0};
-constexpr SpriteParam SP_UNDER_LIGHT{.atlas = "UIAdd", .name = "header_light_root_add", .pivot = Pivot::TOP, .scale = 2};
+constexpr SpriteParam SP_UNDER_LIGHT{
+    .atlas = "UIAdd", .name = "header_light_root_add", .pivot = Pivot::TOP, .scale = 2};
 constexpr SpriteParam SP_UNDER_LIGHT_LONG{.atlas = "UIAdd", .pivot = Pivot::TOP, .scale = 2};
 
 constexpr std::array LAMP_X{-190, 0, 190};
@@ -34,10 +35,18 @@ constexpr float SP_SUB_BG_TWEEN_TIME = 0.35f;
 constexpr float SP_SUB_BG_VIEW_TIME = 2;
 
 /// The bar grows upwards by this much on a screen that is taller than the design area.
-int Overhang() { return (Canvas::Height() - UIMyAnchor::GetViewHeight()) / 2; }
-int BgY() { return Overhang() + 46; }
-Vec3 SubOpenPos() { return {0, -Overhang() - 198, 0}; }
-Vec3 SubClosePos() { return {0, -Overhang() - 144, 0}; }
+int Overhang() {
+    return (Canvas::Height() - UIMyAnchor::GetViewHeight()) / 2;
+}
+int BgY() {
+    return Overhang() + 46;
+}
+Vec3 SubOpenPos() {
+    return {0, -Overhang() - 198, 0};
+}
+Vec3 SubClosePos() {
+    return {0, -Overhang() - 144, 0};
+}
 
 }  // namespace
 
@@ -111,14 +120,17 @@ void Header::OpenSub() {
     spSubBg->SetPosition(SubClosePos());
     spHighLight->SetAlpha(0);
     spHighLight->Fade(0, 1, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY);
-    MyTween::Restart(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY).Move(SubOpenPos(), MyTween::EaseCubicOut).Then(Bind(this, &Header::CloseSubIfPassing));
+    MyTween::Restart(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY)
+        .Move(SubOpenPos(), MyTween::EaseCubicOut)
+        .Then(Bind(this, &Header::CloseSubIfPassing));
 }
 
 void Header::CloseSubIfPassing() {
     if (!subHideFlg) return;
     MyTween::Add(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME).Move(SubClosePos(), MyTween::EaseExpoIn);
     spHighLight->SetAlpha(1);
-    spHighLight->Fade(1, 0, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME, MyTween::EaseCubicIn).Then(Bind(spHighLight.get(), &ViewBase::SetActive, false));
+    spHighLight->Fade(1, 0, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME, MyTween::EaseCubicIn)
+        .Then(Bind(spHighLight.get(), &ViewBase::SetActive, false));
 }
 
 }  // namespace luminar

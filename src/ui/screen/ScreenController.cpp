@@ -38,7 +38,11 @@ int ScreenController::CreateBrickBackground() {
     const SpriteParam layers[]{
         {.name = "brick_tx", .type = SpriteType::TILED, .width = width, .height = height},
         {.atlas = "UIMulti", .name = "BG_brick_multiply", .type = SpriteType::SLICED, .width = width, .height = height},
-        {.name = "bottom_fade", .type = SpriteType::SLICED, .pivot = Pivot::BOTTOM, .pos = {0, -height / 2 - 1, 0}, .width = width + 2},
+        {.name = "bottom_fade",
+         .type = SpriteType::SLICED,
+         .pivot = Pivot::BOTTOM,
+         .pos = {0, -height / 2 - 1, 0},
+         .width = width + 2},
     };
     int depth = 0;
     for (const SpriteParam& layer : layers) depth = CommonNGUISprite::Create(panelCenter, layer).SetDepth(depth);
@@ -51,7 +55,8 @@ void ScreenController::CreateHeader(Header::CaptionType caption) {
 }
 
 CommonNGUIButtonBottom& ScreenController::CreateBackButton(Action onClick) {
-    return CommonNGUIButtonBottom::Create(panelBottom, TextIndex::BOTTOM_BACK, SeType::CANCEL, CommonNGUIButtonBottom::POS_LEFT, std::move(onClick));
+    return CommonNGUIButtonBottom::Create(panelBottom, TextIndex::BOTTOM_BACK, SeType::CANCEL,
+                                          CommonNGUIButtonBottom::POS_LEFT, std::move(onClick));
 }
 
 void ScreenController::CreateDimmer() {

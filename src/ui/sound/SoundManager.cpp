@@ -27,60 +27,60 @@ constexpr float SWITCH_OFF_FADE_TIME = 0.15f;
 constexpr std::array BGM_NAMES{"", "BGM_Slow_jazz.wav", "BGM_coffee.wav", "BGM_result.wav", "BGM_title.wav"};
 constexpr std::array JINGLE_NAMES{"", "fan_win_clap_25", "fan_lose_ahh_25_2"};
 constexpr std::array SE_NAMES{
-    "",  // NONE
-    "se_othello_decide1_2",  // SELECT_1
-    "se_othello_decide2_6",  // SELECT_2
-    "se_select",  // SELECT_TAB
-    "se_cancel",  // CANCEL
-    "se_scroll01",  // SCROLL
-    "se_count",  // COUNT
-    "se_star",  // STAR
-    "se_pazzle_piece2",  // GET_PUZZLE
-    "se_pazzle_fit",  // FIT_PUZZLE
-    "se_pazzle_finish1",  // COMPLETE_PUZZLE_1
-    "se_pazzle_finish2",  // COMPLETE_PUZZLE_2
-    "se_plate2_25",  // VIEW_WINNER
+    "",                        // NONE
+    "se_othello_decide1_2",    // SELECT_1
+    "se_othello_decide2_6",    // SELECT_2
+    "se_select",               // SELECT_TAB
+    "se_cancel",               // CANCEL
+    "se_scroll01",             // SCROLL
+    "se_count",                // COUNT
+    "se_star",                 // STAR
+    "se_pazzle_piece2",        // GET_PUZZLE
+    "se_pazzle_fit",           // FIT_PUZZLE
+    "se_pazzle_finish1",       // COMPLETE_PUZZLE_1
+    "se_pazzle_finish2",       // COMPLETE_PUZZLE_2
+    "se_plate2_25",            // VIEW_WINNER
     "se_pazzle_piece_small2",  // GET_DAILY_CHALLENGE_VALUE
-    "se_clear_two_40",  // CLEAR_DAILY_CHALLENGE
-    "se_open_window",  // CLEAR_MISSON
-    "se_put",  // PUT_STONE
-    "se_reverse2",  // ROT_STONE
-    "se_start_bell2",  // START_BELL
-    "se_door2",  // OPEN_DOOR
-    "se_door3",  // OPEN_DOOR_1
-    "se_door4",  // OPEN_DOOR_2
-    "se_ambience",  // OPEN_DOOR_3
-    "se_camera02",  // CAMERA
-    "icon_audience_5",  // HI
-    "icon_audience_4",  // GET
-    "icon_audience_0",  // GOOD
-    "icon_audience_2",  // SURPRISE
-    "icon_audience_1",  // CHICKEN
-    "vo_01_01",  // UEN
-    "vo_02_01",  // SHOBON
-    "vo_03_01",  // GEGE
-    "vo_04_01",  // EHHEN
-    "vo_05_01",  // PUNPUN
-    "vo_06_01",  // NIYARI
-    "vo_07_01",  // CHU
-    "vo_08_01",  // DOKIDOKI
-    "vo_09_01",  // GANBARE
-    "vo_10_01",  // AHAHA
-    "vo_11_01",  // YABAI
-    "vo_12_01",  // MISSTTA
-    "vo_13_01",  // BYEBYE
-    "vo_14_01",  // ARIGATOUGOZAIMASHITA
-    "vo_15_01",  // ARIGATOU
-    "vo_16_01",  // YOROSIKU
-    "vo_17_01",  // ITADAKI
-    "vo_24_02",  // GOMENNE
-    "vo_19_01",  // AWAWA
-    "",  // KOIKOI
-    "",  // AGARI
-    "vo_cat",  // CAT
-    "vo_dog",  // DOG
-    "vo_cow",  // COW
-    "vo_bird",  // BIRD
+    "se_clear_two_40",         // CLEAR_DAILY_CHALLENGE
+    "se_open_window",          // CLEAR_MISSON
+    "se_put",                  // PUT_STONE
+    "se_reverse2",             // ROT_STONE
+    "se_start_bell2",          // START_BELL
+    "se_door2",                // OPEN_DOOR
+    "se_door3",                // OPEN_DOOR_1
+    "se_door4",                // OPEN_DOOR_2
+    "se_ambience",             // OPEN_DOOR_3
+    "se_camera02",             // CAMERA
+    "icon_audience_5",         // HI
+    "icon_audience_4",         // GET
+    "icon_audience_0",         // GOOD
+    "icon_audience_2",         // SURPRISE
+    "icon_audience_1",         // CHICKEN
+    "vo_01_01",                // UEN
+    "vo_02_01",                // SHOBON
+    "vo_03_01",                // GEGE
+    "vo_04_01",                // EHHEN
+    "vo_05_01",                // PUNPUN
+    "vo_06_01",                // NIYARI
+    "vo_07_01",                // CHU
+    "vo_08_01",                // DOKIDOKI
+    "vo_09_01",                // GANBARE
+    "vo_10_01",                // AHAHA
+    "vo_11_01",                // YABAI
+    "vo_12_01",                // MISSTTA
+    "vo_13_01",                // BYEBYE
+    "vo_14_01",                // ARIGATOUGOZAIMASHITA
+    "vo_15_01",                // ARIGATOU
+    "vo_16_01",                // YOROSIKU
+    "vo_17_01",                // ITADAKI
+    "vo_24_02",                // GOMENNE
+    "vo_19_01",                // AWAWA
+    "",                        // KOIKOI
+    "",                        // AGARI
+    "vo_cat",                  // CAT
+    "vo_dog",                  // DOG
+    "vo_cow",                  // COW
+    "vo_bird",                 // BIRD
 };
 static_assert(Count(SE_NAMES) == ToInt(SeType::BIRD) + 1);
 
@@ -89,10 +89,10 @@ constexpr std::array BGM_TYPES{BgmType::GAME_OFFLINE, BgmType::GAME_ONLINE, BgmT
 std::string ResName(Category category, int type) {
     const auto pick = [type](const auto& names) { return HasIndex(names, type) ? names[type] : ""; };
     switch (category) {
-        case Category::BGM: return pick(BGM_NAMES);
-        case Category::JINGLE: return pick(JINGLE_NAMES);
-        case Category::SE: return pick(SE_NAMES);
-        case Category::NONE: break;
+    case Category::BGM: return pick(BGM_NAMES);
+    case Category::JINGLE: return pick(JINGLE_NAMES);
+    case Category::SE: return pick(SE_NAMES);
+    case Category::NONE: break;
     }
     return "";
 }
@@ -107,7 +107,8 @@ bool CheckLoadScene(BgmType type, std::string_view sceneName) {
 }
 
 float VolumeScale(ParamKey<int> option) {
-    return static_cast<float>(OptionData::instance().GetOptionParam(option)) / Count(OptionData::SOUND_VOLUME_SELECT_LIST);
+    return static_cast<float>(OptionData::instance().GetOptionParam(option)) /
+           Count(OptionData::SOUND_VOLUME_SELECT_LIST);
 }
 
 }  // namespace
@@ -270,7 +271,8 @@ void SoundManager::LoadAudioClipBGM(std::string_view sceneName) {
     const GameMode mode = GlobalData::instance().gameMode;
     const bool alone = mode == GameMode::ARCADE || mode == GameMode::DAILY;
     for (const BgmType type : BGM_TYPES) {
-        if (CheckLoadScene(type, sceneName) && !(alone && type == BgmType::GAME_ONLINE)) GetAudioClip(Category::BGM, ToInt(type));
+        if (CheckLoadScene(type, sceneName) && !(alone && type == BgmType::GAME_ONLINE))
+            GetAudioClip(Category::BGM, ToInt(type));
     }
 }
 

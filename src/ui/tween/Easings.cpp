@@ -13,15 +13,31 @@ constexpr float PI = std::numbers::pi_v<float>;
 // Each shape speeds up from 0 to 1; `Out` and `InOut` derive its two relatives.
 using Shape = float (*)(float);
 
-float Expo(float v) { return std::exp2(10 * (v - 1)); }
-float Back(float v) { return v * v * (2.70158f * v - 1.70158f); }
-float Circ(float v) { return 1 - std::sqrt(1 - v * v); }
-float Sine(float v) { return 1 - std::cos(v * PI / 2); }
-float Quad(float v) { return v * v; }
-float Cubic(float v) { return v * v * v; }
+float Expo(float v) {
+    return std::exp2(10 * (v - 1));
+}
+float Back(float v) {
+    return v * v * (2.70158f * v - 1.70158f);
+}
+float Circ(float v) {
+    return 1 - std::sqrt(1 - v * v);
+}
+float Sine(float v) {
+    return 1 - std::cos(v * PI / 2);
+}
+float Quad(float v) {
+    return v * v;
+}
+float Cubic(float v) {
+    return v * v * v;
+}
 
-float Out(Shape shape, float v) { return 1 - shape(1 - v); }
-float InOut(Shape shape, float v) { return v < 0.5f ? shape(2 * v) / 2 : 1 - shape(2 - 2 * v) / 2; }
+float Out(Shape shape, float v) {
+    return 1 - shape(1 - v);
+}
+float InOut(Shape shape, float v) {
+    return v < 0.5f ? shape(2 * v) / 2 : 1 - shape(2 - 2 * v) / 2;
+}
 
 float Bounce(float v) {
     const auto hop = [v](float middle, float low) { return 7.5625f * Quad(v - middle / 2.75f) + low; };

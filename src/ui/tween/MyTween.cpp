@@ -161,16 +161,16 @@ void MyTween::LateStep() {
 
 void MyTween::EndRun() {
     switch (loop) {
-        case Loop::ONCE: Finish(); break;
-        case Loop::LOOP:
-            time = 0;
-            delay = loopDelay;
-            break;
-        case Loop::PING_PONG_ONCE:
-            inverse = !inverse;
-            if (!inverse) Finish();
-            break;
-        case Loop::PING_PONG_LOOP: inverse = !inverse; break;
+    case Loop::ONCE: Finish(); break;
+    case Loop::LOOP:
+        time = 0;
+        delay = loopDelay;
+        break;
+    case Loop::PING_PONG_ONCE:
+        inverse = !inverse;
+        if (!inverse) Finish();
+        break;
+    case Loop::PING_PONG_LOOP: inverse = !inverse; break;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/view/View.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/input/HitBox.h"

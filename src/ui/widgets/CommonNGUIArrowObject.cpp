@@ -14,7 +14,8 @@ constexpr SpriteParam SP_EFFECT{.atlas = "UIAdd", .name = "common_arrow_add", .a
 
 }  // namespace
 
-CommonNGUIArrowObject& CommonNGUIArrowObject::Create(NodeOf parent, ArrowType type, Vec3 pos, Callback<ArrowType> onAction) {
+CommonNGUIArrowObject& CommonNGUIArrowObject::Create(NodeOf parent, ArrowType type, Vec3 pos,
+                                                     Callback<ArrowType> onAction) {
     CommonNGUIArrowObject& arrow = CreateObject(parent);
     arrow.Init(type, std::move(onAction));
     arrow.SetAnimeFlg(pos);
@@ -47,11 +48,15 @@ void CommonNGUIArrowObject::SetAnimeFlg(Vec3 pos) {
 void CommonNGUIArrowObject::StartAnimation() {
     if (!animationFlg) return;
     const Vec3 outwards{arrowType == ArrowType::LEFT ? -animationMoveX : animationMoveX, 0, 0};
-    MyTween::Restart(this, animationTime).Move(animeStartPos + outwards, MyTween::EaseCubicInOut).Then(Bind(this, &CommonNGUIArrowObject::SwingBack));
+    MyTween::Restart(this, animationTime)
+        .Move(animeStartPos + outwards, MyTween::EaseCubicInOut)
+        .Then(Bind(this, &CommonNGUIArrowObject::SwingBack));
 }
 
 void CommonNGUIArrowObject::SwingBack() {
-    MyTween::Add(this, animationTime).Move(animeStartPos, MyTween::EaseSineInOut).Then(Bind(this, &CommonNGUIArrowObject::StartAnimation));
+    MyTween::Add(this, animationTime)
+        .Move(animeStartPos, MyTween::EaseSineInOut)
+        .Then(Bind(this, &CommonNGUIArrowObject::StartAnimation));
 }
 
 void CommonNGUIArrowObject::StopAnimation() {

@@ -7,11 +7,23 @@ namespace luminar {
 
 namespace {
 
-constexpr LabelParam DEFAULT_PARAM{.text = "", .pivot = Pivot::CENTER, .pos = {0, 0, 0}, .size = CommonNGUILabel::DEFAULT_SIZE,
-    .width = 200, .height = 35, .color = Color::WHITE, .effect = LabelEffect::OUTLINE, .effectColor = Color::BLACK,
-    .font = LabelFont::PROPORTIONAL, .spacingX = 0, .spacingY = CommonNGUILabel::DEFAULT_SPACING_Y, .depth = 0, .colliderAutoAdjust = false};
+constexpr LabelParam DEFAULT_PARAM{.text = "",
+                                   .pivot = Pivot::CENTER,
+                                   .pos = {0, 0, 0},
+                                   .size = CommonNGUILabel::DEFAULT_SIZE,
+                                   .width = 200,
+                                   .height = 35,
+                                   .color = Color::WHITE,
+                                   .effect = LabelEffect::OUTLINE,
+                                   .effectColor = Color::BLACK,
+                                   .font = LabelFont::PROPORTIONAL,
+                                   .spacingX = 0,
+                                   .spacingY = CommonNGUILabel::DEFAULT_SPACING_Y,
+                                   .depth = 0,
+                                   .colliderAutoAdjust = false};
 
-const Template PREFAB("Prefabs/Common/CommonNGUILabel", [](Node& node) { node.Add<CommonNGUILabel>(node.Add<Label>()).Init(); });
+const Template PREFAB("Prefabs/Common/CommonNGUILabel",
+                      [](Node& node) { node.Add<CommonNGUILabel>(node.Add<Label>()).Init(); });
 
 }  // namespace
 

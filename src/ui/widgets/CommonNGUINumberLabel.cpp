@@ -15,7 +15,8 @@ namespace {
 constexpr std::array FONT_TYPE_NAME{"NumberCommonSet", "NumberBlackSet", "NumberWhiteSet"};
 constexpr std::array UNIT_PATTERN{"{0}", "+{0}", "-{0}", "{0}%", "/{0}"};
 
-const Template PREFAB("Prefabs/Common/CommonNGUINumberLabel", [](Node& node) { node.Add<CommonNGUINumberLabel>(node.Add<Label>()); });
+const Template PREFAB("Prefabs/Common/CommonNGUINumberLabel",
+                      [](Node& node) { node.Add<CommonNGUINumberLabel>(node.Add<Label>()); });
 
 }  // namespace
 

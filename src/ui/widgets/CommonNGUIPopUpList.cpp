@@ -26,13 +26,28 @@ constexpr int FONT_SIZE = 28;
 constexpr int LABEL_WIDHT = 440;
 constexpr int LABEL_HEIGHT = 32;
 constexpr int LABEL_FACE_HEIGHT = 50;
-constexpr LabelParam LABEL_SELECT_PARAM{.pivot = Pivot::TOP, .size = FONT_SIZE, .width = LABEL_WIDHT, .height = LABEL_HEIGHT,
-    .color = Constants::COLOR_COMMON_DIALOG_TEXT, .effect = LabelEffect::NONE};
+constexpr LabelParam LABEL_SELECT_PARAM{.pivot = Pivot::TOP,
+                                        .size = FONT_SIZE,
+                                        .width = LABEL_WIDHT,
+                                        .height = LABEL_HEIGHT,
+                                        .color = Constants::COLOR_COMMON_DIALOG_TEXT,
+                                        .effect = LabelEffect::NONE};
 
-constexpr SpriteParam SP_PLATE{.atlas = "Button", .name = "bottom_button_base", .type = SpriteType::SLICED, .pivot = Pivot::TOP, .pos = {0, 8, 0}, .width = CommonNGUIButton::DEFAULT_WIDTH};
-constexpr SpriteParam SP_HIGHLIGHT{.atlas = "Button", .name = "bottom_button_frame", .type = SpriteType::SLICED, .width = 186, .height = 70};
-constexpr SpriteParam LABEL_PLATE{.name = "daily_base_clear", .type = SpriteType::SLICED, .pivot = Pivot::TOP, .pos = {0, -18, 0}, .width = LABEL_WIDHT};
-constexpr SpriteParam LABEL_HIGHLIGHT{.name = "common_frame_simple", .type = SpriteType::SLICED, .width = LABEL_WIDHT, .height = LABEL_HEIGHT};
+constexpr SpriteParam SP_PLATE{.atlas = "Button",
+                               .name = "bottom_button_base",
+                               .type = SpriteType::SLICED,
+                               .pivot = Pivot::TOP,
+                               .pos = {0, 8, 0},
+                               .width = CommonNGUIButton::DEFAULT_WIDTH};
+constexpr SpriteParam SP_HIGHLIGHT{
+    .atlas = "Button", .name = "bottom_button_frame", .type = SpriteType::SLICED, .width = 186, .height = 70};
+constexpr SpriteParam LABEL_PLATE{.name = "daily_base_clear",
+                                  .type = SpriteType::SLICED,
+                                  .pivot = Pivot::TOP,
+                                  .pos = {0, -18, 0},
+                                  .width = LABEL_WIDHT};
+constexpr SpriteParam LABEL_HIGHLIGHT{
+    .name = "common_frame_simple", .type = SpriteType::SLICED, .width = LABEL_WIDHT, .height = LABEL_HEIGHT};
 
 }  // namespace
 
@@ -49,7 +64,8 @@ void CommonNGUIPopUpList::Init(std::vector<TextIndex> texts, Callback<int> actio
     spSelectBg = CommonNGUISprite::Create(button, SP_PLATE);
     spSelectBg->SetHeight(GetSelectBgHeight(Count(textIndexs)));
     for (const TextIndex text : textIndexs) {
-        AddChoice(CommonNGUISprite::Create(spSelectBg, {.atlas = "Button", .name = TextSpriteName(text)}), {CommonNGUIButton::DEFAULT_WIDTH, SP_LAYOUT.offsetY});
+        AddChoice(CommonNGUISprite::Create(spSelectBg, {.atlas = "Button", .name = TextSpriteName(text)}),
+                  {CommonNGUIButton::DEFAULT_WIDTH, SP_LAYOUT.offsetY});
     }
     spHighLight = CommonNGUISprite::Create(spSelectBg, SP_HIGHLIGHT);
     SetDepth(0);
@@ -131,7 +147,9 @@ void CommonNGUIPopUpList::SetSelectView(bool flgAnimation, bool withAction) {
     const Vec3 scale = flgSelectView ? Vec3(1) : SELECT_BG_CLOSE_SCALE;
     spSelectBg->SetActive(flgSelectView || flgAnimation);
     if (flgAnimation) {
-        MyTween::Restart(spSelectBg, ANIME_TIME).Scale(scale).Then(Bind(spSelectBg.get(), &ViewBase::SetActive, flgSelectView));
+        MyTween::Restart(spSelectBg, ANIME_TIME)
+            .Scale(scale)
+            .Then(Bind(spSelectBg.get(), &ViewBase::SetActive, flgSelectView));
     } else {
         spSelectBg->SetScale(scale);
     }

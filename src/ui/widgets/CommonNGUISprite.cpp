@@ -8,7 +8,8 @@ namespace luminar {
 
 namespace {
 
-const Template PREFAB("Prefabs/Common/CommonNGUISprite", [](Node& node) { node.Add<CommonNGUISprite>(node.Add<Sprite>()); });
+const Template PREFAB("Prefabs/Common/CommonNGUISprite",
+                      [](Node& node) { node.Add<CommonNGUISprite>(node.Add<Sprite>()); });
 
 }  // namespace
 

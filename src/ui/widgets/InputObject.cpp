@@ -19,7 +19,10 @@ constexpr double PRESS_MEMORY_TIME = 1;
 
 void InputObject::Init(int textWidth, int textHeight, const LabelParam& labelInputParam, OnText onFinish) {
     onInputFinish = std::move(onFinish);
-    spBg = CommonNGUISprite::Create(this, {.name = "input_field_frame", .type = SpriteType::SLICED, .width = textWidth + DEFAULT_FRAME_WIDTH, .height = textHeight + DEFAULT_FRAME_HEIGHT});
+    spBg = CommonNGUISprite::Create(this, {.name = "input_field_frame",
+                                           .type = SpriteType::SLICED,
+                                           .width = textWidth + DEFAULT_FRAME_WIDTH,
+                                           .height = textHeight + DEFAULT_FRAME_HEIGHT});
     labelInput = CommonNGUILabel::Create(this, labelInputParam);
     labelInput->SetParam({.width = textWidth, .height = textHeight});
 
@@ -34,7 +37,9 @@ void InputObject::Init(int textWidth, int textHeight, const LabelParam& labelInp
 }
 
 void InputObject::SetInputDefaultParam() {
-    SetParam({.characterLimit = DEFAULT_INPUT_LIMIT_MAX, .inputType = InputParam::InputType::STANDARD, .activeTextColor = Color::WHITE});
+    SetParam({.characterLimit = DEFAULT_INPUT_LIMIT_MAX,
+              .inputType = InputParam::InputType::STANDARD,
+              .activeTextColor = Color::WHITE});
 }
 
 void InputObject::SetParam(const InputParam& param) {

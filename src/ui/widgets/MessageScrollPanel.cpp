@@ -20,7 +20,8 @@ constexpr float MOVE_ADJUST_X = 30;
 /// Seconds for each unit of the text's width.
 constexpr float MOVE_SPEED_X = 0.0125f;
 
-constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::LEFT, .color = Constants::COLOR_MSG_FIELD_TEXT, .effect = LabelEffect::NONE};
+constexpr LabelParam LABEL_MSG_PARAM{
+    .pivot = Pivot::LEFT, .color = Constants::COLOR_MSG_FIELD_TEXT, .effect = LabelEffect::NONE};
 
 }  // namespace
 
@@ -74,7 +75,9 @@ void MessageScrollPanel::ShowMessage() {
 
 void MessageScrollPanel::MoveMessage() {
     const float length = labelMsg->textLabel.width() + MOVE_ADJUST_X;
-    MyTween::Restart(labelMsg, length * MOVE_SPEED_X, MOVE_DELAY).Move({-(length + width / 2.f), 0, 0}, MyTween::EaseLiner).Then(Bind(this, &MessageScrollPanel::ShowNextMessage));
+    MyTween::Restart(labelMsg, length * MOVE_SPEED_X, MOVE_DELAY)
+        .Move({-(length + width / 2.f), 0, 0}, MyTween::EaseLiner)
+        .Then(Bind(this, &MessageScrollPanel::ShowNextMessage));
 }
 
 void MessageScrollPanel::ShowNextMessage() {
