@@ -18,8 +18,9 @@ std::optional<MyJsonObject> Stored(std::string_view key) {
 }
 
 MyJsonObject BuiltIn(std::string_view path, std::initializer_list<std::string_view> columns) {
-    if (!Resources::Exists(path)) return {};
-    return ParseCsv(AsText(Resources::LoadBytes(path).value_or(Bytes{})), columns);
+    const std::string file = std::string(path) + ".csv";
+    if (!Resources::Exists(file)) return {};
+    return ParseCsv(AsText(Resources::LoadBytes(file).value_or(Bytes{})), columns);
 }
 
 MyJsonObject ParseCsv(std::string_view text, std::initializer_list<std::string_view> columns) {
