@@ -2,7 +2,7 @@
 
 #include "platform/Journal.h"
 #include "platform/widgets/Canvas.h"
-#include "support/RuntimeTest.h"
+#include "tests/support/RuntimeTest.h"
 #include "ui/widgets/CommonNGUILabel.h"
 #include "ui/widgets/CommonNGUISprite.h"
 

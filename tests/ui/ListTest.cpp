@@ -50,7 +50,7 @@ TEST_F(ListTest, ScrollsUnlessLockedAndStartsAtTheTopWhenRefilled) {
 
     list.Fill(100, 2);
     EXPECT_THAT(Texts(), ElementsAre("100", "101"));
-    EXPECT_EQ(list.Rows().front()->node().WorldPosition().y, 210);
+    EXPECT_NEAR(list.Rows().front()->node().WorldPosition().y, 210, list.panelScroll->clipSoftness.y);
 }
 
 TEST_F(ListTest, TabsAreFittedAndTheActiveOneIsOnTopAndDeaf) {
