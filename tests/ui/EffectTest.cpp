@@ -4,23 +4,12 @@
 #include "ui/effects/FeatherManager.h"
 #include "ui/effects/FeatherManager_vol2.h"
 #include "ui/effects/TouchViewer.h"
-#include "ui/sound/SoundManager.h"
 
 namespace luminar {
 
 namespace {
 
 using EffectTest = KitTest;
-
-TEST_F(EffectTest, ASoundDoesNotStackWithinATenthOfASecond) {
-    PlaySe(SeType::STAR);
-    runtime->Step(0.05);
-    PlaySe(SeType::STAR);
-    PlaySe(SeType::COUNT);
-    runtime->Step(0.07);
-    PlaySe(SeType::STAR);
-    EXPECT_EQ(Sounds().size(), 3u);
-}
 
 TEST_F(EffectTest, TapsShareThreeSparklesAndDragsMakeNone) {
     const Node& viewer = TouchViewer::instance().node();

@@ -53,6 +53,19 @@ TEST_F(ListTest, ScrollsUnlessLockedAndStartsAtTheTopWhenRefilled) {
     EXPECT_NEAR(list.Rows().front()->node().WorldPosition().y, 210, list.panelScroll->clipSoftness.y);
 }
 
+TEST_F(ListTest, ScrollingByAButtonDoesNotClickIt) {
+    list.Fill(0, 20);
+    int clicks = 0;
+    CommonNGUIButton::Create(list.Rows()[2], TextIndex::JOIN, SeType::NONE, Vec3(0), Counting(clicks)).AtDepth(500);
+    Press({0, 0});
+    MoveTo({0, 60});
+    StepSeconds(1);
+    Release();
+    EXPECT_EQ(clicks, 0);
+    Tap({0, 60});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ListTest, TabsAreFittedAndTheActiveOneIsOnTopAndDeaf) {
     std::vector<int> taps;
     list.SetTabWidth(315);

@@ -1,11 +1,21 @@
 #include "ui/buttons/CommonNGUIButtonBase.h"
 
+#include <cmath>
+
 #include "core/Constants.h"
 #include "platform/input/HitBox.h"
 #include "platform/widgets/PressTint.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/TouchListener.h"
 #include "ui/sound/SoundManager.h"
 
 namespace luminar {
+namespace {
+
+/// A finger that goes further than this on a button in a list is scrolling, not clicking.
+constexpr float SCROLL_DISTANCE = 20;
+
+}  // namespace
 
 CommonNGUIButtonBase& CommonNGUIButtonBase::Create(NodeOf parent, std::string_view spName, Vec3 pos, Action onClick) {
     CommonNGUIButtonBase& button = CreateBaseObject(parent);
@@ -19,7 +29,13 @@ void CommonNGUIButtonBase::Init() {
     spBg = CommonNGUISprite::Create(this, {.atlas = "Button"});
     spEffect = CommonNGUISprite::Create(this, {.atlas = "ButtonAdd", .alpha = 0});
     spBg->node().Add<PressTint>(spEffect->GetSprite(), Constants::COLOR_CLEAR, Color::WHITE, 0.f);
-    spBg->MakeTouchable(spBg->size(), Bind(this, &CommonNGUIButtonBase::OnButtonClick)).SetEnabled(false);
+    spBg->MakeTouchable(spBg->size(), Bind(this, &CommonNGUIButtonBase::OnTouchClick)).SetEnabled(false);
+
+    TouchListener& listener = TouchListener::Of(spBg->node());
+    listener.onPress = Bind(this, [this](bool pressed) {
+        if (pressed) dragged = 0;
+    });
+    listener.onDrag = Bind(this, [this](Vec2 way) { dragged += std::abs(way.y); });
 }
 
 void CommonNGUIButtonBase::SetClickAction(Action action) {
@@ -73,6 +89,11 @@ void CommonNGUIButtonBase::SetBgPivot(Pivot pivot) {
 void CommonNGUIButtonBase::ShowLettering(CommonNGUISprite& spText, TextIndex text) {
     spText.SetImage(TextSpriteName(text));
     if (const auto pos = TextSpritePosition(text)) spText.SetPosition(*pos);
+}
+
+void CommonNGUIButtonBase::OnTouchClick() {
+    const bool scrolled = std::exchange(dragged, 0) > SCROLL_DISTANCE && node().GetAbove<ScrollView>();
+    if (!scrolled) OnButtonClick();
 }
 
 void CommonNGUIButtonBase::OnButtonClick() {

@@ -73,6 +73,12 @@ protected:
     std::vector<Ref<CommonNGUISprite>> spAdds;
     Action onClickAction;
     bool flgContinuClick = false;
+
+private:
+    void OnTouchClick();
+
+    /// How far up or down the finger has gone since it pressed.
+    float dragged = 0;
 };
 
 }  // namespace luminar

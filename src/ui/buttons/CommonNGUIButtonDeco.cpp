@@ -19,7 +19,7 @@ void CommonNGUIButtonDeco::Init() {
     SetBgImage(SP_BG_DEFAULT_NAME);
     spBg->SetSpriteType(SpriteType::SLICED);
     spText = AddSprite({.atlas = "Button"});
-    TouchListener::Of(spBg->node()).onPress = Bind(this, &CommonNGUIButtonDeco::OnPressBg);
+    TouchListener::Of(spBg->node()).onPress += Bind(this, &CommonNGUIButtonDeco::OnPressBg);
     SetDepth(0);
 }
 

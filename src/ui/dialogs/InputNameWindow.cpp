@@ -24,8 +24,7 @@ void InputNameWindow::Init(Action onClickDecision, Action onClickCancel) {
 
     inputObject = InputObject::Create(dialog, INPUT_WIDTH, INPUT_HEIGHT);
     inputObject->SetParam({.characterLimit = NAME_LENGTH_MAX});
-    inputObject->SetTextParam({.spacingY = 0, .maxLineCount = 1});
-    inputObject->SetImageBg("window_input_field");
+    inputObject->SetDialogStyle();
     inputObject->SetValue(UserData::instance().userInfoData.GetUserName(GameMode::ALL));
     SetDepth(0);
 }

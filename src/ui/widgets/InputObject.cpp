@@ -1,5 +1,6 @@
 #include "ui/widgets/InputObject.h"
 
+#include "core/Constants.h"
 #include "core/util/ReversiUtil.h"
 #include "platform/Clock.h"
 #include "platform/storage/Preferences.h"
@@ -56,7 +57,19 @@ void InputObject::SetParam(const InputParam& param) {
 
 void InputObject::SetTextParam(const LabelParam& param) {
     labelInput->SetParam(param);
+    if (param.color) {
+        // The field takes its resting colour, and its placeholder with it, from the label.
+        labelInput->SetText(defaultText());
+        uiInput->SetLabel(labelInput->textLabel);
+    }
     if (param.text) SetValue(*param.text);
+}
+
+void InputObject::SetDialogStyle() {
+    constexpr Color INK = Constants::COLOR_COMMON_DIALOG_TEXT;
+    SetImageBg("window_input_field");
+    SetTextParam({.color = INK, .effect = LabelEffect::NONE, .spacingY = 0, .maxLineCount = 1});
+    SetParam({.activeTextColor = INK});
 }
 
 void InputObject::SetHitEnable(bool enabled) {

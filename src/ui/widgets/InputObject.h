@@ -43,6 +43,8 @@ public:
     const std::string& defaultText() const { return uiInput->placeholder(); }
     void SetDefaultText(std::string_view text) { uiInput->SetPlaceholder(text); }
 
+    /// For a field on parchment: brown ink on a white strip.
+    void SetDialogStyle();
     /// The frame keeps its size.
     void SetImageBg(std::string_view spName) { spBg->SwapImage(spName); }
     int SetDepth(int depth) override { return ChainDepth(depth, spBg, labelInput); }
