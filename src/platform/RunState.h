@@ -19,6 +19,8 @@ struct RunState {
     int frameRate = 30;
     bool paused = false;
     bool quitRequested = false;
+    /// The real time at which the run ends of itself.
+    std::optional<double> quitTime;
 
     std::int64_t frameNumber = 0;
     float frameTime = 0;

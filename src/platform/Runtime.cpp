@@ -23,6 +23,7 @@ std::optional<RunState> current;
 
 void AdvanceClocks(RunState& run, double seconds) {
     run.realTime += seconds;
+    if (run.quitTime && run.realTime >= *run.quitTime) run.quitRequested = true;
     const auto& start = run.options.startTime;
     *run.now = start ? start->AddSeconds(run.realTime) : DateTime::SystemNow();
     if (run.paused) return;

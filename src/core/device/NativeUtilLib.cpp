@@ -1,24 +1,10 @@
 #include "core/device/NativeUtilLib.h"
 
 #include "base/Text.h"
-#include "core/util/TimeChecker.h"
 #include "platform/Application.h"
-#include "platform/Singleton.h"
 #include "platform/device/Device.h"
 
 namespace luminar {
-
-namespace {
-
-struct DelayedExit final : Service {
-    std::optional<TimeChecker> deadline;
-
-    void BeginFrame() override {
-        if (deadline && deadline->isTimeOver()) Application::Quit();
-    }
-};
-
-}  // namespace
 
 std::string NativeUtilLib::GetUniqueId() {
     return Device::UniqueId();
@@ -35,11 +21,11 @@ bool NativeUtilLib::LaunchAppWithFailed2Store(std::string_view /*appId*/, std::s
 }
 
 void NativeUtilLib::ExitDelay(float delay) {
-    Lazy<DelayedExit>().deadline = TimeChecker::CreateChecker(delay);
+    Device::ScheduleQuit(delay);
 }
 
 void NativeUtilLib::CancelExitDelay() {
-    Lazy<DelayedExit>().deadline.reset();
+    Device::ScheduleQuit(std::nullopt);
 }
 
 }  // namespace luminar

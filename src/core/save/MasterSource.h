@@ -15,8 +15,8 @@ namespace luminar::MasterSource {
 void Store(std::string_view key, const MyJsonObject& table);
 std::optional<MyJsonObject> Stored(std::string_view key);
 
-/// The lines of a built-in file, up to the first empty one. Each is an object with its fields as strings under
-/// `columns`, so that one reader serves both sources. Null when there is no such file.
+/// The lines of the built-in "<path>.csv", up to the first empty one. Each is an object with its fields as strings
+/// under `columns`, so that one reader serves both sources. Null when there is no such file.
 MyJsonObject BuiltIn(std::string_view path, std::initializer_list<std::string_view> columns);
 MyJsonObject ParseCsv(std::string_view text, std::initializer_list<std::string_view> columns);
 

@@ -14,6 +14,7 @@
 #include "base/Text.h"
 #include "platform/Application.h"
 #include "platform/Journal.h"
+#include "platform/RunState.h"
 #include "platform/Singleton.h"
 #include "platform/device/ChildProcess.h"
 #include "platform/net/HttpRequest.h"
@@ -120,6 +121,11 @@ void Device::OpenAddress(std::string_view address) {
     Journal::instance().openedAddresses.emplace_back(address);
     if (!Application::options().interactive) return;
     Lazy<Errands>().Launch({"xdg-open", std::string(address)}, ChildProcess::Output::DISCARD);
+}
+
+void Device::ScheduleQuit(std::optional<double> seconds) {
+    RunState& run = RunState::instance();
+    run.quitTime = seconds ? std::optional(run.realTime + *seconds) : std::nullopt;
 }
 
 void Device::Vibrate() {

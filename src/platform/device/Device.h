@@ -23,6 +23,8 @@ public:
     static void OpenAddress(std::string_view address);
     /// A desktop cannot shake: it is only written into the `Journal`.
     static void Vibrate();
+    /// Ends the run after that much real time, paused or not; without a time, withdraws that.
+    static void ScheduleQuit(std::optional<double> seconds);
     /// Whether the desktop may blank the screen while the player touches nothing.
     static void SetScreenSleep(bool allowed);
 
