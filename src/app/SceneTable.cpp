@@ -1,6 +1,9 @@
 #include "app/SceneTable.h"
 
 #include "ads/VelmoraAdSample.h"
+#include "app/boot/BootController.h"
+#include "client/TransitionController.h"
+#include "core/Constants.h"
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
 
@@ -8,6 +11,8 @@ namespace luminar {
 
 void RegisterScenes() {
     // Start-up and changes of scene
+    Scenes::Register(Constants::SCENE_NAME_BOOT, BootController::CreateScene);
+    Scenes::Register(Constants::SCENE_NAME_TRANSITION, TransitionController::CreateScene);
 
     // The title and its options
 

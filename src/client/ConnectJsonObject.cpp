@@ -199,9 +199,14 @@ void ConnectJsonObject::HideSpinner() {
 
 void ConnectJsonObject::AskForRetry() {
     if (!connectErrorDialog) {
-        connectErrorDialog = ConnectErrorDialog::CreateHidden(DialogParent(), Bind(this, &ConnectJsonObject::OnClickRetry), Bind(this, &ConnectJsonObject::OnClickGiveUp));
+        connectErrorDialog =
+            ConnectErrorDialog::CreateHidden(DialogParent(), Bind(this, &ConnectJsonObject::OnClickRetry),
+                                             Bind(this, &ConnectJsonObject::OnClickGiveUp));
     }
-    connectErrorDialog->DebugSetMessage(reply.error().empty() ? "Error Time Out" : fmt::format("[URL]{}\n[code]{} {}\n[msg]{}", Url(), EnumName(responseCode), ToInt(responseCode), reply.error()));
+    connectErrorDialog->DebugSetMessage(reply.error().empty()
+                                            ? "Error Time Out"
+                                            : fmt::format("[URL]{}\n[code]{} {}\n[msg]{}", Url(),
+                                                          EnumName(responseCode), ToInt(responseCode), reply.error()));
     Run(connectErrorDialog->Show(true, 0));
     HideSpinner();
 }
@@ -214,7 +219,8 @@ void ConnectJsonObject::OnClickRetry() {
 
 void ConnectJsonObject::OnClickGiveUp() {
     if (!appEndDialog) {
-        appEndDialog = AppEndDialog::CreateHidden(DialogParent(), Bind(this, &ConnectJsonObject::OnClickQuit), Bind(this, &ConnectJsonObject::OnClickStay));
+        appEndDialog = AppEndDialog::CreateHidden(DialogParent(), Bind(this, &ConnectJsonObject::OnClickQuit),
+                                                  Bind(this, &ConnectJsonObject::OnClickStay));
     }
     Run(connectErrorDialog->Hide());
     Run(appEndDialog->Show(true, FADE_TIME));

@@ -6,6 +6,8 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "client/TransitionController.h"
+#include "core/GlobalData.h"
 #include "platform/Journal.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
@@ -174,9 +176,14 @@ void Driver::See(Json& answer) const {
     answer["missing"] = journal.missingAssets;
 }
 
-Status Driver::GoToScene(const std::string& scene) {
+Status Driver::GoToScene(const std::string& scene, std::optional<GameMode> mode) {
     if (!Scenes::Exists(scene)) return Failure{fmt::format("there is no scene \"{}\"", scene)};
-    if (!frames.Await([] { return Scenes::ActiveName() == "Transition"; })) return Failure{"the game did not boot"};
+    if (!frames.Await([] { return Scenes::ActiveName() == Constants::SCENE_NAME_TRANSITION; }))
+        return Failure{"the game did not boot"};
+
+    if (mode) GlobalData::instance().gameMode = *mode;
+    if (scene != Constants::SCENE_NAME_TITLE) TransitionController::route() = {Constants::SCENE_NAME_TITLE, scene};
+    if (!frames.Await([&] { return Scenes::ActiveName() == scene; })) return Failure{"the scene did not load"};
     return {};
 }
 

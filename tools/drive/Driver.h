@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "base/Log.h"
+#include "core/Enums.h"
 #include "tools/drive/Hand.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Pace.h"
@@ -23,8 +24,8 @@ public:
     Driver(Game& game, std::optional<double> speed);
 
     std::string Execute(std::string_view line);
-    /// Lets the game boot, and then takes it to a scene as a screen would.
-    Status GoToScene(const std::string& scene);
+    /// Lets the game boot, and then takes it to a scene as the title would, with the game mode set.
+    Status GoToScene(const std::string& scene, std::optional<GameMode> mode);
 
     Pace& pace() { return frames; }
     /// What went wrong in the run so far: failed commands, logged errors and missing assets.

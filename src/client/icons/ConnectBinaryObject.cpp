@@ -30,7 +30,8 @@ void ConnectBinaryObject::Init(ConnectType type) {
 }
 
 void ConnectBinaryObject::SetTypeFormPrefixData() {
-    dicTypeFormData = {{CSK_USER_ID, UserData::OwnId()}, {CSK_SERVER_CONST_VER, GlobalData::instance().serverConstantsData.constVer}};
+    dicTypeFormData = {{CSK_USER_ID, UserData::OwnId()},
+                       {CSK_SERVER_CONST_VER, GlobalData::instance().serverConstantsData.constVer}};
 }
 
 Until ConnectBinaryObject::Connect(int retries) {

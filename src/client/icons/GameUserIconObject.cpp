@@ -42,7 +42,9 @@ constexpr Ornament TAGS[] = {
 };
 
 constexpr std::string_view NPC_ICON_TYPE_SP_NAME[] = {"cpu_ｆ1", "cpu_ｆ2", "cpu_m1", "cpu_m2"};
-constexpr std::string_view EVENT_ICON_TYPE_SP_NAME[] = {"ranking_event_icon_00", "ranking_event_icon_01", "ranking_event_icon_02", "ranking_event_icon_03", "ranking_event_icon_04"};
+constexpr std::string_view EVENT_ICON_TYPE_SP_NAME[] = {"ranking_event_icon_00", "ranking_event_icon_01",
+                                                        "ranking_event_icon_02", "ranking_event_icon_03",
+                                                        "ranking_event_icon_04"};
 
 /// An empty entry for what lies outside the table.
 template <class Entry, std::size_t SIZE>
@@ -126,7 +128,8 @@ void GameUserIconObject::SetEvent(int constId) {
 
 void GameUserIconObject::ShowFixedPicture(std::string_view textureName) {
     defIconFlg = false;
-    texIcon->texture = textureName.empty() ? UserIconCache::instance().GetDefaultIcon() : ReversiUtil::LoadResourceTexture(textureName);
+    texIcon->texture = textureName.empty() ? UserIconCache::instance().GetDefaultIcon()
+                                           : ReversiUtil::LoadResourceTexture(textureName);
 }
 
 void GameUserIconObject::SetTexSize(int size) {

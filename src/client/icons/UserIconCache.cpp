@@ -47,7 +47,8 @@ UserIconCache::Icon UserIconCache::GetUserIcon(const std::string& userId, bool s
     if (!info) return GetIcon(userId, !isFriend);
     if (UserData::IsOwnId(userId)) return GetOwnIcon(info->iconState);
 
-    const bool mayShow = info->iconState == UserIconState::OK || (info->iconState == UserIconState::SOME_NG && (isFriend || someNgOk));
+    const bool mayShow =
+        info->iconState == UserIconState::OK || (info->iconState == UserIconState::SOME_NG && (isFriend || someNgOk));
     if (mayShow) return GetIcon(userId, false);
     // A stranger's icon is fetched whatever its state, to be at hand once it may be shown.
     if (!listed) GetIcon(userId, false);
@@ -56,10 +57,10 @@ UserIconCache::Icon UserIconCache::GetUserIcon(const std::string& userId, bool s
 
 UserIconCache::Icon UserIconCache::GetOwnIcon(UserIconState state) {
     switch (state) {
-        case UserIconState::NG: return ICON_BLOCK;
-        case UserIconState::NONE_CHECK:
-        case UserIconState::OK:
-        case UserIconState::SOME_NG: return GetIcon(UserData::OwnId(), false);
+    case UserIconState::NG: return ICON_BLOCK;
+    case UserIconState::NONE_CHECK:
+    case UserIconState::OK:
+    case UserIconState::SOME_NG: return GetIcon(UserData::OwnId(), false);
     }
     return nullptr;
 }
@@ -105,7 +106,9 @@ Routine UserIconCache::ReflashCache() {
         co_await Seconds(REFLASH_RATE);
         const DateTime limit = Clock::Now().AddSeconds(-REFLASH_RATE);
         // The player's own icon stays: the server would not give it back before the moderators have passed it.
-        std::erase_if(dicIconData, [&](const auto& entry) { return entry.second.timeStamp < limit && !UserData::IsOwnId(entry.first); });
+        std::erase_if(dicIconData, [&](const auto& entry) {
+            return entry.second.timeStamp < limit && !UserData::IsOwnId(entry.first);
+        });
         ngReqIconList.clear();
     }
 }

@@ -7,6 +7,16 @@
 namespace luminar {
 namespace {
 
+const std::map<std::string, GameMode> GAME_MODES{
+    {"ONLINE_FREE", GameMode::ONLINE_FREE},
+    {"ONLINE_RANKING", GameMode::ONLINE_RANKING},
+    {"ONLINE_FRIEND", GameMode::ONLINE_FRIEND},
+    {"ONLINE_PASSWORD", GameMode::ONLINE_PASSWORD},
+    {"LOCAL_FRIEND", GameMode::LOCAL_FRIEND},
+    {"DAILY", GameMode::DAILY},
+    {"ARCADE", GameMode::ARCADE},
+};
+
 struct DriveOptions {
     void AddTo(CLI::App& program) {
         game.AddTo(program);
@@ -17,7 +27,10 @@ struct DriveOptions {
                 "Start the device's and the built-in backend's clocks here")
             ->type_name("DATE");
         program.add_flag("--debug-build", game.run.debugBuild, "Act as a debug build");
-        program.add_option("--scene", scene, "Go to this scene after booting");
+        CLI::Option* sceneOption = program.add_option("--scene", scene, "Go to this scene after booting");
+        program.add_option("--mode", mode, "The game mode in which that scene is entered")
+            ->check(CLI::IsMember(GAME_MODES))
+            ->needs(sceneOption);
         program.add_option("--speed", speed, "Follow the wall clock, this many times as fast")
             ->check(CLI::Range(0.1, 1000.0));
     }
@@ -29,6 +42,7 @@ struct DriveOptions {
 
     GameOptions game{.run = {.seed = 1, .startTime = DateTime::SystemNow()}};
     std::string scene;
+    std::string mode;
     std::optional<double> speed;
 };
 
@@ -52,7 +66,8 @@ int Drive(DriveOptions options) {
 
     Driver driver(**game, options.speed);
     if (!options.scene.empty()) {
-        if (const Status arrived = driver.GoToScene(options.scene); !arrived) return Fail(arrived.error());
+        const auto mode = options.mode.empty() ? std::nullopt : std::optional(GAME_MODES.at(options.mode));
+        if (const Status arrived = driver.GoToScene(options.scene, mode); !arrived) return Fail(arrived.error());
     }
     for (std::string line; ReadCommand(driver.pace(), line);) {
         if (!Trim(line).empty()) std::cout << driver.Execute(line) << std::endl;
