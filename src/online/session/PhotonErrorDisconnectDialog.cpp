@@ -14,7 +14,7 @@ constexpr LabelParam LABEL_PARAM_MSG{
 void PhotonErrorDisconnectDialog::Init(Action onConfirm, TextIndex buttonTextIndex) {
     InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT);
     IgnoreTap();
-    AddButton("confirm", buttonTextIndex, SeType::SELECT_2, BUTTON_CONFIRM_POS, onConfirm);
+    buttonConfirm = AddButton("confirm", buttonTextIndex, SeType::SELECT_2, BUTTON_CONFIRM_POS, onConfirm);
     labelMsg = dialog->AddLabel("msg", LABEL_PARAM_MSG);
     SetDepth(0);
     SetActive(false);

@@ -19,6 +19,8 @@ public:
 
 private:
     void IgnoreTap();
+
+    Ref<CommonNGUIButton> buttonConfirm;
 };
 
 }  // namespace luminar
