@@ -1,0 +1,157 @@
+#include "app/SceneTable.h"
+#include "client/ConnectJsonObject.h"
+#include "client/ResumeObject.h"
+#include "client/TransitionController.h"
+#include "core/device/MyBugReporterManager.h"
+#include "core/user/UserData.h"
+#include "core/user/UserRecord.h"
+#include "platform/Clock.h"
+#include "platform/scene/Scenes.h"
+#include "tests/client/ClientTest.h"
+#include "ui/dialogs/CommonNGUIDialog.h"
+
+namespace luminar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Not;
+using testing::SizeIs;
+
+class RequestTest : public ClientTest {
+protected:
+    static constexpr char PLAYER[] = R"(,"user_data":{"id":7})";
+
+    void Finish(const ConnectJsonObject& request) {
+        ASSERT_TRUE(StepUntil([&] { return request.isDone; }));
+    }
+
+    void Boot() {
+        Restart();
+        RegisterScenes();
+        Scenes::Load("Boot");
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Transition"; }));
+    }
+
+    void AnswerBoot() {
+        Answer("create/top", Json(200, PLAYER));
+        for (const char* path : {"boot/top", "challenge/load", "daily/load", "collection/load", "mission/load", "trcode/top", "word/ngmst"}) Answer(path, Json(200));
+    }
+};
+
+TEST_F(RequestTest, TheFinishCallbackSeesTheAnswerAndMayStartTheNextRequest) {
+    Answer("create/top", Json(200, std::string(R"(,"game_record":{"daily_all":{"win":3}})") + PLAYER));
+    Answer("user/cname", Json(204));
+    ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+    request.Request(ConnectType::CREATE_USER, {}, [&request, name = std::string(40, 'n')] {
+        request.Init(ConnectType::CHANGE_NAME).SetTypeFormData(CSK_NAME, name).Connect();
+    });
+    Finish(request);
+
+    EXPECT_THAT(Asked("create/top").at(0).fields, ElementsAre(Key("appid"), Key("appver"), Key("os"), Key("osver"), Key("device"), Key("cver"), Key("mstver"), Key("resver"), Key("tc")));
+    EXPECT_THAT(Asked("user/cname").at(0).fields, testing::IsSupersetOf(server::NamedValues{{"userid", "7"}, {"token", "key"}, {"name", std::string(40, 'n')}}));
+    EXPECT_EQ(UserRecord::instanse().GetData("7", UserRecord::DATA_TYPE::DAILY).win, 3);
+    EXPECT_EQ(request.responseCode, ResponseCode::ERROR_NAME_NG);
+    EXPECT_TRUE(request.errorFlg);
+}
+
+TEST_F(RequestTest, AnAnswerThatCannotBeUsedStillEndsTheRequest) {
+    const std::pair<std::string, ResponseCode> cases[] = {
+        {"<html>", ResponseCode::ERROR_NONE_DEFINED},
+        {R"({"system":{}})", ResponseCode::ERROR_COMMON},
+        {R"({"system":{"response":200,"date":"soon"}})", ResponseCode::ERROR_COMMON},
+        {Json(200, R"(,"life_data":{"life_current":"many"})"), ResponseCode::ERROR_COMMON},
+        {Json(900, R"(,"maintenance":{"type":0})"), ResponseCode::ERROR_MAINTENANCE},
+    };
+    ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+    for (const auto& [body, code] : cases) {
+        Answer("resume/top", body);
+        request.Request(ConnectType::RESUME);
+        Finish(request);
+        EXPECT_EQ(request.responseCode, code) << body;
+        EXPECT_TRUE(request.errorFlg) << body;
+    }
+}
+
+TEST_F(RequestTest, AFinalAnswerShowsItsNoticeAndNeverEnds) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Json(210), "他の端末に引き継がれたため"},
+        {Json(900, R"(,"maintenance":{"type":1,"body":"closed\r\ntoday"})"), "closed\ntoday"},
+    };
+    for (const auto& [body, message] : cases) {
+        Answer("resume/top", body);
+        Node& panel = Node::CreateRoot("Panel");
+        ConnectJsonObject& request = ConnectJsonObject::CreateObject(panel);
+        request.Request(ConnectType::RESUME, {}, [] { ADD_FAILURE() << "the game went on"; });
+        StepSeconds(1);
+        ASSERT_TRUE(panel.GetBelow<CommonNGUIDialog>());
+        EXPECT_THAT(panel.GetBelow<CommonNGUIDialog>()->GetMessage(), HasSubstr(message));
+        EXPECT_FALSE(request.isDone);
+    }
+}
+
+TEST_F(RequestTest, SilentRetriesComeASecondApartAndThenFail) {
+    ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+    request.Init(ConnectType::RESUME).Connect(false, 2);
+    Finish(request);
+    EXPECT_THAT(Asked("resume/top"), SizeIs(3));
+    EXPECT_NEAR(Clock::GameTime(), 2.2, 0.2);
+    EXPECT_EQ(request.responseCode, ResponseCode::ERROR_COMMON);
+}
+
+TEST_F(RequestTest, TheLogIsToldNoSecret) {
+    const RequestForm form{{CSK_TOKEN, "secret"}, {CSK_APP_ID, "secret"}, {CSK_CODE, "secret"}, {CSK_LEVEL, 12}};
+    EXPECT_THAT(form.Describe(), testing::AllOf(HasSubstr("level: 12"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(RequestTest, ComingBackIsReportedOnceAndOnlyAfterBoot) {
+    Answer("resume/top", Json(200));
+    const auto leaveAndReturn = [&] {
+        runtime->SetPaused(true);
+        runtime->SetPaused(false);
+    };
+    ResumeObject::instance().Init();
+    leaveAndReturn();
+    StepFrames(5);
+    EXPECT_THAT(Asked("resume/top"), SizeIs(0));
+
+    TransitionController::route().prevScene = "Boot";
+    leaveAndReturn();
+    leaveAndReturn();
+    StepFrames(5);
+    EXPECT_THAT(Asked("resume/top"), SizeIs(1));
+}
+
+TEST_F(RequestTest, ProgressIsFetchedAtEveryBootUntilItHasCome) {
+    AnswerBoot();
+    Answer("challenge/load", Json(410));
+    Answer("mission/load", Json(410));
+    Boot();
+    AnswerBoot();
+    Boot();
+    Boot();
+    EXPECT_THAT(Asked("create/top"), SizeIs(1));
+    EXPECT_THAT(Asked("challenge/load"), SizeIs(2));
+    EXPECT_THAT(Asked("mission/load"), SizeIs(2));
+    EXPECT_THAT(Asked("daily/load"), SizeIs(3));
+}
+
+TEST_F(RequestTest, AnErrorLogWaitsForTheRegistrationAndIsSentOnce) {
+    AnswerBoot();
+    Answer("log/error", Json(200));
+    MyBugReporterManager::instance();
+    Log::Error("the lamp went out");
+    StepFrames(2);
+    TakeErrors();
+
+    Boot();
+    EXPECT_THAT(Asked("log/error"), SizeIs(0));
+    Boot();
+    Boot();
+    ASSERT_THAT(Asked("log/error"), SizeIs(1));
+    EXPECT_THAT(*Asked("log/error")[0].Find("error"), HasSubstr("the lamp went out"));
+}
+
+}  // namespace
+}  // namespace luminar
