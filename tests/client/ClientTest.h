@@ -20,7 +20,8 @@ protected:
 
     /// `blocks` are further members, each with a comma before it.
     static std::string Json(int code, std::string_view blocks = "") {
-        return fmt::format(R"({{"system":{{"response":{},"date":"2026-06-15 12:00:00","token":"key"}}{}}})", code, blocks);
+        return fmt::format(R"({{"system":{{"response":{},"date":"2026-06-15 12:00:00","token":"key"}}{}}})", code,
+                           blocks);
     }
 
     void Answer(const std::string& path, std::string body) {

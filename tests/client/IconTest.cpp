@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "client/ConnectJsonObject.h"
 #include "client/icons/GameUserIconObject.h"
 #include "client/icons/IconAnswer.h"
 #include "client/icons/UserIconCache.h"
@@ -10,6 +11,7 @@
 #include "platform/render/Texture.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/TextureWidget.h"
+#include "server/Backend.h"
 #include "tests/client/ClientTest.h"
 
 namespace luminar {
@@ -32,7 +34,8 @@ protected:
     }
 
     static GameUserIconObject& CreateIcon(std::string_view userId) {
-        return GameUserIconObject::Create(Canvas::CreatePanel(Canvas::CreateRoot(), "Panel", 0), userId, IconType::PLAYER);
+        return GameUserIconObject::Create(Canvas::CreatePanel(Canvas::CreateRoot(), "Panel", 0), userId,
+                                          IconType::PLAYER);
     }
 };
 
@@ -67,9 +70,11 @@ TEST_F(IconTest, WhoIsShownWhichIcon) {
         UserIconState state;
         bool knownProfile, isFriend, someNgOk, shown;
     } cases[] = {
-        {OK, true, false, false, true},       {NONE_CHECK, true, true, true, false}, {NG, true, true, true, false},
-        {SOME_NG, true, false, false, false}, {SOME_NG, true, false, true, true},    {SOME_NG, true, true, false, true},
-        {OK, false, false, false, true},      {SOME_NG, false, false, true, false},  {SOME_NG, false, true, false, true},
+        {OK, true, false, false, true},      {NONE_CHECK, true, true, true, false},
+        {NG, true, true, true, false},       {SOME_NG, true, false, false, false},
+        {SOME_NG, true, false, true, true},  {SOME_NG, true, true, false, true},
+        {OK, false, false, false, true},     {SOME_NG, false, false, true, false},
+        {SOME_NG, false, true, false, true},
     };
     int number = 0;
     for (const auto& [state, knownProfile, isFriend, someNgOk, shown] : cases) {
@@ -117,6 +122,21 @@ TEST_F(IconTest, MoreWidgetsThanTheQueueHoldsAllGetTheirIcons) {
     EXPECT_TRUE(Cache().isDefaultIcon(last->texIcon->texture));
     EXPECT_TRUE(StepUntil([&] { return last->texIcon->texture->width() == 8; }, 6));
     EXPECT_THAT(Asked("bin/gicon"), SizeIs(7));
+}
+
+TEST_F(IconTest, AnUploadedIconComesBackFromTheRealServer) {
+    const TemporaryFolder folder;
+    server::Backend backend({.dataFolder = folder.path()});
+    runtime->SetServerUrl(backend.baseUrl());
+    ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+    request.Request(ConnectType::CREATE_USER, {{CSK_NAME, "Alice"}});
+    ASSERT_TRUE(StepUntil([&] { return request.isDone; }));
+    request.Init(ConnectType::CHNAGE_ICON).SetTypeFormData(CSK_ICON, UserIconCache::DefaultIconPng()).ConnectBinary();
+    ASSERT_TRUE(StepUntil([&] { return request.isDone; }));
+    ASSERT_EQ(request.responseCode, ResponseCode::SUCCESS);
+
+    ASSERT_EQ(backend.Admin({"moderate", UserData::OwnId(), "icon", "approve"}).status, 0);
+    EXPECT_TRUE(StepUntil([] { return Cache().GetUserIcon(UserData::OwnId(), false) != nullptr; }, 2));
 }
 
 TEST_F(IconTest, ALongPressFiresOnceAndTheClickStillFollows) {

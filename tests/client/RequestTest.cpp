@@ -31,12 +31,14 @@ protected:
         Restart();
         RegisterScenes();
         Scenes::Load("Boot");
-        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Transition"; }));
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Transition"; }, 3));
     }
 
     void AnswerBoot() {
         Answer("create/top", Json(200, PLAYER));
-        for (const char* path : {"boot/top", "challenge/load", "daily/load", "collection/load", "mission/load", "trcode/top", "word/ngmst"}) Answer(path, Json(200));
+        for (const char* path : {"boot/top", "challenge/load", "daily/load", "collection/load", "mission/load",
+                                 "trcode/top", "word/ngmst"})
+            Answer(path, Json(200));
     }
 };
 
@@ -49,8 +51,12 @@ TEST_F(RequestTest, TheFinishCallbackSeesTheAnswerAndMayStartTheNextRequest) {
     });
     Finish(request);
 
-    EXPECT_THAT(Asked("create/top").at(0).fields, ElementsAre(Key("appid"), Key("appver"), Key("os"), Key("osver"), Key("device"), Key("cver"), Key("mstver"), Key("resver"), Key("tc")));
-    EXPECT_THAT(Asked("user/cname").at(0).fields, testing::IsSupersetOf(server::NamedValues{{"userid", "7"}, {"token", "key"}, {"name", std::string(40, 'n')}}));
+    EXPECT_THAT(Asked("create/top").at(0).fields,
+                ElementsAre(Key("appid"), Key("appver"), Key("os"), Key("osver"), Key("device"), Key("cver"),
+                            Key("mstver"), Key("resver"), Key("tc")));
+    EXPECT_THAT(
+        Asked("user/cname").at(0).fields,
+        testing::IsSupersetOf(server::NamedValues{{"userid", "7"}, {"token", "key"}, {"name", std::string(40, 'n')}}));
     EXPECT_EQ(UserRecord::instanse().GetData("7", UserRecord::DATA_TYPE::DAILY).win, 3);
     EXPECT_EQ(request.responseCode, ResponseCode::ERROR_NAME_NG);
     EXPECT_TRUE(request.errorFlg);

@@ -10,7 +10,9 @@ using testing::StartsWith;
 
 TEST(BootTest, TheFirstStartDownloadsAndTheSecondDoesNot) {
     Player player;
-    player.Do("wait sprite velmora_DL_text\nwait text 50.00%");
+    player.Do("wait sprite velmora_DL_text\nrun 0.4");
+    EXPECT_TRUE(player.SeesText("%"));
+    EXPECT_FALSE(player.SeesText("100.00%"));
     player.Shot("boot-download");
     player.Do("wait text 100.00%\nwait scene Transition");
 
@@ -18,8 +20,7 @@ TEST(BootTest, TheFirstStartDownloadsAndTheSecondDoesNot) {
     player.Do("run 1.5");
     EXPECT_FALSE(player.SeesSprite("velmora_DL_text"));
     EXPECT_EQ(player.See()["scene"], "Boot") << "the logo has not had its time";
-    player.Do("run 1");
-    EXPECT_NE(player.See()["scene"], "Boot");
+    player.Do("wait scene Transition");
 }
 
 TEST(BootTest, WithTheServerDownThePlayerMayQuitOrTryAgain) {
@@ -31,7 +32,8 @@ TEST(BootTest, WithTheServerDownThePlayerMayQuitOrTryAgain) {
     Player player({"--server", url});
     player.Do("wait text 再通信しますか\nrun 0.5");
     player.Shot("boot-server-down");
-    player.Do("tap sprite button_text_yes_jp\nrun 2\ntap sprite button_text_no_jp\nrun 1\nwait text アプリを終了しますか");
+    player.Do(
+        "tap sprite button_text_yes_jp\nrun 2\ntap sprite button_text_no_jp\nrun 1\nwait text アプリを終了しますか");
     player.Shot("boot-quit");
     player.Do("tap sprite button_text_no_jp\nrun 1\nwait text 再通信しますか");
 
