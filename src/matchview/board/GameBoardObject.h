@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "core/Enums.h"
@@ -70,7 +71,7 @@ private:
         Ref<GameBoardActionObject> actObject;
     };
     /// The discs that one move turned: a run for each direction, each from its far end.
-    using Runs = std::vector<std::vector<int>>;
+    using Runs = std::map<DirType, std::vector<int>>;
 
     void OnWake() override;
     void CreateFurniture();

@@ -45,6 +45,7 @@ private:
     void StartTween();
     void SwingBack();
     void Rest();
+    void Paint();
     void Vanish(Vec3 way, float scale);
 
     Ref<MeshView> mr;

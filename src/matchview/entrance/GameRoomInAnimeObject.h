@@ -28,6 +28,8 @@ public:
     Routine Hide();
 
 private:
+    void OnDeactivate() override;
+    void FadeLens(float strength);
     void SetLens(float strength);
 
     Ref<Camera> cam;

@@ -42,12 +42,14 @@ private:
         Ref<CommonNGUINumberLabel> numlabelGetStoneNum;
         GridState color = GridState::BLACK;
 
+        void SetPosition(Vec3 position) const;
         void SetColor(GridState newColor);
     };
 
     void CreateArrows(Node& objRoot);
     void Load(Replay game, GameBoardObject& boardView, int firstTurn);
     void SetStepInfo();
+    void ShowPosition();
 
     void OnClickBack();
     void OnClickArrowOneStep(ArrowType type);

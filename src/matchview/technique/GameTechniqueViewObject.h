@@ -39,7 +39,7 @@ public:
 private:
     Vec3 RowPos(int row) const;
     Vec3 WayOut() const;
-    void SlideTo(int row, float time, float delay);
+    void SlideTo(int row, float delay);
     void OnDialogClick();
 
     Ref<CommonNGUISprite> spBg;

@@ -1,0 +1,47 @@
+#include "matchview/entrance/GameColorViewer.h"
+
+#include "ui/widgets/CommonNGUILabel.h"
+
+namespace luminar {
+namespace {
+
+constexpr LabelParam LABEL_PARAM_ENG{.pos = {0, -100, 0}, .size = 45, .width = 300, .height = 50};
+constexpr LabelParam LABEL_PARAM_JP{.pos = {0, -140, 0}, .size = 23, .width = 300, .height = 26};
+
+}  // namespace
+
+void GameColorViewer::Init() {
+    labelEng = CommonNGUILabel::Create(this, LABEL_PARAM_ENG);
+    labelJp = CommonNGUILabel::Create(this, LABEL_PARAM_JP);
+    SetDepth(0);
+}
+
+int GameColorViewer::SetDepth(int depth) {
+    return ChainDepth(depth, labelJp, labelEng);
+}
+
+void GameColorViewer::SetColor(GridState color) {
+    const bool black = color == GridState::BLACK;
+    const bool white = color == GridState::WHITE;
+    viewColor = black || white ? color : GridState::EMPTY;
+    labelEng->SetText(black ? "First Move" : white ? "Second Move" : "");
+    labelJp->SetText(black ? "先攻" : white ? "後攻" : "");
+}
+
+Routine GameColorViewer::Show() {
+    SetActive(viewColor != GridState::EMPTY);
+    if (!active()) co_return;
+    SetAlphaAll(0, labelEng, labelJp);
+    labelEng->Fade(1, 0.5f);
+    co_await Seconds(0.3f);
+    labelJp->Fade(1, 0.25f);
+    co_await Seconds(0.45f);
+}
+
+Routine GameColorViewer::Hide() {
+    FadeAll(0, 0.1f, labelEng, labelJp);
+    co_await Seconds(0.2f);
+    SetActive(false);
+}
+
+}  // namespace luminar
