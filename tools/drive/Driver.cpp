@@ -8,11 +8,13 @@
 #include "base/Text.h"
 #include "client/TransitionController.h"
 #include "core/GlobalData.h"
+#include "engine/Grid.h"
 #include "platform/Journal.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/Screenshot.h"
 #include "server/Backend.h"
+#include "tools/drive/MatchProbe.h"
 
 namespace luminar {
 namespace {
@@ -64,7 +66,8 @@ const std::string_view Driver::USAGE = R"(Commands, one to a line. Points are pi
   run SECONDS | monkey STEPS
   admin COMMAND...           an operator's command for the built-in backend
   shot FILE.png
-  see                        what is on the screen, and what the run has done so far)";
+  see                        what is on the screen, and what the run has done so far. In a match also
+                             board (A1, B1 ... H8: X black, O white, - empty), legal and turn)";
 
 Driver::Driver(Game& game, std::optional<double> speed)
     : game(game),
@@ -89,6 +92,7 @@ std::string Driver::Execute(std::string_view line) {
 Status Driver::Dispatch(std::string_view verb, std::string_view rest, Json& answer) {
     if (verb == "wait") return WaitFor(rest);
     if (verb == "tap") return Tap(rest);
+    if (verb == "square") return TapSquare(rest);
     if (verb == "drag") return Drag(rest);
     if (verb == "type") return hand.Type(rest);
     if (verb == "submit") return hand.Submit();
@@ -116,6 +120,7 @@ Status Driver::WaitFor(std::string_view what) {
     const auto [word, name] = SplitWord(what);
     std::function<bool()> condition;
     if (word == "scene") condition = [&] { return Scenes::ActiveName() == name; };
+    if (word == "turn") condition = MatchProbe::TakesMove;
     if (const auto kind = KindNamed(word)) condition = [&, kind] { return !Sight::Find(*kind, name).empty(); };
     if (!condition) return Failure{"nothing to wait for"};
     if (!frames.Await(condition)) return Failure{"it never came, in the scene " + Scenes::ActiveName()};
@@ -133,6 +138,14 @@ Status Driver::Tap(std::string_view what) {
     const std::size_t mark = name.rfind(" #");
     const auto position = mark == std::string_view::npos ? std::nullopt : ParseInt(name.substr(mark + 2));
     return hand.Tap(*kind, position ? name.substr(0, mark) : name, position);
+}
+
+Status Driver::TapSquare(std::string_view code) {
+    const auto grid = Squares::ParseMoveCode(code);
+    if (!grid || !Squares::IsSquare(*grid)) return Failure{"wants a square from A1 to H8"};
+    if (!frames.Await(MatchProbe::TakesMove)) return Failure{"the board never took touches"};
+    hand.Tap(MatchProbe::PlaceOf(*grid));
+    return {};
 }
 
 Status Driver::Drag(std::string_view text) {
@@ -169,6 +182,11 @@ void Driver::See(Json& answer) const {
     answer["labels"] = Describe(Sight::Labels(), "text");
     answer["sprites"] = Describe(Sight::Sprites(), "name");
     answer["touchable"] = Describe(Sight::Touchables(), "name");
+    if (MatchProbe::HasBoard()) {
+        answer["board"] = MatchProbe::Discs();
+        answer["legal"] = MatchProbe::MarkedSquares();
+        answer["turn"] = MatchProbe::TakesMove();
+    }
     answer["sounds"] = journal.sounds;
     answer["vibrations"] = journal.vibrations;
     answer["opened"] = journal.openedAddresses;

@@ -37,6 +37,7 @@ private:
     Status Dispatch(std::string_view verb, std::string_view rest, Json& answer);
     Status WaitFor(std::string_view what);
     Status Tap(std::string_view what);
+    Status TapSquare(std::string_view code);
     Status Drag(std::string_view points);
     Status RunMonkey(std::string_view steps);
     Status Administer(std::string_view command, Json& answer);

@@ -74,9 +74,9 @@ void GameBoardObject::CreateSquares() {
     for (const int grid : ALL_SQUARES) {
         auto& stone = GameStoneObject::CreateObject(stoneParentObj, "stone_" + Squares::MoveCode(grid));
         stone.Init(grid, GridState::EMPTY);
-        squares[Squares::Grid2Index(grid)] = {stone,
-                                              GameBoardShadowObject::CreateHidden(stoneParentObj, "game_board_storn_shadow"),
-                                              GameBoardActionObject::CreateHidden(this, grid)};
+        squares[Squares::Grid2Index(grid)] = {
+            stone, GameBoardShadowObject::CreateHidden(stoneParentObj, "game_board_storn_shadow"),
+            GameBoardActionObject::CreateHidden(this, grid)};
     }
     returnStoneObject = GameStoneObject::CreateObject(stoneParentObj, "stone_fade");
     returnStoneObject->node().Get<MeshView>()->SetMaterial(ReversiUtil::LoadResourceMaterial("stone_tx_fade"));
@@ -162,7 +162,8 @@ Routine GameBoardObject::PutAnime(const Board& board, CountAction getNumAnimeAct
 
     // The counts are those after the move, less what has yet to turn.
     const Action onStoneAtRest = [this, getNumAnimeAction, gain = mover == GridState::BLACK ? 1 : -1,
-                                  black = board.GetDiskNum(GridState::BLACK), white = board.GetDiskNum(GridState::WHITE)] {
+                                  black = board.GetDiskNum(GridState::BLACK),
+                                  white = board.GetDiskNum(GridState::WHITE)] {
         --movingStones;
         getNumAnimeAction(black - gain * movingStones, white + gain * movingStones);
     };
@@ -209,7 +210,8 @@ void GameBoardObject::Drop(int grid, GridState mover, Action onFinish) {
     square.stone->PutAnime(std::move(onFinish));
     square.shadow->SetActive(true);
     square.shadow->SetScale(GameBoardShadowObject::PUT_START_SCALE);
-    square.shadow->TweenScale(GameStoneObject::ANIME_PUT_TIME, 0, GameBoardShadowObject::INIT_SCALE, Easings::EaseQuadOut);
+    square.shadow->TweenScale(GameStoneObject::ANIME_PUT_TIME, 0, GameBoardShadowObject::INIT_SCALE,
+                              Easings::EaseQuadOut);
 }
 
 void GameBoardObject::Turn(const Runs& runs, GridState mover, const Action& onEachFinish) {

@@ -110,7 +110,8 @@ void GameBoardPieceObject::Rest() {
 }
 
 void GameBoardPieceObject::Paint() {
-    mr->OwnMaterial().SetColor(Material::MAIN_COLOR, flgHas ? Constants::COLOR_HAS_PIECE.WithAlpha(HAS_ALPHA) : Color::WHITE);
+    mr->OwnMaterial().SetColor(Material::MAIN_COLOR,
+                               flgHas ? Constants::COLOR_HAS_PIECE.WithAlpha(HAS_ALPHA) : Color::WHITE);
 }
 
 void GameBoardPieceObject::Vanish(Vec3 way, float scale) {

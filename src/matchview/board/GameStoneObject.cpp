@@ -91,7 +91,8 @@ void GameStoneObject::ChangeAnime(int index, PlayerDir playerDir, bool reverseFl
     MyTween& lift = MyTween::Add(this, ANIME_CHANGE_TIME, delay);
     lift.Move(BoardSpace::CentreOf(grid, ANIME_CHANGE_Y - ANIME_CHANGE_Y_IDX_DIFF * index), MyTween::EaseExpoIn)
         .Rotate({0, axis, roll.middle}, MyTween::EaseExpoIn)
-        .Then(Bind(this, &GameStoneObject::Land, Vec3(0, axis, roll.end), Ref<GameBoardShadowObject>(objShadow), onFinish));
+        .Then(Bind(this, &GameStoneObject::Land, Vec3(0, axis, roll.end), Ref<GameBoardShadowObject>(objShadow),
+                   onFinish));
     lift.OnStart = [] { PlaySe(SeType::ROT_STONE); };
     objShadow.TweenScale(ANIME_CHANGE_TIME, delay, GameBoardShadowObject::CHANGE_UP_SCALE, MyTween::EaseQuadOut);
 }
@@ -109,10 +110,11 @@ void GameStoneObject::ReturnAnime(Action onFinish) {
     ResetPos();
     MyTween::Restart(this, ANIME_RETURN_TIME)
         .Move(BoardSpace::CentreOf(grid, ANIME_RETURN_Y))
-        .Then(Bind(this, [this] {
-            ResetPos();
-            SetActive(false);
-        }))
+        .Then(Bind(this,
+                   [this] {
+                       ResetPos();
+                       SetActive(false);
+                   }))
         .Then(std::move(onFinish));
 }
 

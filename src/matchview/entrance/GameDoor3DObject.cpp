@@ -35,7 +35,8 @@ void GameDoor3DObject::Init() {
         right.SetEulerAngles(angles);
     };
     // The latch gives, and then the leaves swing into the room.
-    const Curve opening{{0, {0, 0, 0}}, {0.15f, {0, 3, 0}}, {0.3f, {0, 5, 0}}, {0.9f, {0, 72, 0}}, {OPEN_TIME, {0, 98, 0}}};
+    const Curve opening{
+        {0, {0, 0, 0}}, {0.15f, {0, 3, 0}}, {0.3f, {0, 5, 0}}, {0.9f, {0, 72, 0}}, {OPEN_TIME, {0, 98, 0}}};
 
     animator = node().Add<Animator>();
     animator->AddState(ANIME_IDLE, {0, [swing](float) { swing({0, 0, 0}); }});

@@ -30,10 +30,13 @@ void Place(Node& rig, CameraPose pose) {
 
 /// It lingers while the door opens, sweeps down the room and bows over the table.
 Clip Flight(Node& rig, CameraPose end) {
-    const Curve way{{0, START_POSE.position}, {0.9f, {0, 52, -548}},  {1.7f, {0, 50, -400}},
+    const Curve way{{0, START_POSE.position}, {0.9f, {0, 52, -548}}, {1.7f, {0, 50, -400}},
                     {2.55f, {0, 46, -150}},   {3.25f, {0, 34, -38}}, {ANIMATION_TIME, end.position}};
-    const Curve bow{{0, {0, 0, 0}},      {1.7f, {2, 0, 0}}, {2.55f, {12, 0, 0}},
-                    {3.25f, {40, 0, 0}}, {ANIMATION_TIME, {end.pitch, 0, 0}}};
+    const Curve bow{{0, {0, 0, 0}},
+                    {1.7f, {2, 0, 0}},
+                    {2.55f, {12, 0, 0}},
+                    {3.25f, {40, 0, 0}},
+                    {ANIMATION_TIME, {end.pitch, 0, 0}}};
     return {ANIMATION_TIME, [&rig, way, bow](float time) { Place(rig, {way.At(time), bow.At(time).x}); }};
 }
 

@@ -80,18 +80,18 @@ void GameRotColorObject::ChangeState(State nextState) {
     const auto enter = [&](State next) { return Bind(this, &GameRotColorObject::ChangeState, next); };
 
     switch (state) {
-        case State::NONE: break;
-        case State::SHOW: spin(TIME_RATE_SHOW, 0, MyTween::EaseLiner, 0, 0).Then(enter(State::START_ROT)); break;
-        case State::START_ROT: spin(TIME_RATE_START_ROT, 360, MyTween::EaseExpoIn, 0, 1).Then(enter(State::ROT)); break;
-        case State::ROT: spin(TIME_RATE_ROT, 360 * FAST_TURNS, MyTween::EaseLiner, 1, 1).Then(enter(State::END_ROT)); break;
-        case State::END_ROT:
-            spin(TIME_RATE_END_ROT, 360 + RestAngle(), MyTween::EaseExpoOut, 1, 0)
-                .Then(Bind(this, &GameRotColorObject::SkipAnime));
-            break;
-        case State::HIDE:
-            MyTween::Restart(this, FADE_TIME).FadeOut();
-            RunAfter(HIDE_TIME, [this] { SetActive(false); });
-            break;
+    case State::NONE: break;
+    case State::SHOW: spin(TIME_RATE_SHOW, 0, MyTween::EaseLiner, 0, 0).Then(enter(State::START_ROT)); break;
+    case State::START_ROT: spin(TIME_RATE_START_ROT, 360, MyTween::EaseExpoIn, 0, 1).Then(enter(State::ROT)); break;
+    case State::ROT: spin(TIME_RATE_ROT, 360 * FAST_TURNS, MyTween::EaseLiner, 1, 1).Then(enter(State::END_ROT)); break;
+    case State::END_ROT:
+        spin(TIME_RATE_END_ROT, 360 + RestAngle(), MyTween::EaseExpoOut, 1, 0)
+            .Then(Bind(this, &GameRotColorObject::SkipAnime));
+        break;
+    case State::HIDE:
+        MyTween::Restart(this, FADE_TIME).FadeOut();
+        RunAfter(HIDE_TIME, [this] { SetActive(false); });
+        break;
     }
 }
 

@@ -36,8 +36,18 @@ constexpr ArrowLayout ARROWS[] = {{"戻る", ArrowType::LEFT, false, -125, 0.7f,
 
 constexpr Vec3 SP_STEP_POS{0, 150, 0};
 constexpr SpriteParam SP_STEP_BG{.name = "daily_life_field", .pos = SP_STEP_POS, .alpha = 0};
-constexpr LabelParam LABEL_STEP_PARAM{.pos = SP_STEP_POS, .size = 32, .width = 200, .height = 35, .color = Constants::COLOR_MSG_FIELD_TEXT, .effect = LabelEffect::SHADOW};
-constexpr LabelParam LABEL_ARROW_PARAM{.pos = {0, -40, 0}, .size = 27, .width = 100, .height = 30, .color = Constants::COLOR_MSG_FIELD_TEXT, .effect = LabelEffect::SHADOW};
+constexpr LabelParam LABEL_STEP_PARAM{.pos = SP_STEP_POS,
+                                      .size = 32,
+                                      .width = 200,
+                                      .height = 35,
+                                      .color = Constants::COLOR_MSG_FIELD_TEXT,
+                                      .effect = LabelEffect::SHADOW};
+constexpr LabelParam LABEL_ARROW_PARAM{.pos = {0, -40, 0},
+                                       .size = 27,
+                                       .width = 100,
+                                       .height = 30,
+                                       .color = Constants::COLOR_MSG_FIELD_TEXT,
+                                       .effect = LabelEffect::SHADOW};
 constexpr Vec3 DIALOG_INFO_POS{0, 110, 0};
 
 constexpr Vec3 SP_STONE_COLOR_BOTTOM_POS{-240, -300, 0};
@@ -62,9 +72,10 @@ void GameRecordHistoryViewer::Init(NodeOf topRoot, NodeOf centerRoot, NodeOf bot
     spStepBg = CommonNGUISprite::Create(objRoot, SP_STEP_BG);
     labelStep = CommonNGUILabel::Create(objRoot, LABEL_STEP_PARAM);
     CreateArrows(objRoot);
-    buttonCheckBack = CommonNGUIButtonCircle::Create(objRoot, CommonNGUIButtonCircle::Type::BACK, SeType::SELECT_2, Vec3(0, OUT_Y, 0),
-                                                     Bind(this, &GameRecordHistoryViewer::OnClickBack))
-                          .Scaled(BUTTON_BACK_SCALE);
+    buttonCheckBack =
+        CommonNGUIButtonCircle::Create(objRoot, CommonNGUIButtonCircle::Type::BACK, SeType::SELECT_2, Vec3(0, OUT_Y, 0),
+                                       Bind(this, &GameRecordHistoryViewer::OnClickBack))
+            .Scaled(BUTTON_BACK_SCALE);
     buttonCheckBack->SetContinuClick(true);
     dialogTechniqInfo = GameTechniqueInfoDialog::CreateHidden(objRoot).At(DIALOG_INFO_POS);
 
@@ -92,7 +103,8 @@ void GameRecordHistoryViewer::CreateArrows(Node& objRoot) {
 int GameRecordHistoryViewer::SetDepth(int depth) {
     banners.SetData(depth, depth, dialogTechniqInfo);
     return ChainDepth(depth, spStepBg, labelStep, arrows, arrowLabels, buttonCheckBack, scoreBottom.spStoneColor,
-                      scoreBottom.numlabelGetStoneNum, scoreTop.spStoneColor, scoreTop.numlabelGetStoneNum, dialogTechniqInfo);
+                      scoreBottom.numlabelGetStoneNum, scoreTop.spStoneColor, scoreTop.numlabelGetStoneNum,
+                      dialogTechniqInfo);
 }
 
 void GameRecordHistoryViewer::SetData(const Board& board, GameBoardObject& boardView, int firstTurn) {
@@ -139,7 +151,8 @@ void GameRecordHistoryViewer::Hide() {
     // It could not fade under an inactive viewer, and would still be there at the next `Show`.
     dialogTechniqInfo->SetActive(false);
     SetActive(false);
-    for (const Score* score : {&scoreBottom, &scoreTop}) FadeAll(0, HIDE_TIME, score->spStoneColor, score->numlabelGetStoneNum);
+    for (const Score* score : {&scoreBottom, &scoreTop})
+        FadeAll(0, HIDE_TIME, score->spStoneColor, score->numlabelGetStoneNum);
 }
 
 void GameRecordHistoryViewer::SetHitEnable(bool enabled) {
@@ -149,7 +162,8 @@ void GameRecordHistoryViewer::SetHitEnable(bool enabled) {
 
 void GameRecordHistoryViewer::SetStepInfo() {
     labelStep->SetText(replay->AtStart() ? "開始時" : fmt::format("{}手", replay->movesPlayed()));
-    for (const Score* score : {&scoreBottom, &scoreTop}) score->numlabelGetStoneNum->SetValue(replay->CountDisks(score->color));
+    for (const Score* score : {&scoreBottom, &scoreTop})
+        score->numlabelGetStoneNum->SetValue(replay->CountDisks(score->color));
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         arrows[i]->SetColor(CanGo(ARROWS[i].type) ? Color::WHITE : Color::GREY);
         arrows[i]->SetClickHitEnable(CanGo(ARROWS[i].type));

@@ -20,7 +20,7 @@ constexpr Color IVORY{0.98f, 0.96f, 0.91f};
 std::shared_ptr<const Mesh> BuildDisc(int segments, int bevelSteps) {
     // A rounded rim and a shallow dome, so that every disc catches the lamp.
     std::vector<Vec2> profile{{86, 0}};
-    for (const Vec2 point : MeshBuilder::Arc({75, 4}, 11, 0, 81, bevelSteps)) profile.push_back(point);
+    for (const Vec2& point : MeshBuilder::Arc({75, 4}, 11, 0, 81, bevelSteps)) profile.push_back(point);
     profile.insert(profile.end(), {{52, 18.3f}, {26, 20.2f}, {0, 20.8f}});
 
     const MeshBuilder half = MeshBuilder::Lathe(profile, segments, 60);
@@ -45,8 +45,12 @@ std::shared_ptr<const Mesh> Square(float side, float height) {
 std::shared_ptr<const Mesh> Frame() {
     // Reach and height, from the table up over the rail and down to the felt.
     constexpr float INNER = BoardSpace::BOARD_SIZE_H;
-    constexpr Vec2 PROFILE[] = {{FRAME_REACH, FRAME_BOTTOM},  {FRAME_REACH, 0.04f},  {FRAME_REACH - 0.06f, 0.18f},
-                                {FRAME_REACH - 0.2f, 0.26f}, {INNER + 0.14f, 0.26f}, {INNER + 0.04f, 0.2f},
+    constexpr Vec2 PROFILE[] = {{FRAME_REACH, FRAME_BOTTOM},
+                                {FRAME_REACH, 0.04f},
+                                {FRAME_REACH - 0.06f, 0.18f},
+                                {FRAME_REACH - 0.2f, 0.26f},
+                                {INNER + 0.14f, 0.26f},
+                                {INNER + 0.04f, 0.2f},
                                 {INNER, 0}};
     MeshBuilder rail;
     for (std::size_t i = 1; i < std::size(PROFILE); ++i) {
@@ -56,7 +60,9 @@ std::shared_ptr<const Mesh> Frame() {
     }
     MeshBuilder frame;
     for (const float angle : {0, 90, 180, 270}) frame.Add(rail.Turned({0, angle, 0}));
-    const auto fromAbove = [](Vec3 position, Vec3) { return Vec2(position.x, position.z) / (2.004f * FRAME_REACH) + 0.5f; };
+    const auto fromAbove = [](Vec3 position, Vec3) {
+        return Vec2(position.x, position.z) / (2.004f * FRAME_REACH) + 0.5f;
+    };
     return frame.Mapped(fromAbove).Build("frame");
 }
 

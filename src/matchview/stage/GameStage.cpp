@@ -12,7 +12,8 @@
 namespace luminar {
 namespace {
 
-constexpr CameraPose CAMERA_POSES[] = {{{0, 21, -13.5f}, 60}, {{0, 24.5f, -10}, 70}, {{0, 22, -5}, 80}, {{0, 22, -1}, 90}};
+constexpr CameraPose CAMERA_POSES[] = {
+    {{0, 21, -13.5f}, 60}, {{0, 24.5f, -10}, 70}, {{0, 22, -5}, 80}, {{0, 22, -1}, 90}};
 
 constexpr Color LAMP_COLOR{1, 0.95f, 0.85f};
 constexpr Color FILL_COLOR{1, 0.78f, 0.55f};

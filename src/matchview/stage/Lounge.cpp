@@ -86,7 +86,7 @@ private:
     Color LightAt(Vec3 position, Vec3 normal) const {
         constexpr float REACH = 52;
         float light = 0;
-        for (const Vec3 lamp : lamps) {
+        for (const Vec3& lamp : lamps) {
             const Vec3 way = lamp - position;
             const float distance = glm::length(way);
             const float incidence = std::max(glm::dot(way, normal) / distance, 0.f);
@@ -104,7 +104,8 @@ void AddPanelledWall(Workshop& shop, float left, float right, const Matrix& plac
     constexpr float RAIL = FLOOR + PANELLING_HEIGHT;
     shop.AddBrick(Wall({left, RAIL}, {right, CEILING + 40}).Transformed(placement));
     const float panels = std::round((right - left) / 26);
-    shop.AddLit("lounge_panelling", Wall({left, FLOOR}, {right, RAIL}).WithUv({{0, 0}, {panels, 1}}).Transformed(placement));
+    shop.AddLit("lounge_panelling",
+                Wall({left, FLOOR}, {right, RAIL}).WithUv({{0, 0}, {panels, 1}}).Transformed(placement));
 }
 
 Matrix Placement(Vec3 position, float heading) {
@@ -137,7 +138,8 @@ void AddShell(Workshop& shop) {
     shop.AddWood(Ground({-HALF_WIDTH, FRONT}, {HALF_WIDTH, BACK}, 0).Scaled({1, -1, 1}).Moved({0, CEILING, 0}));
     AddPanelledWall(shop, -HALF_WIDTH, HALF_WIDTH, Placement({0, 0, BACK}, 0));
     for (const float side : {-1, 1}) {
-        AddPanelledWall(shop, -LENGTH / 2, LENGTH / 2, Placement({side * HALF_WIDTH, 0, FRONT + LENGTH / 2}, side * 90));
+        AddPanelledWall(shop, -LENGTH / 2, LENGTH / 2,
+                        Placement({side * HALF_WIDTH, 0, FRONT + LENGTH / 2}, side * 90));
     }
 
     // A beam on two posts closes each bay.
@@ -145,7 +147,8 @@ void AddShell(Workshop& shop) {
         const float z = bay + 52;
         shop.AddWood(Shape::Box({2 * HALF_WIDTH, 14, 10}).Moved({0, CEILING - 7, z}));
         for (const float side : {-1, 1}) {
-            shop.AddWood(Shape::Box({12, CEILING - FLOOR, 10}).Moved({side * (HALF_WIDTH - 4), (CEILING + FLOOR) / 2, z}));
+            shop.AddWood(
+                Shape::Box({12, CEILING - FLOOR, 10}).Moved({side * (HALF_WIDTH - 4), (CEILING + FLOOR) / 2, z}));
         }
     }
 }
@@ -155,15 +158,18 @@ void AddWallDecoration(Workshop& shop) {
     for (const float side : {-1, 1}) {
         shop.AddLit("lounge_shelf", Wall({-27, FLOOR}, {27, 100}).Moved({side * 75, 0, BACK - 6}));
         for (const float z : BAYS) {
-            shop.Add("lounge_window", Shape::Quad({48, 84}).Turned({0, side * 90, 0}).Moved({side * (HALF_WIDTH - 1), 68, z}));
+            shop.Add("lounge_window",
+                     Shape::Quad({48, 84}).Turned({0, side * 90, 0}).Moved({side * (HALF_WIDTH - 1), 68, z}));
         }
     }
 }
 
 void AddLamps(Workshop& shop) {
     const Shape shade = Shape::Lathe({{12, 0}, {11, 3}, {8, 6.5f}, {3, 9}, {0, 9.5f}}, 16);
-    const auto glowing = [](Vec3 position, Vec3) { return Color{1.5f, 1.5f - position.y / 10, 1.4f - position.y / 10}; };
-    for (const Vec3 place : Pendants()) {
+    const auto glowing = [](Vec3 position, Vec3) {
+        return Color{1.5f, 1.5f - position.y / 10, 1.4f - position.y / 10};
+    };
+    for (const Vec3& place : Pendants()) {
         const float cord = CEILING - place.y;
         shop.Add(PLAIN, shade.Painted(glowing).Tinted(SHADE_GREEN).Moved(place));
         shop.Add(PLAIN, Shape::Cylinder(12.2f, 0.9f, 16).Tinted(BRASS).Moved(place));
@@ -172,7 +178,7 @@ void AddLamps(Workshop& shop) {
         shop.AddGlow(place + Vec3(0, -4, -13), 56);
     }
     const Shape holder = Shape::Lathe({{0, -15}, {1.6f, -13}, {0.8f, -11}, {1.2f, -8}, {4, -5}, {3, -4}}, 12);
-    for (const Vec3 place : WallLamps()) {
+    for (const Vec3& place : WallLamps()) {
         shop.Add(PLAIN, Shape::Sphere(5.5f, 20).Tinted(BULB).Moved(place));
         shop.AddLit(PLAIN, holder.Tinted(BRASS).Moved(place));
         shop.AddGlow(place + Vec3(0, 0, -7), 52);
@@ -190,7 +196,8 @@ void AddChair(Workshop& shop, Vec2 place, float heading) {
 void AddFurniture(Workshop& shop) {
     constexpr float HEIGHT = TABLE_TOP - FLOOR;
     const Shape leg = Shape::Lathe({{1.4f, 0}, {2.6f, 18}, {1.6f, 22}, {3, 25}, {3, HEIGHT - 2}}, 10).Tinted(DARK_WOOD);
-    const Shape pedestal = Shape::Lathe({{11, 0}, {3, 4}, {2, 12}, {3.5f, 22}, {2.5f, HEIGHT - 3}, {19, HEIGHT - 2.5f}, {19, HEIGHT}, {0, HEIGHT}}, 20);
+    const Shape pedestal = Shape::Lathe(
+        {{11, 0}, {3, 4}, {2, 12}, {3.5f, 22}, {2.5f, HEIGHT - 3}, {19, HEIGHT - 2.5f}, {19, HEIGHT}, {0, HEIGHT}}, 20);
     for (const float side : {-1, 1}) {
         for (const float z : BAYS) {
             const float x = side * SIDE_TABLE_X;
@@ -199,9 +206,11 @@ void AddFurniture(Workshop& shop) {
             AddChair(shop, {x, z + 31}, 180);
             AddChair(shop, {x, z - 31}, 0);
         }
-        for (const float end : {-1, 1}) shop.AddWood(leg.Moved({side * (TABLE_SIZE.x / 2 - 5), FLOOR, end * (TABLE_SIZE.y / 2 - 5)}));
+        for (const float end : {-1, 1})
+            shop.AddWood(leg.Moved({side * (TABLE_SIZE.x / 2 - 5), FLOOR, end * (TABLE_SIZE.y / 2 - 5)}));
     }
-    shop.AddWood(Shape::Box({TABLE_SIZE.x + 2, 4, TABLE_SIZE.y + 2}, 1).Tinted(DARK_WOOD).Moved({0, TABLE_TOP - 2.2f, 0}));
+    shop.AddWood(
+        Shape::Box({TABLE_SIZE.x + 2, 4, TABLE_SIZE.y + 2}, 1).Tinted(DARK_WOOD).Moved({0, TABLE_TOP - 2.2f, 0}));
     AddChair(shop, {0, TABLE_SIZE.y / 2 + 12}, 180);
 }
 
@@ -220,7 +229,8 @@ Shape TableTop() {
     // The vertices crowd towards the board, where the shadow needs them.
     const auto place = [](Vec2 uv) {
         const Vec2 signedUv = uv * 2.f - 1.f;
-        const Vec2 spread = (0.52f * signedUv + 0.48f * glm::pow(glm::abs(signedUv), Vec2(6)) * signedUv) * TABLE_SIZE / 2.f;
+        const Vec2 spread =
+            (0.52f * signedUv + 0.48f * glm::pow(glm::abs(signedUv), Vec2(6)) * signedUv) * TABLE_SIZE / 2.f;
         return Vec3(spread.x, TABLE_TOP, spread.y);
     };
     return Shape::Sheet(CELLS, CELLS, place).BoxMapped(20).Painted(TableLight);

@@ -18,8 +18,9 @@ struct Layout {
 };
 
 /// In the order of `PosType`.
-constexpr Layout LAYOUTS[] = {
-    {1, 186, 1}, {-1, ReversiUtil::ViewStatusBar() ? -185 : -145, 0.8f}, {-1, ReversiUtil::ViewStatusBar() ? -155 : -115, 1}};
+constexpr Layout LAYOUTS[] = {{1, 186, 1},
+                              {-1, ReversiUtil::ViewStatusBar() ? -185 : -145, 0.8f},
+                              {-1, ReversiUtil::ViewStatusBar() ? -155 : -115, 1}};
 constexpr float HOME_FROM_EDGE = 60;
 constexpr float ROW_HEIGHT = 41;
 constexpr float LABEL_INSET = 8;
@@ -85,9 +86,9 @@ void GameTechniqueViewObject::Hide() {
     if (!active()) return;
     SetHitEnable(false);
     FadeAll(0, SLIDE_TIME, spBg, labelTitle);
-    MyTween::Restart(this, SLIDE_TIME)
-        .Move(position() + WayOut(), MyTween::EaseCubicIn)
-        .Then(Bind(&node(), &Node::Destroy));
+    MyTween::Restart(this, SLIDE_TIME).Move(position() + WayOut(), MyTween::EaseCubicIn).Then(Bind(this, [this] {
+        node().Destroy();
+    }));
 }
 
 Vec3 GameTechniqueViewObject::RowPos(int row) const {

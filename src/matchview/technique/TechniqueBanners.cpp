@@ -66,7 +66,8 @@ void TechniqueBanners::SetHitEnable(bool enabled, PosType posType) {
 }
 
 GameTechniqueViewObject& TechniqueBanners::CreateBanner(NodeOf parent, PosType posType, Name name) {
-    auto& banner = GameTechniqueViewObject::Create(parent, Bind(this, &TechniqueBanners::Explain), posType);
+    const auto explain = Bind(this, [this](const auto&... tapped) { Explain(tapped...); });
+    auto& banner = GameTechniqueViewObject::Create(parent, explain, posType);
     const TECHNIQUE_DATA& text = TechniqueText(name.technique, name.book);
     banner.SetTechniqueData(text.name, text.info);
     banner.showTechniqueType = name.technique;
@@ -76,7 +77,7 @@ GameTechniqueViewObject& TechniqueBanners::CreateBanner(NodeOf parent, PosType p
 void TechniqueBanners::Explain(const std::string& title, const std::string& info, PosType posType) {
     GameTechniqueInfoDialog& dialog = StackAt(posType).dialog;
     dialog.SetData(title, info);
-    dialog.SetClickAction(Bind(this, &TechniqueBanners::CloseInfo, posType));
+    dialog.SetClickAction(Bind(this, [this, posType] { CloseInfo(posType); }));
     SetHitEnable(false, posType);
     dialog.Show();
 }

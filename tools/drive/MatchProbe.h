@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace luminar {
+
+/// What a player could see of the board in this frame. It reads the discs on the screen, never the game behind them.
+class MatchProbe final {
+public:
+    static bool HasBoard();
+    /// Whether a touch would reach the board.
+    static bool TakesMove();
+
+    /// These three need a board. A1, B1 … H8, each X for black, O for white or - for none.
+    static std::string Discs();
+    static std::vector<std::string> MarkedSquares();
+    /// In pixels from the top-left corner of the screen.
+    static Vec2 PlaceOf(int grid);
+};
+
+}  // namespace luminar
