@@ -4,7 +4,7 @@
 
 namespace luminar {
 
-class InputObject;
+class ChatField;
 
 /// The bottom bar of a room with chat: a text field stands where the recent stamps would be.
 class GameBottomFriendObject final : public View<GameBottomFriendObject, GameBottomObject> {
@@ -22,8 +22,7 @@ private:
     void ShowStampsOn(bool on) override;
     int SetDepthOnBoard(int depth) override;
 
-    Ref<InputObject> objInput;
-    Ref<CommonNGUISprite> spInputBg;
+    Ref<ChatField> objInput;
 };
 
 }  // namespace luminar

@@ -63,6 +63,7 @@ private:
     Ref<GameMenuButton> buttonGameMenu;
     /// Rises whenever the row starts to turn, so that an earlier turning knows that it is over.
     int rowTurning = 0;
+    bool stampOpenFlg = false;
     bool coolingDown = false;
     TimeChecker stampCDTimeChecker;
 };

@@ -19,7 +19,9 @@ public:
 
 private:
     Routine Animate();
+    void LateStep() override;
 
+    Ref<Node> objBody;
     Ref<CommonNGUISprite> spFukidashi1;
     Ref<CommonNGUISprite> spFukidashi2;
     Ref<CommonNGUILabel> labelMessage;

@@ -7,10 +7,10 @@
 
 namespace luminar {
 
+class ChatField;
 class CommonNGUIButtonBase;
 class CommonNGUISprite;
 class GameChatScrollViewer;
-class InputObject;
 
 /// The chat panel that slides up from the bottom edge: a text field over the log. Closed, it hangs below its origin.
 class GameChatWinndow final : public View<GameChatWinndow> {
@@ -29,8 +29,7 @@ public:
 private:
     Ref<CommonNGUISprite> spBg;
     Ref<CommonNGUISprite> spFrame;
-    Ref<CommonNGUISprite> spInputBg;
-    Ref<InputObject> objInput;
+    Ref<ChatField> objInput;
     Ref<CommonNGUIButtonBase> buttonClose;
     Ref<GameChatScrollViewer> viewerScroll;
     bool open = false;

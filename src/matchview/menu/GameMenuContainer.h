@@ -15,25 +15,13 @@ public:
     int width() const override;
     int height() const override;
 
-    void Show(float time);
-    void Hide(float time) { Fade(0, time); }
-    /// The row's control.
-    virtual void SetClickActionEnable(bool enabled) = 0;
+    virtual void SetClickActionEnable(bool enabled) { SetHitEnable(enabled); }
     /// Only a row with a push button can be grey.
     virtual void SetGray(bool /*gray*/) {}
 
 protected:
     /// `title` is the small Japanese caption, and `subTitle` the large English one.
     void Init(std::string_view title, std::string_view subTitle, HelpAction onClickHelp, HelpIndex helpIndex);
-    virtual void SetAlpha(float alpha);
-    virtual void Fade(float alpha, float time);
-
-private:
-    Ref<CommonNGUISprite> spSubTitleBg;
-    Ref<CommonNGUISprite> spHelpBg;
-    Ref<CommonNGUILabel> labelTitle;
-    Ref<CommonNGUILabel> labelSubTitle;
-    Ref<CommonNGUIButtonBase> buttonHelp;
 };
 
 }  // namespace luminar

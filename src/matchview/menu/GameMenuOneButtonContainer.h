@@ -1,6 +1,7 @@
 #pragma once
 
 #include "matchview/menu/GameMenuContainer.h"
+#include "ui/buttons/TextIndex.h"
 
 namespace luminar {
 
@@ -17,9 +18,6 @@ public:
     void SetGray(bool gray) override;
 
 private:
-    void SetAlpha(float alpha) override;
-    void Fade(float alpha, float time) override;
-
     Ref<CommonNGUIButton> button;
     bool grayFlg = false;
 };

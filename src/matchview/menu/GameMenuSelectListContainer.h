@@ -21,15 +21,14 @@ public:
 
     int index() const { return selected; }
     void SetArrowSeType(SeType seType);
-    void SetClickActionEnable(bool enabled) override { clickable = enabled; }
+    void SetClickActionEnable(bool enabled) override;
     /// Starts the arrows' bobbing anew, so that all rows bob in step.
     void Refresh() override;
 
 private:
-    void SetAlpha(float alpha) override;
-    void Fade(float alpha, float time) override;
     void OnClickArrow(ArrowType arrowType);
     void SetIndex(int newIndex);
+    void ShowEntry();
     bool CanStep(ArrowType arrowType) const;
 
     Ref<CommonNGUISprite> spSelectBg;

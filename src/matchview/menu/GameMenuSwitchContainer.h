@@ -15,12 +15,8 @@ public:
 
     /// Without telling anyone.
     void SetOnFlg(bool onFlg);
-    void SetClickActionEnable(bool enabled) override;
 
 private:
-    void SetAlpha(float alpha) override;
-    void Fade(float alpha, float time) override;
-
     Ref<CommonNGUIButtonSwitch> buttonSwitch;
 };
 

@@ -1,0 +1,62 @@
+#include "matchview/chat/ChatField.h"
+
+#include "online/session/PhotonChatManager.h"
+#include "ui/widgets/CommonNGUISprite.h"
+#include "ui/widgets/InputObject.h"
+
+namespace luminar {
+namespace {
+
+constexpr Color PLACEHOLDER_COLOR = Color::FromBytes(196, 132, 58);
+constexpr Color SP_INPUT_BG_OPEN_COLOR = Color::FromBytes(90, 45, 0);
+constexpr Color SP_INPUT_BG_CLOSE_COLOR = SP_INPUT_BG_OPEN_COLOR * Color::GREY;
+constexpr int PLATE_MARGIN_X = 6;
+constexpr int PLATE_MARGIN_Y = 10;
+constexpr int TEXT_INDENT = 8;
+/// Ten full-width characters fit the narrowest field.
+constexpr int TEXT_SIZE = 24;
+
+}  // namespace
+
+void ChatField::Init(int width, int height, Callback<const std::string&> onSubmit) {
+    const LabelParam text{.text = "キーボード",
+                          .pivot = Pivot::LEFT,
+                          .pos = {TEXT_INDENT - width / 2, 0, 0},
+                          .size = TEXT_SIZE,
+                          .color = PLACEHOLDER_COLOR,
+                          .effect = LabelEffect::NONE};
+    objInput = InputObject::Create(this, width, height, text, Bind(this, [this, onSubmit](const std::string& line) {
+                                       Clear();
+                                       onSubmit(line);
+                                   }));
+    objInput->SetParam({.characterLimit = PhotonChatManager::SEND_MESSAGE_CHAR_LIMIT});
+    objInput->seType = SeType::NONE;
+    spInputBg = CommonNGUISprite::Create(this, {.name = "fade",
+                                                .type = SpriteType::SLICED,
+                                                .width = width + PLATE_MARGIN_X,
+                                                .height = height + PLATE_MARGIN_Y,
+                                                .color = SP_INPUT_BG_OPEN_COLOR});
+}
+
+int ChatField::SetDepth(int depth) {
+    return objInput->SetDepth(spInputBg->SetDepth(depth));
+}
+
+void ChatField::Clear() {
+    objInput->SetValue("");
+}
+
+void ChatField::SetHitEnable(bool enabled) {
+    objInput->SetHitEnable(enabled);
+    if (enabled) return;
+    objInput->uiInput->SetSelected(false);
+    Clear();
+}
+
+void ChatField::SetAvailable(bool available) {
+    SetHitEnable(available);
+    objInput->SetValue(available ? "" : "入力できません");
+    spInputBg->SetColor(available ? SP_INPUT_BG_OPEN_COLOR : SP_INPUT_BG_CLOSE_COLOR);
+}
+
+}  // namespace luminar

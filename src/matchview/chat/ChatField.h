@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "ui/view/View.h"
+
+namespace luminar {
+
+class CommonNGUISprite;
+class InputObject;
+
+/// The field in which a line of chat is typed. Every entry starts empty.
+class ChatField final : public View<ChatField> {
+public:
+    /// The size is that of the text.
+    void Init(int width, int height, Callback<const std::string&> onSubmit);
+    int SetDepth(int depth) override;
+    void Clear();
+
+    /// Switching it off drops what is being typed.
+    void SetHitEnable(bool enabled);
+    /// As `SetHitEnable`, but the field also darkens and says that it cannot be used.
+    void SetAvailable(bool available);
+
+private:
+    Ref<InputObject> objInput;
+    Ref<CommonNGUISprite> spInputBg;
+};
+
+}  // namespace luminar
