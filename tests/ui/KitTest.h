@@ -31,6 +31,14 @@ protected:
         return texts;
     }
 
+    /// Taps the visible sprite of that picture, or the `index`th of them.
+    void TapPicture(std::string_view picture, int index = 0) {
+        for (const Sprite* sp : Visible<Sprite>(panel)) {
+            if (sp->pictureName() == picture && index-- == 0) return Tap(sp->VisibleRect().Centre());
+        }
+        ADD_FAILURE() << picture << " is not to be seen";
+    }
+
     Ref<Node> panel = Canvas::CreatePanel(Canvas::CreateRoot(), "Panel", 0);
 
 private:
