@@ -6,6 +6,7 @@
 #include "core/Constants.h"
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
+#include "title/TitleController.h"
 
 namespace luminar {
 
@@ -15,6 +16,7 @@ void RegisterScenes() {
     Scenes::Register(Constants::SCENE_NAME_TRANSITION, TransitionController::CreateScene);
 
     // The title and its options
+    Scenes::Register(Constants::SCENE_NAME_TITLE, TitleController::BuildScene);
 
     // The match
 

@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/input/HitBox.h"
 #include "platform/widgets/Canvas.h"
+#include "title/TitleMenuActions.h"
 #include "title/data/TitleRequest.h"
 #include "title/menu/TitleSelectObject.h"
 #include "title/stage/TitleAnimeObject.h"
@@ -54,7 +55,8 @@ Component& TitleController::BuildScene() {
 void TitleController::OnWake() {
     Application::SetFrameRate(FRAME_RATE);
     TitleHost::OnWake();
-    if (TransitionController::prevScene() == Constants::SCENE_NAME_BOOT) AllFadeObject::instance().spFade->SetColor(Color::WHITE);
+    if (TransitionController::prevScene() == Constants::SCENE_NAME_BOOT)
+        AllFadeObject::instance().spFade->SetColor(Color::WHITE);
     AdManagerReversi::instance().CreateBunner(false);
     AdManagerReversi::instance().CreateBunnerVelmora(false);
 }
@@ -105,8 +107,11 @@ void TitleController::CreateParts() {
     startListener.onUp = Bind(this, &TitleController::OnUpGameStart);
     startListener.onHover = Bind(this, &TitleController::OnHoverGameStart);
 
+    menuActions = node().Add<TitleMenuActions>(*this);
     objSelect = stage.root->CreateChild("TitleSelectObject").Add<TitleSelectObject>(*stage.animatorCurtain);
-    objSelect->Init(panelCenter, Bind(&menuActions, &TitleMenuActions::OnClickBoardContainer), Bind(this, &TitleController::StartAnimeTitle), Bind(&menuActions, &TitleMenuActions::OpenBoardAnimeFinish));
+    objSelect->Init(panelCenter, Bind(menuActions.get(), &TitleMenuActions::OnClickBoardContainer),
+                    Bind(this, &TitleController::StartAnimeTitle),
+                    Bind(menuActions.get(), &TitleMenuActions::OpenBoardAnimeFinish));
     objSelect->SetRotIndex(UserData::instance().GetParam(UserData::SaveType::MODE_SELECT_INDEX));
 
     spVelmoraLogo = CommonNGUISprite::Create(panelBottom, SP_VELMORA_LOGO);
@@ -129,7 +134,9 @@ void TitleController::CreateDebugLabel() {
 void TitleController::RefreshDebugLabel() {
     if (!labelDebug) return;
     const PhotonConnectManager& pcm = RPCManager::instance().pcm();
-    labelDebug->SetText(fmt::format("Ver:{}\nuserId:{}\nstate:{}\n環境:リリース環境\npcm state:{} dcFlg:{}", Application::Version(), UserData::OwnId(), EnumName(current), EnumName(pcm.state()), pcm.errorDisconnectFlg()));
+    labelDebug->SetText(fmt::format("Ver:{}\nuserId:{}\nstate:{}\n環境:リリース環境\npcm state:{} dcFlg:{}",
+                                    Application::Version(), UserData::OwnId(), EnumName(current), EnumName(pcm.state()),
+                                    pcm.errorDisconnectFlg()));
 }
 
 Routine TitleController::ResetRealtime() {
@@ -152,7 +159,7 @@ Routine TitleController::StartBootAnime() {
 void TitleController::StartWait() {
     SetHitEnable(true);
     const std::optional<BoardType> front = objSelect->GetViewIndex();
-    if (!flgCanStartButton && front) menuActions.OpenBoardAnimeFinish(*front);
+    if (!flgCanStartButton && front) menuActions->OpenBoardAnimeFinish(*front);
     SendErrorLog();
 }
 
@@ -160,7 +167,10 @@ void TitleController::StartWait() {
 void TitleController::SendErrorLog() {
     auto& reporter = MyBugReporterManager::instance();
     if (!reporter.ExistErrorLog()) return;
-    ConnectJsonObject::CreateObject(panelDialog, ConnectJsonObject::DIALOG_TYPE::NON_DIALOG).Init(ConnectType::SEND_ERROR_LOG).SetTypeFormData(CSK_ERROR, reporter.GetLog()).Connect(false);
+    ConnectJsonObject::CreateObject(panelDialog, ConnectJsonObject::DIALOG_TYPE::NON_DIALOG)
+        .Init(ConnectType::SEND_ERROR_LOG)
+        .SetTypeFormData(CSK_ERROR, reporter.GetLog())
+        .Connect(false);
     reporter.ClearLog();
 }
 
@@ -255,7 +265,7 @@ Routine TitleController::SweepLensFlare() {
         lensFlare->node().SetPosition(FLARE_START_POS);
         MyTween::Add(lensFlare, 2).Move(FLARE_END_POS);
         lensFlare->SetLightOff(CommonLensFlare::DEFAULT_BRIGHTNESS, 0, 1.5f, 0.25f);
-        lensFlare->onFinish = Bind(&lensFlare->node(), &Node::SetActive, false);
+        lensFlare->onFinish = Bind(this, [this] { lensFlare->node().SetActive(false); });
         co_await Seconds(FLARE_INTERVAL);
     }
 }

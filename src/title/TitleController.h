@@ -1,12 +1,12 @@
 #pragma once
 
 #include "title/TitleHost.h"
-#include "title/TitleMenuActions.h"
 #include "title/stage/TitleStage.h"
 
 namespace luminar {
 
 class CommonLensFlare;
+class TitleMenuActions;
 class TitleSelectObject;
 class TitleStartEffect;
 
@@ -62,7 +62,7 @@ private:
     RoutineHandle lensFlareSweep;
     Ref<CommonNGUISprite> spVelmoraLogo;
     Ref<CommonNGUILabel> labelDebug;
-    TitleMenuActions menuActions{*this};
+    Ref<TitleMenuActions> menuActions;
 
     State current = State::INIT;
     std::string nextScene;

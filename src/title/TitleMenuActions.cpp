@@ -87,9 +87,7 @@ void TitleMenuActions::Choose(BoardProfileType entry) {
         RecordsRequest::instance().targetUserId = UserData::OwnId();
         return GoTo(Constants::SCENE_NAME_USER_RECORD);
     case BoardProfileType::PLAY_LOG: return GoTo(Constants::SCENE_NAME_HISTORY);
-    case BoardProfileType::NAME_CHANGE:
-        PlaySe(SeType::SELECT_2);
-        return onNameChange();
+    case BoardProfileType::NAME_CHANGE: PlaySe(SeType::SELECT_2); return onNameChange();
     case BoardProfileType::ICON_CHANGE: return Open(TitleState::CONNECT_CHANGE_ICON);
     }
 }

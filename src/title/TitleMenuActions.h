@@ -7,7 +7,7 @@
 namespace luminar {
 
 /// What the entries of the title's menu do, and what the game boards have to say when they are first seen.
-class TitleMenuActions final : public Object {
+class TitleMenuActions final : public Component {
 public:
     explicit TitleMenuActions(TitleHost& host) : host(host) {}
 

@@ -39,7 +39,8 @@ Node& AddHinge(Node& center, float side) {
     const float inside = side < 0 ? 0 : 0.75f;
     const float outside = side < 0 ? 0 : 0.5f;
     AddModel(leaf, "Inside", Face(COVER_WIDTH, inside, inside + 0.25f), Painted("board_inside"));
-    AddModel(leaf, "Outside", Face(COVER_WIDTH, outside, outside + 0.5f).Turned({0, 180, 0}).Moved({0, 0, THICKNESS}), Painted("board_outside"));
+    AddModel(leaf, "Outside", Face(COVER_WIDTH, outside, outside + 0.5f).Turned({0, 180, 0}).Moved({0, 0, THICKNESS}),
+             Painted("board_outside"));
     return hinge;
 }
 
@@ -53,16 +54,18 @@ Node& AddSeam(Node& hinge, std::string_view name, float side, float height) {
 
 Clip Swing(Node& left, Node& right, float fromAngle, float toAngle) {
     return {.length = SWING_TIME, .pose = [=, &left, &right](float time) {
-        const float angle = Easings::EaseQuadOut(fromAngle, toAngle, time / SWING_TIME);
-        left.SetEulerAngles({0, -angle, 0});
-        right.SetEulerAngles({0, angle, 0});
-    }};
+                const float angle = Easings::EaseQuadOut(fromAngle, toAngle, time / SWING_TIME);
+                left.SetEulerAngles({0, -angle, 0});
+                right.SetEulerAngles({0, angle, 0});
+            }};
 }
 
 void AddStand(Node& board, Node& boardRoot) {
-    const MeshBuilder foot = MeshBuilder::Lathe({{74, 0}, {74, 7}, {60, 14}, {26, 22}, {14, 40}, {20, 52}, {11, 62}, {0, 62}}, 20);
+    const MeshBuilder foot =
+        MeshBuilder::Lathe({{74, 0}, {74, 7}, {60, 14}, {26, 22}, {14, 40}, {20, 52}, {11, 62}, {0, 62}}, 20);
     AddModel(board, "Foot", foot.Moved({0, 0, THICKNESS}), Brass());
-    const MeshBuilder rod = MeshBuilder::Cylinder(9, ROD_LENGTH, 10).Moved({0, CENTER_Y - HEIGHT / 2 - ROD_LENGTH / 2, THICKNESS});
+    const MeshBuilder rod =
+        MeshBuilder::Cylinder(9, ROD_LENGTH, 10).Moved({0, CENTER_Y - HEIGHT / 2 - ROD_LENGTH / 2, THICKNESS});
     AddModel(boardRoot, "Rod", rod, Brass());
 }
 

@@ -51,7 +51,8 @@ constexpr Vec3 TitleEnPos(BoardType type) {
 
 bool CanReceivePresent() {
     const GlobalData& global = GlobalData::instance();
-    return !EventDataMaser::instanse().CheckLifeFreeEvent() && global.nowLife < global.serverConstantsData.adMovieLimit && PresentAdData::instanse().CanTimeSpan();
+    return !EventDataMaser::instanse().CheckLifeFreeEvent() &&
+           global.nowLife < global.serverConstantsData.adMovieLimit && PresentAdData::instanse().CanTimeSpan();
 }
 
 }  // namespace
@@ -81,9 +82,14 @@ void TitleSelectBoardObject::CreateStrip() {
     spTitleEn = TitleSelectSp::Create(root, SpType::TITLE_EN, 0, index).At(TitleEnPos(boardType));
     TitleSelectSp::Create(root, SpType::TITLE_JP, index % 2, index / 2).At(TITLE_JP_POS).Scaled(TITLE_JP_SCALE);
     spNotification = TitleSelectSp::CreateHidden(root, SpType::NOTIFICATION).At(NOTIFICATION_POS);
-    MyTween::Add(spNotification, 0.5f, 0, MyTween::Loop::PING_PONG_LOOP).Move(NOTIFICATION_POS + NOTIFICATION_HOP, MyTween::EaseQuadOut);
-    TitleSelectSp::Create(model.coverR, SpType::ORNAMENT, 2 * index % 6, index / 3).At(ORNAMENT_LEFT_POS).Scaled(ORNAMENT_SCALE);
-    TitleSelectSp::Create(model.coverL, SpType::ORNAMENT, (2 * index + 1) % 6, index / 3).At(ORNAMENT_RIGHT_POS).Scaled(ORNAMENT_SCALE);
+    MyTween::Add(spNotification, 0.5f, 0, MyTween::Loop::PING_PONG_LOOP)
+        .Move(NOTIFICATION_POS + NOTIFICATION_HOP, MyTween::EaseQuadOut);
+    TitleSelectSp::Create(model.coverR, SpType::ORNAMENT, 2 * index % 6, index / 3)
+        .At(ORNAMENT_LEFT_POS)
+        .Scaled(ORNAMENT_SCALE);
+    TitleSelectSp::Create(model.coverL, SpType::ORNAMENT, (2 * index + 1) % 6, index / 3)
+        .At(ORNAMENT_RIGHT_POS)
+        .Scaled(ORNAMENT_SCALE);
     spActiveAdd = TitleSelectSp::CreateHidden(root, SpType::ACTIVE_ADD).At(ACTIVE_ADD_POS);
     spActionAdd = TitleSelectSp::CreateHidden(root, SpType::ACTION_ADD).At(ACTION_ADD_POS);
 }
@@ -183,7 +189,8 @@ bool TitleSelectBoardObject::RefreshGame1P() {
     Tile(BoardGame1PType::COLLECTION_MISSION).SetNotification(newMission);
 
     const bool collectionOpen = user.GetParam(SaveType::OPEN_COLLECTION_FLG);
-    const bool newPicture = collectionOpen && (collection.GetNewDailyNum() > 0 || !user.GetParam(SaveType::IN_COLLECTION_FLG));
+    const bool newPicture =
+        collectionOpen && (collection.GetNewDailyNum() > 0 || !user.GetParam(SaveType::IN_COLLECTION_FLG));
     Tile(BoardGame1PType::COLLECTION_DAILY).SetAvailable(collectionOpen);
     Tile(BoardGame1PType::COLLECTION_DAILY).SetNotification(newPicture);
 

@@ -14,8 +14,16 @@ namespace {
 
 constexpr SpriteParam SPRITES[]{
     {.name = "mode_select_data_field", .type = SpriteType::SLICED, .pos = {0, -20, 0}, .width = 540, .height = 180},
-    {.name = "mode_select_green_line", .type = SpriteType::SLICED, .pivot = Pivot::LEFT, .pos = {-90, 35, 0}, .width = 335},
-    {.name = "mode_select_green_line", .type = SpriteType::SLICED, .pivot = Pivot::LEFT, .pos = {-90, -45, 0}, .width = 335},
+    {.name = "mode_select_green_line",
+     .type = SpriteType::SLICED,
+     .pivot = Pivot::LEFT,
+     .pos = {-90, 35, 0},
+     .width = 335},
+    {.name = "mode_select_green_line",
+     .type = SpriteType::SLICED,
+     .pivot = Pivot::LEFT,
+     .pos = {-90, -45, 0},
+     .width = 335},
     {.name = "mode_select_text_name", .pos = {-45, 35, 0}},
     {.name = "mode_select_text_id", .pos = {-50, -45, 0}},
 };
@@ -24,8 +32,15 @@ constexpr int INPUT_WIDTH = 320;
 constexpr int INPUT_HEIGHT = 35;
 constexpr Vec3 INPUT_OBJ_POS{80, -5, 0};
 constexpr Vec3 ICON_USER_POS{-178, -20, 0};
-constexpr LabelParam LABEL_INPUT_PARAM{.size = 27, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED, .spacingY = 0, .maxLineCount = 1};
-constexpr LabelParam LABEL_FRIEND_CODE_PARAM{.pos = {80, -70, 0}, .size = 27, .width = 280, .height = 30, .color = Color::FromBytes(140, 204, 133), .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED};
+constexpr LabelParam LABEL_INPUT_PARAM{
+    .size = 27, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED, .spacingY = 0, .maxLineCount = 1};
+constexpr LabelParam LABEL_FRIEND_CODE_PARAM{.pos = {80, -70, 0},
+                                             .size = 27,
+                                             .width = 280,
+                                             .height = 30,
+                                             .color = Color::FromBytes(140, 204, 133),
+                                             .effect = LabelEffect::NONE,
+                                             .font = LabelFont::MONOSPACED};
 
 std::string FitName(std::string_view typed) {
     std::u32string name = DecodeUtf8(ReplaceAll(typed, "\n", ""));
@@ -40,13 +55,16 @@ void TitleSelectBoardProfileObject::Init(BoardEntryAction onEntry) {
     onClickContainer = std::move(onEntry);
     for (const SpriteParam& sprite : SPRITES) sprites.emplace_back(CommonNGUISprite::Create(this, sprite));
 
-    inputName = InputObject::Create(this, INPUT_WIDTH, INPUT_HEIGHT, LABEL_INPUT_PARAM, Bind(this, [this](const std::string&) { OnFinishInputName(); })).At(INPUT_OBJ_POS);
+    inputName = InputObject::Create(this, INPUT_WIDTH, INPUT_HEIGHT, LABEL_INPUT_PARAM,
+                                    Bind(this, [this](const std::string&) { OnFinishInputName(); }))
+                    .At(INPUT_OBJ_POS);
     inputName->SetImageBg("mode_select_name_button");
     inputName->SetParam({.characterLimit = 0});
     ResetInputName();
 
     const UserInfoData& user = UserData::instance().userInfoData;
-    labelFriendCode = CommonNGUILabel::Create(this, LABEL_FRIEND_CODE_PARAM, FriendData::ConvertViewCode(user.friendCode));
+    labelFriendCode =
+        CommonNGUILabel::Create(this, LABEL_FRIEND_CODE_PARAM, FriendData::ConvertViewCode(user.friendCode));
     iconUser = GameUserIconObject::Create(this, user.userId, IconType::PLAYER).At(ICON_USER_POS);
     iconUser->SetClickAction(Bind(this, [this](const std::string&) { Report(BoardProfileType::ICON_CHANGE); }));
     SetDepth(0);

@@ -20,10 +20,13 @@ namespace luminar {
 namespace {
 
 /// By slot, from the front round by the right: x and z on the floor, and as y the board's height on its stand.
-constexpr Vec3 BOARD_POS[]{{0, 90, -2.8f}, {2.6f, 140, -1.4f}, {2.45f, 280, 1.6f}, {0, 360, 2.8f}, {-2.45f, 280, 1.6f}, {-2.6f, 140, -1.4f}};
+constexpr Vec3 BOARD_POS[]{{0, 90, -2.8f}, {2.6f, 140, -1.4f},  {2.45f, 280, 1.6f},
+                           {0, 360, 2.8f}, {-2.45f, 280, 1.6f}, {-2.6f, 140, -1.4f}};
 /// What the way from a slot to the next is drawn towards: in an eased step, and in the middle of a long turn.
-constexpr Vec3 BOARD_BEZIER_POS[]{{3, 120, -2}, {3.5f, 220, 0}, {3.25f, 340, 2.5f}, {-3.25f, 340, 2.5f}, {-3.5f, 220, 0}, {-3, 120, -2}};
-constexpr Vec3 BOARD_BEZIER_LINER_POS[]{{1.8f, 120, -2}, {2.45f, 220, 0}, {1.8f, 315, 2.5f}, {-1.8f, 315, 2.5f}, {-2.45f, 220, 0}, {-1.8f, 120, -2}};
+constexpr Vec3 BOARD_BEZIER_POS[]{{3, 120, -2},        {3.5f, 220, 0},  {3.25f, 340, 2.5f},
+                                  {-3.25f, 340, 2.5f}, {-3.5f, 220, 0}, {-3, 120, -2}};
+constexpr Vec3 BOARD_BEZIER_LINER_POS[]{{1.8f, 120, -2},    {2.45f, 220, 0},  {1.8f, 315, 2.5f},
+                                        {-1.8f, 315, 2.5f}, {-2.45f, 220, 0}, {-1.8f, 120, -2}};
 
 constexpr int DEFAULT_ROT_INDEX = 5;
 constexpr float STEP_TIME = 0.25f;
@@ -55,7 +58,8 @@ Easing EasingOfStep(int step, int steps) {
 
 TitleSelectObject::TitleSelectObject(Animator& curtain) : animatorCurtain(curtain) {}
 
-void TitleSelectObject::Init(NodeOf panelCentor, BoardEntryAction onEntry, Action onTitleBack, Callback<BoardType> onOpenFinish) {
+void TitleSelectObject::Init(NodeOf panelCentor, BoardEntryAction onEntry, Action onTitleBack,
+                             Callback<BoardType> onOpenFinish) {
     onClickContainer = std::move(onEntry);
     actionOpenFinish = std::move(onOpenFinish);
     CreateControls(panelCentor, std::move(onTitleBack));
@@ -63,7 +67,8 @@ void TitleSelectObject::Init(NodeOf panelCentor, BoardEntryAction onEntry, Actio
     for (int place = 0; place < BOARD_MAX; ++place) {
         const auto type = static_cast<BoardType>(place);
         if (!IsEnumerator(type)) continue;
-        auto& board = TitleSelectBoardObject::Create(this, panelCentor, type, Bind(this, &TitleSelectObject::OnClickContainer));
+        auto& board =
+            TitleSelectBoardObject::Create(this, panelCentor, type, Bind(this, &TitleSelectObject::OnClickContainer));
         board.SetOnClickTab(Bind(this, &TitleSelectObject::OnClickTitle, type));
         board.SetOnClickBoardDown(Bind(this, &TitleSelectObject::OnCenterDown));
         board.SetOnClickBoardUp(Bind(this, &TitleSelectObject::OnCenterUp));
@@ -79,7 +84,9 @@ void TitleSelectObject::CreateControls(NodeOf panelCentor, Action onTitleBack) {
     arrows[1]->node().name = "ArrowRight";
     for (CommonNGUIArrowObject& arrow : arrows) arrow.SetSeType(SeType::NONE);
 
-    buttonTitleBack = CommonNGUIButtonCircle::Create(panelCentor, CommonNGUIButtonCircle::Type::TITLE_BACK, SeType::CANCEL, BASE_POS(), std::move(onTitleBack)).Scaled(BUTTON_BACK_SCALE);
+    buttonTitleBack = CommonNGUIButtonCircle::Create(panelCentor, CommonNGUIButtonCircle::Type::TITLE_BACK,
+                                                     SeType::CANCEL, BASE_POS(), std::move(onTitleBack))
+                          .Scaled(BUTTON_BACK_SCALE);
     SetAlphaAll(0, arrows, buttonTitleBack);
     SetActiveAll(false, arrows, buttonTitleBack);
 }
@@ -203,7 +210,8 @@ void TitleSelectObject::OnCenterUp() {
 }
 
 bool TitleSelectObject::IsSwiping() const {
-    return boardDownX && std::abs(Input::PointerPosition().x - *boardDownX) >= DRAG_MOVE_BOARDER && !profileCard().GetInputNameObject().CheckPress();
+    return boardDownX && std::abs(Input::PointerPosition().x - *boardDownX) >= DRAG_MOVE_BOARDER &&
+           !profileCard().GetInputNameObject().CheckPress();
 }
 
 }  // namespace luminar

@@ -36,7 +36,8 @@ void TitleSelectSp::Init(Type newType, int index_x, int index_y) {
 void TitleSelectSp::SetUV(int index_x, int index_y) {
     const Sheet& sheet = SHEETS[static_cast<int>(type)];
     const Vec2 corner = sheet.cell * Vec2(index_x, index_y);
-    node().Get<MeshView>()->mesh = MeshBuilder::Quad(sheet.size * sheet.cell).WithUv({corner, corner + sheet.cell}).Build(node().name);
+    node().Get<MeshView>()->mesh =
+        MeshBuilder::Quad(sheet.size * sheet.cell).WithUv({corner, corner + sheet.cell}).Build(node().name);
 }
 
 }  // namespace luminar

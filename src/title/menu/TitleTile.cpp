@@ -100,7 +100,13 @@ void TitleTile::Init(BoardType boardType, const Layout& layout, BoardEntryAction
     spNotification->SetPosition(Vec3(((spBg->size() - spNotification->size()) / 2.f + MARK_OVERHANG) * Vec2(-1, 1), 0));
     SetNotification(false);
 
-    spClick = CommonNGUISprite::Create(spBg, {.atlas = "UIAdd", .name = "square_button_add", .pos = {0, 2, 0}, .width = format.glowSize, .height = format.glowSize, .scale = 2, .color = Constants::COLOR_CLEAR});
+    spClick = CommonNGUISprite::Create(spBg, {.atlas = "UIAdd",
+                                              .name = "square_button_add",
+                                              .pos = {0, 2, 0},
+                                              .width = format.glowSize,
+                                              .height = format.glowSize,
+                                              .scale = 2,
+                                              .color = Constants::COLOR_CLEAR});
     spBg->node().Add<PressTint>(spClick->GetSprite(), Constants::COLOR_CLEAR, Color::WHITE, GLOW_TIME);
 }
 
@@ -121,7 +127,8 @@ void TitleTile::SetHitEnable(bool enabled) {
 }
 
 void TitleTile::SetAvailable(bool available) {
-    ForEachPart([=](CommonNGUISprite& sprite) { sprite.SetColor(available ? Color::WHITE : Color::GREY); }, spBg, pictures);
+    ForEachPart([=](CommonNGUISprite& sprite) { sprite.SetColor(available ? Color::WHITE : Color::GREY); }, spBg,
+                pictures);
 }
 
 void TitleTile::SetNotification(bool shown) {

@@ -16,7 +16,8 @@ public:
     /// An entry's place and pictures. `title` is completed by "_en" and "_jp".
     struct Layout {
         template <class Entry>
-        constexpr Layout(Entry entry, Vec2 pos, std::string_view icon, std::string_view title, std::string_view plate = "mode_button_red")
+        constexpr Layout(Entry entry, Vec2 pos, std::string_view icon, std::string_view title,
+                         std::string_view plate = "mode_button_red")
             : index(static_cast<int>(entry)), pos(pos), icon(icon), title(title), plate(plate) {}
 
         int index;

@@ -16,10 +16,12 @@ TitleAnimeObject::TitleAnimeObject(TitleLogo& logo) : logo(logo) {}
 
 void TitleAnimeObject::OnWake() {
     Animator& animator = node().Add<Animator>();
-    animator.AddState(ANIME_ENTRANCE, {.length = TitleLogo::ENTRANCE_TIME, .pose = Bind(logo.get(), &TitleLogo::Pose),
-        .events = {{TitleLogo::LOGO_TIME, Bind(this, &TitleAnimeObject::OnLogoActive)},
-                   {TitleLogo::BUTTON_TIME, Bind(this, &TitleAnimeObject::OnButtonActive)},
-                   {TitleLogo::ENTRANCE_TIME, Bind(this, &TitleAnimeObject::OnAnimeEnd)}}});
+    animator.AddState(ANIME_ENTRANCE,
+                      {.length = TitleLogo::ENTRANCE_TIME,
+                       .pose = Bind(logo.get(), &TitleLogo::Pose),
+                       .events = {{TitleLogo::LOGO_TIME, Bind(this, &TitleAnimeObject::OnLogoActive)},
+                                  {TitleLogo::BUTTON_TIME, Bind(this, &TitleAnimeObject::OnButtonActive)},
+                                  {TitleLogo::ENTRANCE_TIME, Bind(this, &TitleAnimeObject::OnAnimeEnd)}}});
     animator.SetEntryState(ANIME_ENTRANCE);
 }
 

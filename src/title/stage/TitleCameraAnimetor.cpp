@@ -21,10 +21,10 @@ const Curve ANGLES{{0, TitleCameraAnimetor::LOGO_ANGLES}, {0.55f, {2, 0, 0}}, {1
 
 Clip Flight(Node& camera, float from, float to) {
     return {.length = FLIGHT_TIME, .pose = [&camera, from, to](float time) {
-        const float way = glm::mix(from, to, time / FLIGHT_TIME);
-        camera.SetPosition(POSITION.At(way));
-        camera.SetEulerAngles(ANGLES.At(way));
-    }};
+                const float way = glm::mix(from, to, time / FLIGHT_TIME);
+                camera.SetPosition(POSITION.At(way));
+                camera.SetEulerAngles(ANGLES.At(way));
+            }};
 }
 
 }  // namespace

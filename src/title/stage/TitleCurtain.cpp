@@ -21,7 +21,13 @@ constexpr int SWAGS = 5;
 constexpr float SWAG_WIDTH = 2 * Proscenium::HALF_WIDTH / SWAGS;
 
 /// By height, how far from the middle the open curtain's edge hangs: clear of the boards and their plaques.
-const Curve OPEN_EDGE{{0, Vec3(2.75f)}, {1.2f, Vec3(2.98f)}, {4, Vec3(3.12f)}, {6.5f, Vec3(2.93f)}, {7.7f, Vec3(2.62f)}, {9, Vec3(2)}, {Proscenium::HEIGHT, Vec3(1.2f)}};
+const Curve OPEN_EDGE{{0, Vec3(2.75f)},
+                      {1.2f, Vec3(2.98f)},
+                      {4, Vec3(3.12f)},
+                      {6.5f, Vec3(2.93f)},
+                      {7.7f, Vec3(2.62f)},
+                      {9, Vec3(2)},
+                      {Proscenium::HEIGHT, Vec3(1.2f)}};
 
 /// The right half. Its picture has the folds; here they only crowd together.
 MeshBuilder Drape(float opening) {
@@ -38,7 +44,8 @@ MeshBuilder Valance() {
         return Vec3(uv.x * SWAG_WIDTH, Proscenium::HEIGHT - drop * (1 - uv.y), 0);
     });
     MeshBuilder valance;
-    for (int index = 0; index < SWAGS; ++index) valance.Add(swag.Moved({index * SWAG_WIDTH - Proscenium::HALF_WIDTH, 0, 0}));
+    for (int index = 0; index < SWAGS; ++index)
+        valance.Add(swag.Moved({index * SWAG_WIDTH - Proscenium::HALF_WIDTH, 0, 0}));
     return valance;
 }
 
@@ -51,7 +58,8 @@ void TitleCurtain::OnWake() {
     SetOpening(0);
 
     const auto draw = [this](float from, float to) {
-        return Clip{.length = DRAW_TIME, .pose = [=, this](float time) { SetOpening(Easings::EaseCubicOut(from, to, time / DRAW_TIME)); }};
+        return Clip{.length = DRAW_TIME,
+                    .pose = [=, this](float time) { SetOpening(Easings::EaseCubicOut(from, to, time / DRAW_TIME)); }};
     };
     Animator& animator = node().GetOrAdd<Animator>();
     animator.AddState(std::string(ANIME_OPEN), draw(0, 1));

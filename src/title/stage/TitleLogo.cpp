@@ -47,7 +47,9 @@ MeshBuilder Relief(Vec2 size, int thickness) {
     MeshBuilder relief;
     for (int slice = thickness; slice > 0; --slice) {
         const float light = glm::mix(0.75f, 0.3f, static_cast<float>(slice) / thickness);
-        relief.Add(MeshBuilder::Quad(size).Tinted({light, light * 0.85f, light * 0.7f}).Moved({0, -0.6f * slice, SLICE * slice}));
+        relief.Add(MeshBuilder::Quad(size)
+                       .Tinted({light, light * 0.85f, light * 0.7f})
+                       .Moved({0, -0.6f * slice, SLICE * slice}));
     }
     return relief.Add(MeshBuilder::Quad(size));
 }
@@ -74,7 +76,8 @@ void TitleLogo::BuildLogo() {
     ribbon = AddModel(objLogo, "Ribbon", Relief({440, 52}, 3), Painted("logo_ribbon", Blend::ALPHA, 13));
     ribbon->SetPosition({0, -132, 0});
     luminar = AddModel(objLogo, "Luminar", Relief({600, 120}, 9), Painted("logo_luminar", Blend::ALPHA, 14));
-    AddModel(luminar, "Shadow", MeshBuilder::Quad({980, 330}).Moved({0, -6, 60}), Painted("soft_shadow", Blend::ALPHA, 10));
+    AddModel(luminar, "Shadow", MeshBuilder::Quad({980, 330}).Moved({0, -6, 60}),
+             Painted("soft_shadow", Blend::ALPHA, 10));
 
     for (Ref<Node>& disc : discs) {
         disc = AddModel(objLogo, "Disc", Disc(DISC_RADIUS), Lacquer());
@@ -86,14 +89,18 @@ void TitleLogo::BuildButton() {
     constexpr float RADIUS = BUTTON_RADIUS / BUTTON_SCALE;
     objButton = AddModel(node(), "GameStart", Disc(RADIUS), Lacquer());
     objButton->Add<HitMesh>(MeshBuilder::Cylinder(RADIUS * 1.25f, 1).Build());
-    AddModel(objButton, "Face", MeshBuilder::Floor(Vec2(180 / BUTTON_SCALE)).Moved({0, RADIUS * 0.18f, 0}), Painted("start_face", Blend::ALPHA, 15));
+    AddModel(objButton, "Face", MeshBuilder::Floor(Vec2(180 / BUTTON_SCALE)).Moved({0, RADIUS * 0.18f, 0}),
+             Painted("start_face", Blend::ALPHA, 15));
 
     MeshBuilder setting = Hoop(BUTTON_RADIUS + 3, 6).Add(Hoop(BUTTON_RADIUS + 17, 2));
     for (int angle = 0; angle < 360; angle += 15) {
-        setting.Add(MeshBuilder::Sphere(angle % 90 == 0 ? 6.5f : 3.6f, 8).Moved({BUTTON_RADIUS + 17, 0, 0}).Turned({0, angle, 0}));
+        setting.Add(MeshBuilder::Sphere(angle % 90 == 0 ? 6.5f : 3.6f, 8)
+                        .Moved({BUTTON_RADIUS + 17, 0, 0})
+                        .Turned({0, angle, 0}));
     }
     objButtonBg = AddModel(node(), "GameStartSetting", setting.Turned({UPRIGHT, 0, 0}), Brass());
-    objHalo = AddModel(node(), "GameStartHalo", MeshBuilder::Quad({400, 400}).Moved({0, 0, 20}), Painted("start_halo", Blend::ADD, 9));
+    objHalo = AddModel(node(), "GameStartHalo", MeshBuilder::Quad({400, 400}).Moved({0, 0, 20}),
+                       Painted("start_halo", Blend::ADD, 9));
     for (Node* part : {objButton.get(), objButtonBg.get(), objHalo.get()}) part->SetPosition(BUTTON_POS);
 }
 

@@ -67,12 +67,14 @@ void AddWalls(Node& room) {
     const MeshBuilder side = front({{OPENING, 0}, {EDGE, FRONT_WALL_HEIGHT}});
     wall.Add(side).Add(side.Scaled({-1, 1, 1}));
     AddModel(room, "FrontWall", wall, Painted("lounge_front_wall"));
-    AddModel(room, "BackWall", Wall({{-EDGE, 0}, {EDGE, BACK_WALL_HEIGHT}}, BACK_WALL_HEIGHT, BACK_WALL_Z), Painted("lounge_back_wall"));
+    AddModel(room, "BackWall", Wall({{-EDGE, 0}, {EDGE, BACK_WALL_HEIGHT}}, BACK_WALL_HEIGHT, BACK_WALL_Z),
+             Painted("lounge_back_wall"));
 }
 
 void AddProscenium(Node& room) {
     constexpr float HEIGHT = Proscenium::HEIGHT;
-    MeshBuilder wood = MeshBuilder::Box({2 * Proscenium::HALF_WIDTH + 1.4f, 0.5f, 0.9f}, 0.06f).Moved({0, HEIGHT + 0.2f, 0});
+    MeshBuilder wood =
+        MeshBuilder::Box({2 * Proscenium::HALF_WIDTH + 1.4f, 0.5f, 0.9f}, 0.06f).Moved({0, HEIGHT + 0.2f, 0});
     MeshBuilder brass = MeshBuilder::Box({2 * Proscenium::HALF_WIDTH + 1.5f, 0.1f, 1}, 0.04f).Moved({0, HEIGHT, 0});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 foot{side * (Proscenium::HALF_WIDTH + 0.2f), 0, 0};

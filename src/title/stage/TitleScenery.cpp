@@ -53,7 +53,8 @@ SharedMaterial Lacquer() {
 }
 
 MeshBuilder Disc(float radius) {
-    const MeshBuilder half = MeshBuilder::Lathe({{1, 0}, {0.99f, 0.06f}, {0.95f, 0.12f}, {0.87f, 0.15f}, {0.5f, 0.17f}, {0, 0.175f}}, 48);
+    const MeshBuilder half =
+        MeshBuilder::Lathe({{1, 0}, {0.99f, 0.06f}, {0.95f, 0.12f}, {0.87f, 0.15f}, {0.5f, 0.17f}, {0, 0.175f}}, 48);
     return half.Tinted(DISC_BLACK).Add(half.Tinted(DISC_WHITE).Scaled({1, -1, 1})).Scaled(Vec3(radius));
 }
 

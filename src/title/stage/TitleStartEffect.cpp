@@ -15,12 +15,14 @@ constexpr float TINT_TIME = 0.2f;
 }  // namespace
 
 void TitleStartEffect::Init() {
-    node().Add<MeshView>(MeshBuilder::Floor(TEX_SIZE).Build(node().name), ReversiUtil::LoadResourceMaterial("title_start_button_effect"));
+    node().Add<MeshView>(MeshBuilder::Floor(TEX_SIZE).Build(node().name),
+                         ReversiUtil::LoadResourceMaterial("title_start_button_effect"));
     SetTint(Color::BLACK);
 }
 
 void TitleStartEffect::TintTo(Color color) {
-    MyTween::Add(this, TINT_TIME).TweenWith(nowColor, color, Bind(this, &TitleStartEffect::SetTint), MyTween::EaseExpoOut);
+    MyTween::Add(this, TINT_TIME)
+        .TweenWith(nowColor, color, Bind(this, &TitleStartEffect::SetTint), MyTween::EaseExpoOut);
 }
 
 void TitleStartEffect::SetTint(Color color) {
