@@ -2,8 +2,11 @@
 
 #include "matchview/board/BoardSpace.h"
 #include "matchview/entrance/GameRotColorObject.h"
+#include "matchview/stage/BoardModel.h"
 #include "matchview/stage/GameStage.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshView.h"
 #include "platform/scene/Animator.h"
 #include "ui/screen/BaseCamera.h"
 #include "ui/tween/MyTween.h"
@@ -20,7 +23,10 @@ constexpr float ANIMATION_SPEED = 1.25f;
 constexpr CameraPose START_POSE{{0, 52, -580}, 0};
 constexpr float NEAR_PLANE = 1;
 constexpr float VIGNETTE = 0.75f;
-constexpr float BLOOM = 0.25f;
+constexpr float BLOOM = 0.12f;
+/// A pool of shade behind the tossed disc sets it off from those on the board.
+constexpr Vec2 BACKDROP_SIZE{5.6f, 5.6f};
+constexpr Vec3 BACKDROP_POS{0, 0, 7};
 
 /// The rig looks backwards, and its camera is turned about within it.
 void Place(Node& rig, CameraPose pose) {
@@ -49,6 +55,7 @@ void GameRoomInAnimeObject::Init() {
     cam->layers = {Layer::DEFAULT, BoardSpace::STONE_LAYER, BoardSpace::LOUNGE_LAYER};
     cam->nearPlane = NEAR_PLANE;
     cameraNode.Add<BaseCamera>();
+    backdrop = AddMesh(cameraNode.CreateChild("Backdrop"), MeshBuilder::Quad(BACKDROP_SIZE).Moved(BACKDROP_POS).Build(), "toss_backdrop");
 
     const CameraPose overBoard = CameraPose::Of(CameraPosType::X_80);
     animator = node().Add<Animator>();
@@ -59,6 +66,7 @@ void GameRoomInAnimeObject::Init() {
 
     SetLayer(BoardSpace::STONE_LAYER);
     rotObj = GameRotColorObject::CreateHidden(this);
+    SetLens(0);
     InitPos();
 }
 
@@ -114,6 +122,7 @@ void GameRoomInAnimeObject::FadeLens(float strength) {
 
 void GameRoomInAnimeObject::SetLens(float strength) {
     lens = strength;
+    backdrop->OwnMaterial().SetColor(Material::MAIN_COLOR, Color::WHITE.WithAlpha(lens));
     cam->effects = {.vignette = VIGNETTE * lens, .bloom = BLOOM * lens};
 }
 

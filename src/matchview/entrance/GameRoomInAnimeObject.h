@@ -8,6 +8,7 @@ namespace luminar {
 class Animator;
 class Camera;
 class GameRotColorObject;
+class MeshView;
 
 /// The camera that flies through the door and down to the board before a game, and the disc that spins in front of it
 /// when the colours are drawn. It ends where the board's camera stands; its parent must lie on the world's origin.
@@ -33,10 +34,11 @@ private:
     void SetLens(float strength);
 
     Ref<Camera> cam;
+    Ref<MeshView> backdrop;
     Ref<Animator> animator;
     Ref<GameRotColorObject> rotObj;
     bool inAnimetFlg = true;
-    /// How strongly the vignette and the bloom show, from 0 to 1.
+    /// How strongly the backdrop, the vignette and the bloom show, from 0 to 1.
     float lens = 0;
 };
 

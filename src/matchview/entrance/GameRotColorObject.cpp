@@ -8,6 +8,8 @@ namespace luminar {
 namespace {
 
 constexpr Vec3 IN_POS{0, 0, -5.41f};
+/// Small enough to clear the caption, and thick enough to show its edge.
+constexpr Vec3 SHAPE{0.68f, 0.95f, 0.68f};
 
 /// The phases' shares of the whole spin.
 constexpr float TIME_RATE_SHOW = 0.05f;
@@ -31,7 +33,7 @@ constexpr Vec3 Upright(float angle) {
 }  // namespace
 
 void GameRotColorObject::Init() {
-    SetScale(BoardModel::STONE_SCALE_DEFAULT);
+    SetScale(BoardModel::STONE_SCALE_DEFAULT * SHAPE);
     disc = AddMesh(this, BoardModel::FineDisc(), "stone_tx_fade");
 }
 

@@ -20,8 +20,8 @@ constexpr Color IVORY{0.98f, 0.96f, 0.91f};
 std::shared_ptr<const Mesh> BuildDisc(int segments, int bevelSteps) {
     // A rounded rim and a shallow dome, so that every disc catches the lamp.
     std::vector<Vec2> profile{{86, 0}};
-    for (const Vec2& point : MeshBuilder::Arc({75, 4}, 11, 0, 81, bevelSteps)) profile.push_back(point);
-    profile.insert(profile.end(), {{52, 18.3f}, {26, 20.2f}, {0, 20.8f}});
+    for (const Vec2& point : MeshBuilder::Arc({75, 4}, 11, 0, 78, bevelSteps)) profile.push_back(point);
+    profile.insert(profile.end(), {{52, 19.4f}, {26, 22.2f}, {0, 23.2f}});
 
     const MeshBuilder half = MeshBuilder::Lathe(profile, segments, 60);
     return half.Tinted(EBONY).Add(half.Tinted(IVORY).Turned({0, 0, 180})).Build("stone");

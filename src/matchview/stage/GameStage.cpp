@@ -35,7 +35,7 @@ void CreateLights(Node& root, bool faceToFace) {
     AddLight(root, "StoneAmbient", BoardSpace::STONE_LAYER, AMBIENT, Color::WHITE, 0.36f);
     AddLight(root, "LightStone", BoardSpace::STONE_LAYER, DIRECTIONAL, LAMP_COLOR, 0.72f)
         .node()
-        .SetEulerAngles({faceToFace ? 90 : 58, 150, 0});
+        .SetEulerAngles({faceToFace ? 90 : 66, 150, 0});
     AddLight(root, "LightStoneAmbient", BoardSpace::STONE_LAYER, DIRECTIONAL, FILL_COLOR, 0.25f)
         .node()
         .SetEulerAngles({faceToFace ? 270 : 10, 330, 0});

@@ -26,12 +26,12 @@ constexpr Vec2 TABLE_SIZE{60, 64};
 constexpr float BAYS[] = {-300, -195, -90};
 constexpr float SIDE_TABLE_X = 68;
 constexpr float PENDANT_HEIGHT = 62;
-constexpr Vec3 PORCH_LAMP{54, 72, FRONT - 12};
+constexpr Vec3 PORCH_LAMP{51, 72, FRONT - 12};
 constexpr Vec3 BACK_LAMP{36, 66, BACK - 8};
 
 constexpr Color BRASS{0.9f, 0.68f, 0.3f};
-constexpr Color LEATHER{0.5f, 0.1f, 0.13f};
-constexpr Color SHADE_GREEN{0.1f, 0.5f, 0.28f};
+constexpr Color LEATHER{0.42f, 0.1f, 0.11f};
+constexpr Color SHADE_GREEN{0.02f, 0.3f, 0.16f};
 constexpr Color BULB{1, 0.94f, 0.76f};
 constexpr Color DARK_WOOD{0.62f, 0.58f, 0.56f};
 
@@ -175,7 +175,7 @@ void AddLamps(Workshop& shop) {
         shop.Add(PLAIN, Shape::Cylinder(12.2f, 0.9f, 16).Tinted(BRASS).Moved(place));
         shop.Add(PLAIN, Shape::Sphere(3.6f, 10).Tinted(BULB).Moved(place - Vec3(0, 1, 0)));
         shop.AddLit(PLAIN, Shape::Cylinder(0.5f, cord, 6).Tinted(BRASS).Moved(place + Vec3(0, cord / 2 + 4, 0)));
-        shop.AddGlow(place + Vec3(0, -4, -13), 56);
+        shop.AddGlow(place + Vec3(0, -5, 0), 64);
     }
     const Shape holder = Shape::Lathe({{0, -15}, {1.6f, -13}, {0.8f, -11}, {1.2f, -8}, {4, -5}, {3, -4}}, 12);
     for (const Vec3& place : WallLamps()) {
@@ -190,6 +190,9 @@ void AddChair(Workshop& shop, Vec2 place, float heading) {
     Shape chair = Shape::Box({22, 13, 22}, 3).Moved({0, 12, 0});
     chair.Add(Shape::Box({24, 36, 6}, 2.8f).Turned({-8, 0, 0}).Moved({0, 26, -12}));
     for (const float side : {-1, 1}) chair.Add(Shape::Box({5, 24, 23}, 2.3f).Moved({side * 12.5f, 13, -1}));
+    for (const float x : {-6, 0, 6}) {
+        chair.Add(Shape::Box({5.8f, 21, 3}, 1.4f).Turned({-8, 0, 0}).Moved({x, 30, -9.6f}));
+    }
     shop.AddLit(PLAIN, chair.Tinted(LEATHER).Transformed(Placement({place.x, FLOOR, place.y}, heading)));
 }
 
@@ -218,7 +221,7 @@ void AddFurniture(Workshop& shop) {
 Color TableLight(Vec3 position, Vec3 /*normal*/) {
     const Vec2 place{position.x, position.z};
     const Vec2 fromLamp = (place - Vec2(0, 1)) / 15.f;
-    const float pool = 0.36f + 1.05f / (1 + glm::dot(fromLamp, fromLamp));
+    const float pool = 0.26f + 1.0f / (1 + glm::dot(fromLamp, fromLamp));
     const float fromFrame = glm::length(glm::max(glm::abs(place + Vec2(0, 0.3f)) - BoardModel::FRAME_REACH, 0.f));
     const float light = pool * glm::mix(0.3f, 1.f, glm::smoothstep(-0.2f, 1.7f, fromFrame));
     return {light, light * 0.96f, light * 0.88f};
@@ -233,13 +236,14 @@ Shape TableTop() {
             (0.52f * signedUv + 0.48f * glm::pow(glm::abs(signedUv), Vec2(6)) * signedUv) * TABLE_SIZE / 2.f;
         return Vec3(spread.x, TABLE_TOP, spread.y);
     };
-    return Shape::Sheet(CELLS, CELLS, place).BoxMapped(20).Painted(TableLight);
+    const auto grain = [](Vec3 position, Vec3) { return Vec2(position.x / TABLE_SIZE.x, position.z / 16) + 0.5f; };
+    return Shape::Sheet(CELLS, CELLS, place).Mapped(grain).Painted(TableLight);
 }
 
 }  // namespace
 
 void Build(Node& parent) {
-    AddMesh(parent.CreateChild("Table"), TableTop().Build("table"), WALNUT);
+    AddMesh(parent.CreateChild("Table"), TableTop().Build("table"), "lounge_table");
 
     Workshop shop;
     AddPorch(shop);
