@@ -44,12 +44,19 @@ TEST_F(BoardView, CountsEachDiscAsItComesToRestInEitherTurningSense) {
 }
 
 TEST_F(BoardView, ARunTurnsOutwardsFromTheNewDisc) {
-    Play("F5F6E6F4");
-    view.ShowPosition(game);
-    Play("G5");
+    std::vector<int> run;
+    while (run.size() < 2) {
+        view.ShowPosition(game);
+        game.Movable(game.GetCanMovableList().front());
+        for (const auto& [direction, turned] : game.GetFlipedList()) {
+            if (turned.size() > run.size()) run = turned;
+        }
+    }
+    const int nearest = run.back();
+    const int farthest = run.front();
     Animate();
-    ASSERT_TRUE(StepUntil([&] { return view.GetShownState(Board::F5) == GridState::BLACK; }));
-    EXPECT_EQ(view.GetShownState(Board::E5), GridState::WHITE);
+    ASSERT_TRUE(StepUntil([&] { return view.GetShownState(nearest) == game.GetDisk(nearest); }));
+    EXPECT_NE(view.GetShownState(farthest), game.GetDisk(farthest));
     StepSeconds(1);
     ExpectAtRest(game);
 }
@@ -82,6 +89,26 @@ TEST_F(BoardView, MarkersWithoutAColourAppearWhenTheyAreGivenOne) {
     view.ClearCanGrid();
     view.ChangeColorCanGrid(PutCursorType::BLUE);
     EXPECT_THAT(Marked(), IsEmpty());
+}
+
+using DrawAssist = RuntimeTest;
+
+TEST_F(DrawAssist, MarksAGameThatEndsLevel) {
+    options.debugBuild = true;
+    Restart();
+    GameBoardObject& view = GameStage::Build().boardObj;
+    Board game;
+    game.InitBoardData(true);
+    GameBoardObject::debDrowFlg = true;
+    for (int turn = 0; turn <= 60; ++turn) {
+        view.SetCanGrid(turn, game.GetCanMovableList(), PutCursorType::DEFAULT);
+        for (const int grid : ALL_SQUARES) {
+            if (view.IsMarked(grid)) game.Movable(grid);
+        }
+    }
+    GameBoardObject::debDrowFlg = false;
+    EXPECT_EQ(game.GetDiskNum(GridState::BLACK), 32);
+    EXPECT_EQ(game.GetDiskNum(GridState::WHITE), 32);
 }
 
 TEST_F(BoardView, TouchesReachTheirSquaresOnlyWhileTheBoardTakesThem) {

@@ -55,7 +55,8 @@ void GameRoomInAnimeObject::Init() {
     cam->layers = {Layer::DEFAULT, BoardSpace::STONE_LAYER, BoardSpace::LOUNGE_LAYER};
     cam->nearPlane = NEAR_PLANE;
     cameraNode.Add<BaseCamera>();
-    backdrop = AddMesh(cameraNode.CreateChild("Backdrop"), MeshBuilder::Quad(BACKDROP_SIZE).Moved(BACKDROP_POS).Build(), "toss_backdrop");
+    backdrop = AddMesh(cameraNode.CreateChild("Backdrop"), MeshBuilder::Quad(BACKDROP_SIZE).Moved(BACKDROP_POS).Build(),
+                       "toss_backdrop");
 
     const CameraPose overBoard = CameraPose::Of(CameraPosType::X_80);
     animator = node().Add<Animator>();
