@@ -8,7 +8,6 @@ namespace luminar {
 
 class GameReadyArcadeConfirmDialog;
 class GameReadyArcadeListViewer;
-enum class ArrowType;
 
 /// The ready screen of the challenge ladder. When it comes back after a game, it celebrates the stars and the area
 /// that were won.
@@ -28,15 +27,16 @@ private:
         int openPageMax;
     };
 
-    Routine Greet() override;
+    void ShowBoard() override;
     void HideBoard() override;
     void SetBoardHitEnable(bool enabled) override;
+    Routine Greet() override;
+    void OnClickArrowConfirmDialog(ArrowType arrowType) override;
     void OnStartGame() override;
 
     Routine Celebrate(Standing before);
     void SelectLevel(int level);
     void OnClickLevel(int level);
-    void OnClickArrowConfirmDialog(ArrowType arrowType);
 
     Ref<GameReadyArcadeListViewer> viewerLevelList;
     Ref<GameReadyArcadeConfirmDialog> dialogConfirm;

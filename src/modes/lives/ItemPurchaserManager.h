@@ -30,7 +30,7 @@ private:
     void OnClickCloseConfirm();
     Routine OnClickView();
     Routine OnClickBack();
-    void Close();
+    Routine Close(Ref<CommonNGUIDialog> lastDialog);
 
     Ref<AdMoviePresent> present;
     Ref<FadeObject> fadeObject;

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "ui/view/View.h"
+#include "ui/screen/Header.h"
 
 namespace luminar {
+
+class LifeViewer2;
 
 /// What the buttons of a ready screen ask of the match controller.
 struct GameReadyActions {
@@ -18,11 +20,7 @@ public:
     virtual void Init(int panelBaseDepth) { endDepth = panelBaseDepth + 1; }
 
     /// An override calls it first.
-    virtual void Show() {
-        SetActive(true);
-        ending.Stop();
-        ended = false;
-    }
+    virtual void Show();
     /// Does nothing to a screen that is not shown.
     virtual void Hide() = 0;
     virtual void SetHitEnable(bool /*enabled*/) {}
@@ -35,10 +33,11 @@ public:
 
 protected:
     /// For a screen that is fading out. Showing it again meanwhile calls the end off.
-    void EndViewAfter(float seconds) {
-        ending.Stop();
-        ending = RunAfter(seconds, [this] { ended = true; });
-    }
+    void EndViewAfter(float seconds);
+
+    /// At the top and the bottom of the design area.
+    Header& CreateHeader(Header::CaptionType caption);
+    LifeViewer2& CreateLifeViewer();
 
     int endDepth = 0;
 

@@ -6,7 +6,6 @@
 #include "core/user/UserRecord.h"
 #include "modes/ready/GameReadyBaseViewer.h"
 #include "ui/buttons/TextIndex.h"
-#include "ui/screen/Header.h"
 #include "ui/sound/SoundTypes.h"
 
 namespace luminar {
@@ -15,9 +14,9 @@ class CommonNGUIButtonBottom;
 class CommonNGUIDialog;
 class FadeObject;
 class ItemPurchaserManager;
-class LifeViewer2;
 class MessageScrollPanel;
 class OpponentDialog;
+enum class ArrowType;
 
 /// What the ladder and the calendar have in common: the player picks a computer opponent on a board, sees him in a
 /// dialog, and needs a life to start.
@@ -35,10 +34,14 @@ protected:
     void SetOpponentDialog(OpponentDialog& dialog);
     int SetDepthFrame(int depth);
 
-    /// Shows the board, with whatever there is to tell or to celebrate. The player may choose when it ends.
-    virtual Routine Greet() = 0;
+    virtual void ShowBoard() = 0;
     virtual void HideBoard() = 0;
     virtual void SetBoardHitEnable(bool enabled) = 0;
+    /// Tells or celebrates whatever there is. The player may choose when it ends.
+    virtual Routine Greet() = 0;
+    virtual void OnClickArrowConfirmDialog(ArrowType arrowType) = 0;
+    /// Whether an answer of the server has made the player's choice void, so that he must choose anew.
+    virtual bool IsBoardOutdated() const { return false; }
     /// The player has a life, and the game is about to start.
     virtual void OnStartGame() {}
 
@@ -55,8 +58,10 @@ private:
 
     void ChangeState(State next);
     Routine Open();
+    void CloseOpponentDialog();
     Routine OnClickStart();
     void OnClickClose();
+    void OnFinishPurchase();
 
     Ref<Header> header;
     Ref<CommonNGUIButtonBottom> buttonBack;

@@ -5,6 +5,7 @@
 #include "platform/widgets/Canvas.h"
 #include "ui/buttons/CommonNGUIButtonBottom.h"
 #include "ui/screen/AllFadeObject.h"
+#include "ui/screen/BrickBackground.h"
 
 namespace luminar {
 
@@ -33,20 +34,7 @@ void ScreenController::OnWake() {
 }
 
 int ScreenController::CreateBrickBackground() {
-    const int width = Canvas::Width();
-    const int height = Canvas::Height();
-    const SpriteParam layers[]{
-        {.name = "brick_tx", .type = SpriteType::TILED, .width = width, .height = height},
-        {.atlas = "UIMulti", .name = "BG_brick_multiply", .type = SpriteType::SLICED, .width = width, .height = height},
-        {.name = "bottom_fade",
-         .type = SpriteType::SLICED,
-         .pivot = Pivot::BOTTOM,
-         .pos = {0, -height / 2 - 1, 0},
-         .width = width + 2},
-    };
-    int depth = 0;
-    for (const SpriteParam& layer : layers) depth = CommonNGUISprite::Create(panelCenter, layer).SetDepth(depth);
-    return depth;
+    return BrickBackground::Create(panelCenter).SetDepth(0);
 }
 
 void ScreenController::CreateHeader(Header::CaptionType caption) {

@@ -1,0 +1,156 @@
+#include "modes/daily/GameReadyDailyCalendarViewer.h"
+
+#include "base/Numbers.h"
+#include "core/GlobalData.h"
+#include "modes/daily/GameReadyDailyCalendarDayObject.h"
+#include "modes/data/DailyDataManager.h"
+#include "modes/ready/ReadyBoard.h"
+#include "platform/Application.h"
+#include "platform/Singleton.h"
+
+namespace luminar {
+
+namespace {
+
+struct MonthTitle {
+    std::string_view name;
+    Vec3 pos;
+};
+constexpr MonthTitle SP_TOP_MONTH[]{
+    {"daily_text_january", {70, 216, 0}},   {"daily_text_february", {70, 216, 0}},
+    {"daily_text_march", {70, 220, 0}},     {"daily_text_april", {70, 216, 0}},
+    {"daily_text_may", {70, 216, 0}},       {"daily_text_june", {70, 216, 0}},
+    {"daily_text_july", {70, 216, 0}},      {"daily_text_august", {70, 216, 0}},
+    {"daily_text_september", {74, 216, 0}}, {"daily_text_october", {82, 216, 0}},
+    {"daily_text_november", {84, 216, 0}},  {"daily_text_december", {86, 216, 0}},
+};
+
+struct WeekdayTitle {
+    std::string_view name;
+    Color color = Constants::COLOR_DAILY_DAY;
+};
+constexpr WeekdayTitle SP_WEEK[]{
+    {"daily_text_sun", Constants::COLOR_DAILY_SUN_DAY}, {"daily_text_mon"}, {"daily_text_tue"}, {"daily_text_wed"},
+    {"daily_text_thu"}, {"daily_text_fri"}, {"daily_text_sat", Constants::COLOR_DAILY_SAT_DAY},
+};
+
+constexpr int ROW_MAX = 6;
+constexpr int COLUMN_MAX = Count(SP_WEEK);
+constexpr int CELL_SIZE = GameReadyDailyCalendarDayObject::SIZE;
+constexpr Vec3 FIRST_CELL_POS{-252, 124, 0};
+constexpr float WEEK_Y = 180;
+
+constexpr Color GOLD = Constants::COLOR_DAILY_OPEN;
+constexpr SpriteParam SP_DATE_FIELD{
+    .name = "daily_date_field", .type = SpriteType::SLICED, .pos = {0, 220, 0}, .width = 570, .height = 48};
+constexpr SpriteParam SP_FIELD_LIGHT{
+    .atlas = "UIAdd", .name = "daily_date_field_add", .pos = SP_DATE_FIELD.pos, .width = 720, .height = 280};
+constexpr NumberParam NUM_YEAR{.pivot = Pivot::RIGHT, .pos = {-78, 220, 0}, .scale = 0.7f, .color = GOLD};
+constexpr NumberParam NUM_MONTH{
+    .pivot = Pivot::LEFT, .pos = NUM_YEAR.pos, .unit = NumberUnit::SLASH, .scale = 0.7f, .color = GOLD};
+
+constexpr Vec3 BUTTON_DEBUG_POS{218, -368, 0};
+constexpr float BUTTON_DEBUG_SCALE = 0.8f;
+
+/// Whether a developer has opened every day, for the rest of the run.
+struct AllDaysOpen {
+    bool debugFlg = false;
+};
+
+}  // namespace
+
+void GameReadyDailyCalendarViewer::Init(Callback<int> onClickAction) {
+    board = ReadyBoard::Create(this);
+    CreateHeading();
+    for (int i = 0; i < ROW_MAX * COLUMN_MAX; ++i) {
+        const Vec3 offset{CELL_SIZE * (i % COLUMN_MAX), -CELL_SIZE * (i / COLUMN_MAX), 0};
+        dates.push_back(GameReadyDailyCalendarDayObject::Create(this, onClickAction).At(FIRST_CELL_POS + offset));
+    }
+    if (Application::IsDebugBuild()) CreateDebugButton();
+}
+
+void GameReadyDailyCalendarViewer::CreateHeading() {
+    spHeading.push_back(CommonNGUISprite::Create(this, SP_DATE_FIELD));
+    spTopMonth = CommonNGUISprite::Create(this, {.atlas = "Daily", .color = GOLD});
+    spFieldLight = CommonNGUISprite::Create(this, SP_FIELD_LIGHT);
+    numlabelYear = CommonNGUINumberLabel::Create(this, NUM_YEAR);
+    numlabelMonth = CommonNGUINumberLabel::Create(this, NUM_MONTH);
+
+    Vec3 pos{FIRST_CELL_POS.x, WEEK_Y, 0};
+    for (const auto& [name, color] : SP_WEEK) {
+        spHeading.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = "daily_week_base", .pos = pos}));
+        spHeading.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = name, .pos = pos, .color = color}));
+        pos.x += CELL_SIZE;
+    }
+}
+
+void GameReadyDailyCalendarViewer::CreateDebugButton() {
+    buttonDebug = CommonNGUIButton::Create(this, TextIndex::EMPTY, SeType::SELECT_2, BUTTON_DEBUG_POS,
+                                           Bind(this, &GameReadyDailyCalendarViewer::OnClickDebug));
+    buttonDebug->Scaled(BUTTON_DEBUG_SCALE).SetContinuClick(true);
+    ShowDebugState();
+}
+
+void GameReadyDailyCalendarViewer::ShowDebugState() {
+    buttonDebug->SetText(Lazy<AllDaysOpen>().debugFlg ? "DEV open" : "DEV close", CommonNGUILabel::DEFAULT_SIZE);
+}
+
+void GameReadyDailyCalendarViewer::OnClickDebug() {
+    bool& debugFlg = Lazy<AllDaysOpen>().debugFlg;
+    debugFlg = !debugFlg;
+    ShowDebugState();
+    SetYearMonth();
+}
+
+int GameReadyDailyCalendarViewer::SetDepth(int depth) {
+    depth = ChainDepth(depth, board, spHeading, spTopMonth);
+    for (const auto& cell : dates) depth = cell->SetDepthSp(depth);
+    depth = spFieldLight->SetDepth(board->SetDepthFrame(depth));
+    for (const auto& cell : dates) depth = cell->SetNumlabelDepth(depth);
+    depth = ChainDepth(depth, numlabelYear, numlabelMonth);
+    for (const auto& cell : dates) depth = cell->SetDepthSpAdd(depth);
+    return ChainDepth(depth, buttonDebug);
+}
+
+void GameReadyDailyCalendarViewer::SetHitEnable(bool enabled) {
+    for (const auto& cell : dates) cell->SetHitEnable(enabled);
+    SetClickActionEnableOf(enabled, buttonDebug);
+}
+
+void GameReadyDailyCalendarViewer::SetYearMonth() {
+    setDateTime = GlobalData::instance().serverTime;
+    const int year = setDateTime.Year();
+    const int month = setDateTime.Month();
+    lastOpenDay = Lazy<AllDaysOpen>().debugFlg ? DateTime::DaysInMonth(year, month) : setDateTime.Day();
+
+    int day = 1 - DateTime::From(year, month, 1).DayOfWeek();
+    for (const auto& cell : dates) {
+        cell->SetDay(DailyDataManager::instance().GetDailyData(day), day > lastOpenDay);
+        ++day;
+    }
+
+    numlabelYear->SetValue(year);
+    numlabelMonth->SetValue(month);
+    const MonthTitle& title = SP_TOP_MONTH[month - 1];
+    spTopMonth->At(title.pos).SetImage(title.name);
+}
+
+bool GameReadyDailyCalendarViewer::IsOutdated() const {
+    const DateTime today = GlobalData::instance().serverTime;
+    return today.Year() != setDateTime.Year() || today.Month() != setDateTime.Month();
+}
+
+bool GameReadyDailyCalendarViewer::flgNew() const {
+    return std::ranges::any_of(dates, [](const auto& cell) { return cell->HasNewPieces(); });
+}
+
+Routine GameReadyDailyCalendarViewer::StartAnimeNewPiece() {
+    for (const auto& cell : dates) {
+        if (!cell->HasNewPieces()) continue;
+        co_await cell->StartAnimeNewPiece();
+        if (flgNew()) co_await Seconds(FADE_TIME);
+    }
+    DailyDataManager::instance().Save();
+}
+
+}  // namespace luminar

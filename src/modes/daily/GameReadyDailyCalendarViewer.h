@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "base/DateTime.h"
+#include "ui/buttons/CommonNGUIButton.h"
+#include "ui/widgets/CommonNGUINumberLabel.h"
+
+namespace luminar {
+
+class GameReadyDailyCalendarDayObject;
+class ReadyBoard;
+
+/// The server's month as a wall calendar, on which the days up to today are open.
+class GameReadyDailyCalendarViewer final : public View<GameReadyDailyCalendarViewer> {
+public:
+    /// The action is given the day of the month.
+    void Init(Callback<int> onClickAction);
+    int SetDepth(int depth) override;
+    void SetHitEnable(bool enabled);
+
+    /// Shows the record as it is now, for the server's date.
+    void SetYearMonth();
+    /// Whether the server has moved on to another month since then.
+    bool IsOutdated() const;
+
+    /// Both go round the open days.
+    int GetOpenNextDay(int day) const { return day < lastOpenDay ? day + 1 : 1; }
+    int GetOpenPrevDay(int day) const { return day > 1 ? day - 1 : lastOpenDay; }
+
+    bool flgNew() const;
+    /// Lands the new pieces, day by day, and saves that they have been seen.
+    Routine StartAnimeNewPiece();
+
+private:
+    void CreateHeading();
+    void CreateDebugButton();
+    void ShowDebugState();
+    void OnClickDebug();
+
+    Ref<ReadyBoard> board;
+    std::vector<Ref<CommonNGUISprite>> spHeading;
+    Ref<CommonNGUISprite> spTopMonth;
+    Ref<CommonNGUISprite> spFieldLight;
+    Ref<CommonNGUINumberLabel> numlabelYear;
+    Ref<CommonNGUINumberLabel> numlabelMonth;
+    /// Row by row.
+    std::vector<Ref<GameReadyDailyCalendarDayObject>> dates;
+    /// Debug builds only: it opens every day.
+    Ref<CommonNGUIButton> buttonDebug;
+    DateTime setDateTime;
+    int lastOpenDay = 1;
+};
+
+}  // namespace luminar
