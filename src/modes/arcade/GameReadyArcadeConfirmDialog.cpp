@@ -20,7 +20,10 @@ constexpr LabelParam LABEL_WORLD_CLEAR_PARAM{.pos = {0, -24, 0}, .size = 24, .wi
 }  // namespace
 
 void GameReadyArcadeConfirmDialog::Init() {
-    static constexpr Band BANDS[]{{"level_bg_multi", 68, 110}, {"charenge_num_bg_multi", 24, 64}, {"star_bg_multi", -50, 115}, {"occupancy_bg_multi", -118, 45}};
+    static constexpr Band BANDS[]{{"level_bg_multi", 68, 110},
+                                  {"charenge_num_bg_multi", 24, 64},
+                                  {"star_bg_multi", -50, 115},
+                                  {"occupancy_bg_multi", -118, 45}};
     CreateParts(BANDS, {.starCaption = -68, .stars = -85, .occupancyCaption = -142, .occupancy = -142});
     labelWorldChallenge = dialog->AddLabel("world_challenge", LABEL_WORLD_CHALLENGE_PARAM);
     labelWorldClear = dialog->AddLabel("world_clear", LABEL_WORLD_CLEAR_PARAM);

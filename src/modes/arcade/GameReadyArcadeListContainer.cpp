@@ -6,7 +6,14 @@ namespace luminar {
 
 namespace {
 
-constexpr ProgressSquare::Style STYLE{.size = GameReadyArcadeListContainer::SIZE, .numberPos = {-10, 20, 0}, .medalPos = {36, 28, 0}, .glowPos = {0, 4, 0}, .markOff = "star_off", .markOn = "star_on", .markScale = 0.3f, .markY = -18};
+constexpr ProgressSquare::Style STYLE{.size = GameReadyArcadeListContainer::SIZE,
+                                      .numberPos = {-10, 20, 0},
+                                      .medalPos = {36, 28, 0},
+                                      .glowPos = {0, 4, 0},
+                                      .markOff = "star_off",
+                                      .markOn = "star_on",
+                                      .markScale = 0.3f,
+                                      .markY = -18};
 
 }  // namespace
 

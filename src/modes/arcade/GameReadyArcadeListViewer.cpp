@@ -40,7 +40,12 @@ constexpr float ARROW_SCALE = 0.75f;
 
 constexpr Color GOLD = Constants::COLOR_DAILY_OPEN;
 constexpr NumberParam NUM_NOW_PAGE{.pivot = Pivot::RIGHT, .pos = {-15, 216, 0}, .scale = 0.6f, .color = GOLD};
-constexpr NumberParam NUM_MAX_PAGE{.value = PAGE_MAX, .pivot = Pivot::LEFT, .pos = NUM_NOW_PAGE.pos, .unit = NumberUnit::SLASH, .scale = 0.6f, .color = GOLD};
+constexpr NumberParam NUM_MAX_PAGE{.value = PAGE_MAX,
+                                   .pivot = Pivot::LEFT,
+                                   .pos = NUM_NOW_PAGE.pos,
+                                   .unit = NumberUnit::SLASH,
+                                   .scale = 0.6f,
+                                   .color = GOLD};
 constexpr NumberParam NUM_STAR_TOTAL{.pos = {35, -348, 0}, .scale = 0.6f, .color = GOLD};
 
 constexpr float COUNT_DELAY = 0.5f;

@@ -7,15 +7,22 @@ namespace luminar {
 
 namespace {
 
-constexpr ProgressSquare::Style STYLE{.size = GameReadyDailyCalendarDayObject::SIZE, .numberPos = {-14, 15, 0}, .medalPos = {26, 18, 0}, .glowPos = {0, 0, 0}, .markOff = "game_bar_piece_off", .markOn = "game_bar_piece", .markScale = 0.5f, .markY = -16};
+constexpr ProgressSquare::Style STYLE{.size = GameReadyDailyCalendarDayObject::SIZE,
+                                      .numberPos = {-14, 15, 0},
+                                      .medalPos = {26, 18, 0},
+                                      .glowPos = {0, 0, 0},
+                                      .markOff = "game_bar_piece_off",
+                                      .markOn = "game_bar_piece",
+                                      .markScale = 0.5f,
+                                      .markY = -16};
 constexpr SpriteParam SP_LOCK{.name = "lock_icon", .pos = {14, -14, 0}, .scale = 0.6f};
 
 }  // namespace
 
 void GameReadyDailyCalendarDayObject::Init(Callback<int> onClickAction) {
     CreateParts(STYLE, Bind(this, [this, onClickAction] {
-        if (IsOpen()) onClickAction(dailyData->day);
-    }));
+                    if (IsOpen()) onClickAction(dailyData->day);
+                }));
     spLock = CommonNGUISprite::Create(this, SP_LOCK);
 }
 

@@ -17,12 +17,10 @@ struct MonthTitle {
     Vec3 pos;
 };
 constexpr MonthTitle SP_TOP_MONTH[]{
-    {"daily_text_january", {70, 216, 0}},   {"daily_text_february", {70, 216, 0}},
-    {"daily_text_march", {70, 220, 0}},     {"daily_text_april", {70, 216, 0}},
-    {"daily_text_may", {70, 216, 0}},       {"daily_text_june", {70, 216, 0}},
-    {"daily_text_july", {70, 216, 0}},      {"daily_text_august", {70, 216, 0}},
-    {"daily_text_september", {74, 216, 0}}, {"daily_text_october", {82, 216, 0}},
-    {"daily_text_november", {84, 216, 0}},  {"daily_text_december", {86, 216, 0}},
+    {"daily_text_january", {70, 216, 0}}, {"daily_text_february", {70, 216, 0}}, {"daily_text_march", {70, 220, 0}},
+    {"daily_text_april", {70, 216, 0}},   {"daily_text_may", {70, 216, 0}},      {"daily_text_june", {70, 216, 0}},
+    {"daily_text_july", {70, 216, 0}},    {"daily_text_august", {70, 216, 0}},   {"daily_text_september", {74, 216, 0}},
+    {"daily_text_october", {82, 216, 0}}, {"daily_text_november", {84, 216, 0}}, {"daily_text_december", {86, 216, 0}},
 };
 
 struct WeekdayTitle {
@@ -30,8 +28,13 @@ struct WeekdayTitle {
     Color color = Constants::COLOR_DAILY_DAY;
 };
 constexpr WeekdayTitle SP_WEEK[]{
-    {"daily_text_sun", Constants::COLOR_DAILY_SUN_DAY}, {"daily_text_mon"}, {"daily_text_tue"}, {"daily_text_wed"},
-    {"daily_text_thu"}, {"daily_text_fri"}, {"daily_text_sat", Constants::COLOR_DAILY_SAT_DAY},
+    {"daily_text_sun", Constants::COLOR_DAILY_SUN_DAY},
+    {"daily_text_mon"},
+    {"daily_text_tue"},
+    {"daily_text_wed"},
+    {"daily_text_thu"},
+    {"daily_text_fri"},
+    {"daily_text_sat", Constants::COLOR_DAILY_SAT_DAY},
 };
 
 constexpr int ROW_MAX = 6;
@@ -79,7 +82,8 @@ void GameReadyDailyCalendarViewer::CreateHeading() {
     Vec3 pos{FIRST_CELL_POS.x, WEEK_Y, 0};
     for (const auto& [name, color] : SP_WEEK) {
         spHeading.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = "daily_week_base", .pos = pos}));
-        spHeading.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = name, .pos = pos, .color = color}));
+        spHeading.push_back(
+            CommonNGUISprite::Create(this, {.atlas = "Daily", .name = name, .pos = pos, .color = color}));
         pos.x += CELL_SIZE;
     }
 }

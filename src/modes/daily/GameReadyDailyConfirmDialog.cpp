@@ -20,9 +20,14 @@ constexpr char DOALOG_LOCK_MSG[] = "この日は先攻・後攻を\n選ぶこと
 constexpr int DIALOG_LOCK_WIDTH = 620;
 constexpr int DIALOG_LOCK_HEIGHT = 300;
 
-constexpr SpriteParam SP_DAY_BASE{.atlas = "UIMulti", .name = "window_daily_base_multiply", .pivot = Pivot::TOP_LEFT, .pos = {-274, 354, 0}, .scale = 2};
+constexpr SpriteParam SP_DAY_BASE{.atlas = "UIMulti",
+                                  .name = "window_daily_base_multiply",
+                                  .pivot = Pivot::TOP_LEFT,
+                                  .pos = {-274, 354, 0},
+                                  .scale = 2};
 constexpr SpriteParam SP_DAY_TEXT{.name = "window_daily_text_day", .pos = {-200, 310, 0}};
-constexpr SpriteParam SP_DAY_LIGHT{.atlas = "UIAdd", .name = "window_daily_base_add", .pos = {-180, 250, 0}, .scale = 2};
+constexpr SpriteParam SP_DAY_LIGHT{
+    .atlas = "UIAdd", .name = "window_daily_base_add", .pos = {-180, 250, 0}, .scale = 2};
 constexpr NumberParam NUM_DAY{.pos = SP_DAY_LIGHT.pos, .scale = 1.2f, .color = {0.7019608f, 0.46666667f, 0}};
 
 constexpr int SP_PIECE_MAX = 3;
@@ -42,7 +47,10 @@ int DrawColorIndex(DailyData::SelectColorType rule) {
 }  // namespace
 
 void GameReadyDailyConfirmDialog::Init() {
-    static constexpr Band BANDS[]{{"level_bg_multi", 68, 45}, {"star_bg_multi", 18, 115}, {"occupancy_bg_multi", -48, 45}, {"piece_bg_multi", -104, 65}};
+    static constexpr Band BANDS[]{{"level_bg_multi", 68, 45},
+                                  {"star_bg_multi", 18, 115},
+                                  {"occupancy_bg_multi", -48, 45},
+                                  {"piece_bg_multi", -104, 65}};
     CreateParts(BANDS, {.starCaption = 0, .stars = -10, .occupancyCaption = -70, .occupancy = -68});
 
     dialog->AddSprite("day_multi", SP_DAY_BASE);
@@ -84,10 +92,10 @@ void GameReadyDailyConfirmDialog::ShowPieces(int won, int total) {
 
 void GameReadyDailyConfirmDialog::SetColorText() {
     switch (colorRule) {
-        case SELECT: ShowColor(LABEL_COLOR_BLACK, LABEL_COLOR_WHITE); break;
-        case RANDOM: ShowColorChoice(LABEL_COLOR_RANDOM, "move_random_button"); break;
-        case BLACK:
-        case WHITE: ShowColor(LABEL_COLOR_FIX_BLACK, LABEL_COLOR_FIX_WHITE); break;
+    case SELECT: ShowColor(LABEL_COLOR_BLACK, LABEL_COLOR_WHITE); break;
+    case RANDOM: ShowColorChoice(LABEL_COLOR_RANDOM, "move_random_button"); break;
+    case BLACK:
+    case WHITE: ShowColor(LABEL_COLOR_FIX_BLACK, LABEL_COLOR_FIX_WHITE); break;
     }
     spLock->At(colorRule == RANDOM ? SP_LOCK_RANDOM_POS : SP_LOCK_POS).SetActive(colorRule != SELECT);
     spLock->SetAlpha(1);

@@ -12,7 +12,8 @@ namespace luminar {
 namespace {
 
 constexpr char INTRODUCTION[] =
-    "盤面に落ちているジグソーパズルの\nピースを取って勝利しなければ\nならない新しいリバーシです。\n\n毎日配信される盤面のピースを集め、\nパズルを完成させると盤面として\n使用することもできますよ。";
+    "盤面に落ちているジグソーパズルの\nピースを取って勝利しなければ\nならない新しいリバーシです。\n\n毎日配信される盤面"
+    "のピースを集め、\nパズルを完成させると盤面として\n使用することもできますよ。";
 constexpr char HINT_START[] = "日付を選択した後、STARTボタンでゲームを開始できます。";
 constexpr float NEW_PIECE_DELAY = 0.5f;
 
@@ -24,8 +25,9 @@ bool IsCollectionOpen() {
 
 void GameReadyDailyViewer::Init(int panelBaseDepth) {
     CreateFrame(panelBaseDepth, Header::CaptionType::DAILY, {HINT_START});
-    buttonCollection = CreateBottomButton(TextIndex::BOTTOM_COLLECTION, SeType::SELECT_2, CommonNGUIButtonBottom::POS_RIGHT,
-                                          Bind(this, [this] { controllerGame.onCollection(); }));
+    buttonCollection =
+        CreateBottomButton(TextIndex::BOTTOM_COLLECTION, SeType::SELECT_2, CommonNGUIButtonBottom::POS_RIGHT,
+                           Bind(this, [this] { controllerGame.onCollection(); }));
     viewerCalendar = GameReadyDailyCalendarViewer::Create(this, Bind(this, &GameReadyDailyViewer::OnClickDay));
     dialogConfirm = GameReadyDailyConfirmDialog::CreateHidden(panelDialog);
     SetOpponentDialog(*dialogConfirm);
@@ -78,7 +80,8 @@ void GameReadyDailyViewer::OnClickDay(int day) {
 
 void GameReadyDailyViewer::OnClickArrowConfirmDialog(ArrowType arrowType) {
     const int day = GlobalData::instance().dailySelectDay;
-    SelectDay(arrowType == ArrowType::RIGHT ? viewerCalendar->GetOpenNextDay(day) : viewerCalendar->GetOpenPrevDay(day));
+    SelectDay(arrowType == ArrowType::RIGHT ? viewerCalendar->GetOpenNextDay(day)
+                                            : viewerCalendar->GetOpenPrevDay(day));
 }
 
 }  // namespace luminar

@@ -46,11 +46,11 @@ Routine AdMoviePresent::StartEndAdMovie() {
 
 std::string AdMoviePresent::message() const {
     switch (lastOutcome) {
-        case Outcome::GRANTED:
-            return Format(LABEL_MSG_GRANTED_FORMAT, GlobalData::instance().serverConstantsData.adMovieGiftNum);
-        case Outcome::REFUSED: return LABEL_MSG_SERVER_FALSE;
-        case Outcome::NOT_WATCHED: return LABEL_MSG_NOT_WATCHED;
-        case Outcome::FAILED: break;
+    case Outcome::GRANTED:
+        return Format(LABEL_MSG_GRANTED_FORMAT, GlobalData::instance().serverConstantsData.adMovieGiftNum);
+    case Outcome::REFUSED: return LABEL_MSG_SERVER_FALSE;
+    case Outcome::NOT_WATCHED: return LABEL_MSG_NOT_WATCHED;
+    case Outcome::FAILED: break;
     }
     return LABEL_MSG_ERROR;
 }

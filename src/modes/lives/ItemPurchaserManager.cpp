@@ -15,8 +15,8 @@ constexpr Vec3 DIALOG_POS{0, -80, 0};
 void ItemPurchaserManager::Init(ItemPurchaserDialogType type, bool fadeFlag) {
     present = AdMoviePresent::Create(this);
     if (fadeFlag) fadeObject = FadeObject::Create(this);
-    itemPurchaserDialog = ItemPurchaserDialog::CreateHidden(this, type, Bind(this, &ItemPurchaserManager::OnClickAdMovie),
-                                                            Bind(this, &ItemPurchaserManager::OnClickBack));
+    itemPurchaserDialog = ItemPurchaserDialog::CreateHidden(
+        this, type, Bind(this, &ItemPurchaserManager::OnClickAdMovie), Bind(this, &ItemPurchaserManager::OnClickBack));
     dialogPresentAdConfirmDialog = TitlePresentAdConfirmDialog::CreateHidden(
         this, Bind(this, &ItemPurchaserManager::OnClickView), Bind(this, &ItemPurchaserManager::OnClickCloseConfirm));
     dialogPresentAdConfirmDialog->SetPos(DIALOG_POS);

@@ -13,10 +13,10 @@ namespace {
 GameReadyBaseViewer& CreateViewer(Node& parent, GameReadyManager::ViewType viewType) {
     using enum GameReadyManager::ViewType;
     switch (viewType) {
-        case OFFLINE_ARCADE: return GameReadyArcadeViewer::CreateObject(parent, false);
-        case OFFLINE_DAILY: return GameReadyDailyViewer::CreateObject(parent, false);
-        case OFFLINE_FRIEND: return GameReadyOfflineFriendViewer::CreateObject(parent, false);
-        case ONLINE: break;
+    case OFFLINE_ARCADE: return GameReadyArcadeViewer::CreateObject(parent, false);
+    case OFFLINE_DAILY: return GameReadyDailyViewer::CreateObject(parent, false);
+    case OFFLINE_FRIEND: return GameReadyOfflineFriendViewer::CreateObject(parent, false);
+    case ONLINE: break;
     }
     return GameReadyOnlineViewer::CreateObject(parent, false);
 }
@@ -25,10 +25,10 @@ GameReadyBaseViewer& CreateViewer(Node& parent, GameReadyManager::ViewType viewT
 
 GameReadyManager::ViewType GameReadyManager::ViewTypeOf(GameMode gameMode) {
     switch (gameMode) {
-        case GameMode::ARCADE: return ViewType::OFFLINE_ARCADE;
-        case GameMode::DAILY: return ViewType::OFFLINE_DAILY;
-        case GameMode::LOCAL_FRIEND: return ViewType::OFFLINE_FRIEND;
-        default: return ViewType::ONLINE;
+    case GameMode::ARCADE: return ViewType::OFFLINE_ARCADE;
+    case GameMode::DAILY: return ViewType::OFFLINE_DAILY;
+    case GameMode::LOCAL_FRIEND: return ViewType::OFFLINE_FRIEND;
+    default: return ViewType::ONLINE;
     }
 }
 

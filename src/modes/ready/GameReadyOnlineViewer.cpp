@@ -11,8 +11,11 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 640;
 constexpr int DIALOG_HEIGHT = 480;
-constexpr LabelParam LABEL_MSG_PARAM{
-    .text = GameReadyOnlineViewer::LABEL_MSG_WAIT, .pivot = Pivot::TOP, .pos = {0, 150, 0}, .width = 540, .height = 175};
+constexpr LabelParam LABEL_MSG_PARAM{.text = GameReadyOnlineViewer::LABEL_MSG_WAIT,
+                                     .pivot = Pivot::TOP,
+                                     .pos = {0, 150, 0},
+                                     .width = 540,
+                                     .height = 175};
 
 constexpr Vec3 BUTTON_LEFT_POS{-130, -120, 0};
 constexpr Vec3 BUTTON_CENTER_POS{0, -120, 0};
@@ -64,26 +67,26 @@ void GameReadyOnlineViewer::ChangeState(State next) {
     objLoad->Hide();
     if (next != State::HIDE) SetActiveAll(false, buttonExit, buttonReady);
     switch (next) {
-        case State::NONE: break;
-        case State::PLAYER_READY_CPU:
-        case State::PLAYER_READY:
-            Offer(buttonReady, BUTTON_LEFT_POS);
-            Offer(buttonExit, BUTTON_RIGHT_POS);
-            break;
-        case State::PLAYER_READY_OK:
-            HideWaitTimer();
-            Offer(buttonExit, BUTTON_CENTER_POS);
-            break;
-        case State::PLAYER_SET_DATA: objLoad->Show(); break;
-        case State::SPECTOR:
-            Offer(buttonExit, BUTTON_CENTER_POS);
-            objLoad->Show();
-            break;
-        case State::HIDE:
-            dialog->Hide();
-            HideWaitTimer();
-            EndViewAfter(FADE_TIME);
-            break;
+    case State::NONE: break;
+    case State::PLAYER_READY_CPU:
+    case State::PLAYER_READY:
+        Offer(buttonReady, BUTTON_LEFT_POS);
+        Offer(buttonExit, BUTTON_RIGHT_POS);
+        break;
+    case State::PLAYER_READY_OK:
+        HideWaitTimer();
+        Offer(buttonExit, BUTTON_CENTER_POS);
+        break;
+    case State::PLAYER_SET_DATA: objLoad->Show(); break;
+    case State::SPECTOR:
+        Offer(buttonExit, BUTTON_CENTER_POS);
+        objLoad->Show();
+        break;
+    case State::HIDE:
+        dialog->Hide();
+        HideWaitTimer();
+        EndViewAfter(FADE_TIME);
+        break;
     }
 }
 

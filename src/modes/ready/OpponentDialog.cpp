@@ -23,7 +23,11 @@ constexpr int LINE_WIDTH = 540;
 constexpr float LINE_TOP_Y = 80;
 constexpr float LINE_BOTTOM_Y = -180;
 
-constexpr SpriteParam SP_BAND{.atlas = "UIMulti", .name = "window_category_base_multiply", .type = SpriteType::SLICED, .pivot = Pivot::TOP, .scale = {2, 1, 1}};
+constexpr SpriteParam SP_BAND{.atlas = "UIMulti",
+                              .name = "window_category_base_multiply",
+                              .type = SpriteType::SLICED,
+                              .pivot = Pivot::TOP,
+                              .scale = {2, 1, 1}};
 constexpr SpriteParam SP_LEVEL_TEXT{.name = "category_text_level", .pos = {-170, 50, 0}};
 constexpr SpriteParam SP_STAR_TEXT{.name = "category_text_star", .pos = {-170, 0, 0}};
 constexpr SpriteParam SP_OCCUPANCY_TEXT{.name = "category_text_best_occupancy_rate", .pos = {-60, 0, 0}};

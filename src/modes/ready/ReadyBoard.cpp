@@ -14,8 +14,19 @@ using enum SpriteType;
 constexpr int SHORTEST_SCREEN = 960;
 constexpr SpriteParam SP_FIELD[]{
     {.name = "wood_texture", .type = TILED, .pivot = Pivot::TOP, .pos = {0, 368, 2}, .width = 612, .height = 770},
-    {.atlas = "UIAdd", .name = "daily_wood_base_add", .pivot = Pivot::TOP, .pos = {0, 377, 2}, .width = 620, .height = 788},
-    {.atlas = "UIMulti", .name = "BG_wood_multiply", .type = SLICED, .pivot = Pivot::TOP, .pos = {0, 377, 2}, .width = 620, .height = 788},
+    {.atlas = "UIAdd",
+     .name = "daily_wood_base_add",
+     .pivot = Pivot::TOP,
+     .pos = {0, 377, 2},
+     .width = 620,
+     .height = 788},
+    {.atlas = "UIMulti",
+     .name = "BG_wood_multiply",
+     .type = SLICED,
+     .pivot = Pivot::TOP,
+     .pos = {0, 377, 2},
+     .width = 620,
+     .height = 788},
 };
 constexpr SpriteParam SP_FRAME{
     .name = "common_frame_deco", .type = SLICED, .pivot = Pivot::TOP, .pos = {0, 378, 0}, .width = 622, .height = 790};
@@ -26,7 +37,8 @@ constexpr SpriteParam SP_TOP[]{
     {.name = "daily_message_field_frame", .type = SLICED, .pos = ReadyBoard::TICKER_POS, .width = 578, .height = 61},
     {.name = "ruled_line", .type = SLICED, .pos = {0, 250, 0}, .width = 590},
 };
-constexpr SpriteParam SP_SIDE_LIGHT{.atlas = "UIAdd", .name = "frame_side_light_add", .pivot = Pivot::RIGHT, .width = 256};
+constexpr SpriteParam SP_SIDE_LIGHT{
+    .atlas = "UIAdd", .name = "frame_side_light_add", .pivot = Pivot::RIGHT, .width = 256};
 constexpr float SIDE_LIGHT_X = 300;
 
 CommonNGUISprite& CreateLengthened(NodeOf parent, const SpriteParam& param) {
