@@ -53,7 +53,7 @@ constexpr Vec3 DIALOG_INFO_POS{0, 110, 0};
 constexpr Vec3 SP_STONE_COLOR_BOTTOM_POS{-240, -300, 0};
 constexpr Vec3 SP_STONE_COLOR_TOP_POS{240, 345, 0};
 constexpr Vec3 SP_STONE_COLOR_TOP_POS_2{240, 375, 0};
-constexpr SpriteParam SP_STONE_COLOR{.atlas = "Game", .scale = 0.56f, .active = false};
+constexpr SpriteParam SP_STONE_COLOR{.scale = 0.68f, .active = false};
 constexpr NumberParam NUM_LABEL_GET_STONE{.font = NumberFont::BLACK, .scale = 0.6f};
 
 void SlideIn(ViewBase& control, float delay) {
@@ -239,7 +239,7 @@ void GameRecordHistoryViewer::Score::SetPosition(Vec3 position) const {
 
 void GameRecordHistoryViewer::Score::SetColor(GridState newColor) {
     color = newColor;
-    spStoneColor->SetImage("Game", color == GridState::BLACK ? "stone_black" : "stone_white");
+    spStoneColor->SetImage(color == GridState::BLACK ? "stone_black" : "stone_white");
     numlabelGetStoneNum->SetFontType(color == GridState::BLACK ? NumberFont::BLACK : NumberFont::WHITE);
     SetAlphaAll(0, spStoneColor, numlabelGetStoneNum);
     SetActiveAll(true, spStoneColor, numlabelGetStoneNum);
