@@ -108,7 +108,7 @@ void TitleController::CreateParts() {
     startListener.onHover = Bind(this, &TitleController::OnHoverGameStart);
 
     menuActions = node().Add<TitleMenuActions>(*this);
-    objSelect = stage.root->CreateChild("TitleSelectObject").Add<TitleSelectObject>(*stage.animatorCurtain);
+    objSelect = stage.ringPlace->Add<TitleSelectObject>(*stage.animatorCurtain);
     objSelect->Init(panelCenter, Bind(menuActions.get(), &TitleMenuActions::OnClickBoardContainer),
                     Bind(this, &TitleController::StartAnimeTitle),
                     Bind(menuActions.get(), &TitleMenuActions::OpenBoardAnimeFinish));

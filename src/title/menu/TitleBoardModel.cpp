@@ -10,7 +10,7 @@ namespace {
 
 using namespace TitleScenery;
 
-constexpr float SCALE = 0.01f;
+constexpr float SCALE = 0.0108f;
 constexpr float COVER_WIDTH = 170;
 constexpr float HEIGHT = 470;
 constexpr float THICKNESS = 14;
@@ -60,6 +60,20 @@ Clip Swing(Node& left, Node& right, float fromAngle, float toAngle) {
             }};
 }
 
+/// Solid, so that it hides the lettering of the boards behind. Its outline runs inside the brass rim of its picture.
+MeshBuilder Plaque() {
+    constexpr Vec2 PICTURE_SIZE{280, 124};
+    constexpr Vec2 RIGHT_EDGE[]{{137, 0},   {137, 74}, {135, 84}, {130, 91}, {122, 94}, {114, 95},
+                                {107, 102}, {96, 107}, {80, 109}, {32, 109}, {20, 111}, {10, 115}};
+    std::vector<Vec2> outline(std::begin(RIGHT_EDGE), std::end(RIGHT_EDGE));
+    outline.emplace_back(0, 122);
+    for (auto point = std::rbegin(RIGHT_EDGE); point != std::rend(RIGHT_EDGE); ++point)
+        outline.emplace_back(-point->x, point->y);
+    return MeshBuilder::Extrusion(outline, THICKNESS).Mapped([=](Vec3 position, Vec3) {
+        return Vec2(position) / PICTURE_SIZE + Vec2(0.5f, 0);
+    });
+}
+
 void AddStand(Node& board, Node& boardRoot) {
     const MeshBuilder foot =
         MeshBuilder::Lathe({{74, 0}, {74, 7}, {60, 14}, {26, 22}, {14, 40}, {20, 52}, {11, 62}, {0, 62}}, 20);
@@ -75,8 +89,7 @@ TitleBoardModel TitleBoardModel::Build(Node& board) {
     board.SetScale(SCALE);
     Node& boardRoot = board.CreateChild("BoardRoot");
     AddStand(board, boardRoot);
-    const MeshBuilder plaque = MeshBuilder::Quad({280, 124}).Moved({0, CENTER_Y + HEIGHT / 2 + 62, -9});
-    AddModel(boardRoot, "Plaque", plaque, Painted("board_plaque", Material::Blend::ALPHA));
+    AddModel(boardRoot, "Plaque", Plaque().Moved({0, CENTER_Y + HEIGHT / 2, 0}), Painted("board_plaque"));
 
     Node& center = AddModel(boardRoot, "Center", Plank(2 * COVER_WIDTH), Walnut());
     center.SetPosition({0, CENTER_Y, 0});

@@ -10,7 +10,7 @@ class Animator;
 class Node;
 
 /// The cabinet of a menu board: a panel on a brass stand, with a plaque on top and two covers that swing open. It is
-/// built in hundredths of the scene's units.
+/// modelled in units of its own, about a hundred to one of the ring's.
 struct TitleBoardModel {
     static constexpr std::string_view ANIME_IDLE = "anim_prop_idle";
     static constexpr std::string_view ANIME_OPEN = "anim_prop_open";

@@ -24,9 +24,9 @@ constexpr float SWAG_WIDTH = 2 * Proscenium::HALF_WIDTH / SWAGS;
 const Curve OPEN_EDGE{{0, Vec3(2.75f)},
                       {1.2f, Vec3(2.98f)},
                       {4, Vec3(3.12f)},
-                      {6.5f, Vec3(2.93f)},
-                      {7.7f, Vec3(2.62f)},
-                      {9, Vec3(2)},
+                      {6.5f, Vec3(3.04f)},
+                      {7.7f, Vec3(2.78f)},
+                      {9, Vec3(2.15f)},
                       {Proscenium::HEIGHT, Vec3(1.2f)}};
 
 /// The right half. Its picture has the folds; here they only crowd together.

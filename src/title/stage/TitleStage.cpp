@@ -16,6 +16,10 @@ namespace luminar {
 
 namespace {
 
+/// So that the plaques at the sides stay on the screen, and the open board lies right behind its tiles.
+constexpr Vec3 RING_POS{0, 0, -0.2f};
+constexpr float RING_SCALE = 0.926f;
+
 TitleCameraAnimetor& AddCamera(Node& root) {
     Camera& camera = root.CreateChildWith<Camera>("Camera");
     camera.layers = {root.layer()};
@@ -35,8 +39,11 @@ TitleStage TitleStage::Build() {
     BuildTitleLounge(root.CreateChild("Lounge"));
     auto& curtain = root.CreateChildWith<TitleCurtain>("Curtain");
     auto& logo = root.CreateChildWith<TitleLogo>("TitleLogo");
+    Node& ringPlace = root.CreateChild("TitleSelectObject");
+    ringPlace.SetPosition(RING_POS);
+    ringPlace.SetScale(RING_SCALE);
     return {
-        .root = root,
+        .ringPlace = ringPlace,
         .animetorCamera = AddCamera(root),
         .animatorCurtain = curtain.node().Get<Animator>(),
         .objAnime = root.CreateChild("TitleAnime", false).Add<TitleAnimeObject>(logo),

@@ -13,8 +13,8 @@ class TitleCameraAnimetor;
 struct TitleStage {
     static TitleStage Build();
 
-    /// On the camera's layer, in the middle of the stage.
-    Ref<Node> root;
+    /// The middle of the stage, still empty.
+    Ref<Node> ringPlace;
     Ref<TitleCameraAnimetor> animetorCamera;
     Ref<Animator> animatorCurtain;
     /// Inactive.
