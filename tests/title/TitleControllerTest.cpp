@@ -4,6 +4,8 @@
 #include "collection/data/CollectionRequest.h"
 #include "collection/data/MissionDataManager.h"
 #include "core/GlobalData.h"
+#include "core/MyJsonObject.h"
+#include "core/save/MasterSource.h"
 #include "core/user/UserData.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scenes.h"
@@ -30,8 +32,10 @@ class TitleControllerTest : public RuntimeTest {
 protected:
     TitleControllerTest() {
         Scenes::Register(Constants::SCENE_NAME_TITLE, TitleController::BuildScene);
-        Scenes::Register(Constants::SCENE_NAME_TRANSITION, []() -> Component& { return Node::CreateRoot("End").Add<Component>(); });
-        for (const auto flag : {SaveType::CUSTOMER_CODE_FLG, SaveType::FIRST_VIEW_MODE_1P, SaveType::FIRST_VIEW_MODE_VS}) {
+        Scenes::Register(Constants::SCENE_NAME_TRANSITION,
+                         []() -> Component& { return Node::CreateRoot("End").Add<Component>(); });
+        for (const auto flag :
+             {SaveType::CUSTOMER_CODE_FLG, SaveType::FIRST_VIEW_MODE_1P, SaveType::FIRST_VIEW_MODE_VS}) {
             UserData::instance().SetParam(flag, true);
         }
     }
@@ -44,7 +48,9 @@ protected:
         title = Scenes::FindNode("TitleController")->Get<TitleController>();
     }
 
-    void AwaitInput() { ASSERT_TRUE(StepUntil([&] { return title->state() == TitleState::WAIT; })); }
+    void AwaitInput() {
+        ASSERT_TRUE(StepUntil([&] { return title->state() == TitleState::WAIT; }));
+    }
 
     void OpenBoard(BoardType board) {
         Arrive((TitleSelectObject::BOARD_MAX - static_cast<int>(board)) % TitleSelectObject::BOARD_MAX);
@@ -101,7 +107,7 @@ TEST_F(TitleControllerTest, TheOtherTilesOpenTheirScreensOnTheRightPage) {
 
 TEST_F(TitleControllerTest, TheIntroductionIsFollowedByTheNewsOfTheFirstMission) {
     UserData::instance().SetParam(SaveType::FIRST_VIEW_MODE_1P, false);
-    MissionDataManager::instance().CommitClearMission(1);
+    MissionDataManager::instance().OnWriteServerData(MasterSource::ParseCsv("1\n", {"mission_id"}));
     Arrive(0);
     for (const auto flag : {SaveType::FIRST_VIEW_MODE_1P, SaveType::OPEN_MISSION_FLG}) {
         StepSeconds(1.5);
@@ -131,7 +137,8 @@ TEST_F(TitleControllerTest, AStoredPositionOffTheRingShowsTheUsualBoard) {
 
 TEST_F(TitleControllerTest, AnEditedNameIsCutToSixteenColumns) {
     std::vector<int> reports;
-    auto& card = TitleSelectBoardProfileObject::Create(Canvas::CreatePanel(Canvas::CreateRoot(), "Panel", 0), [&](BoardType, int entry) { reports.push_back(entry); });
+    auto& card = TitleSelectBoardProfileObject::Create(Canvas::CreatePanel(Canvas::CreateRoot(), "Panel", 0),
+                                                       [&](BoardType, int entry) { reports.push_back(entry); });
     const std::string ownName = card.GetInputName();
     const std::pair<std::string, std::string> names[]{
         {"", ownName}, {"abcdefghijklmnopq", "abcdefghijklmnop"}, {"aあいうえおかきく", "aあいうえおかき"}};
@@ -152,7 +159,6 @@ TEST_F(TitleControllerTest, TheLogoAndTheMenuAreDrawnInFewCalls) {
         StepSeconds(0.5);
         ASSERT_TRUE(TakeScreenshot());
         EXPECT_LT((*Display::Any())->renderer().drawCalls(), 80);
-        
     }
 }
 

@@ -57,13 +57,14 @@ void TitleCurtain::OnWake() {
     drapes = AddModel(node(), "Drapes", {}, Painted("curtain_drape")).Get<MeshView>();
     SetOpening(0);
 
-    const auto draw = [this](float from, float to) {
+    const auto draw = [this](float from, float to, Easing easing) {
         return Clip{.length = DRAW_TIME,
-                    .pose = [=, this](float time) { SetOpening(Easings::EaseCubicOut(from, to, time / DRAW_TIME)); }};
+                    .pose = [=, this](float time) { SetOpening(easing(from, to, time / DRAW_TIME)); }};
     };
     Animator& animator = node().GetOrAdd<Animator>();
-    animator.AddState(std::string(ANIME_OPEN), draw(0, 1));
-    animator.AddState(std::string(ANIME_CLOSE), draw(1, 0));
+    // Quick to open and slow to close, so that it is never behind the tiles.
+    animator.AddState(std::string(ANIME_OPEN), draw(0, 1, Easings::EaseExpoOut));
+    animator.AddState(std::string(ANIME_CLOSE), draw(1, 0, Easings::EaseCubicInOut));
 }
 
 void TitleCurtain::SetOpening(float share) {

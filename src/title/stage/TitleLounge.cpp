@@ -18,7 +18,8 @@ constexpr float RUG_SIZE = 9.9f;
 constexpr float RUG_SQUARE = RUG_SIZE / 9;
 constexpr Vec3 RUG_CENTRE{0, 0.01f, -12};
 /// The game on the rug, far row first. It leaves room for what is written over it.
-constexpr std::string_view RUG_GAME[]{"........", ".o....x.", "x......o", "o......x", "xo....ox", ".x....o.", "........", "........"};
+constexpr std::string_view RUG_GAME[]{"........", ".o....x.", "x......o", "o......x",
+                                      "xo....ox", ".x....o.", "........", "........"};
 
 /// A stretch of floor, lit by a pool of lamplight before the stage.
 MeshBuilder LitFloor(Vec3 centre, Vec2 size, float reach) {
