@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Bytes.h"
+
+namespace luminar {
+
+/// A reader of bytes that come from outside. Whatever they are, it must neither crash, throw nor log an error.
+struct FuzzTarget {
+    std::string_view name;
+    void (*take)(ByteView input);
+    /// Sound inputs for the fuzzer to start from.
+    std::vector<Bytes> (*seeds)();
+
+    static std::vector<FuzzTarget> All();
+};
+
+/// The three groups that make up `All`.
+std::vector<FuzzTarget> GameTargets();
+std::vector<FuzzTarget> FormatTargets();
+std::vector<FuzzTarget> ServerTargets();
+
+/// What the backend answers to a new player's requests, one of each kind.
+std::vector<Bytes> RealAnswers();
+
+}  // namespace luminar
