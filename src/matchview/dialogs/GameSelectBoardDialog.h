@@ -37,7 +37,7 @@ private:
     void ShowCaption();
     void ShowPicture(std::shared_ptr<const Texture> texture);
     void SetLoading(bool loading);
-    Routine LoadAssetBundle(float wait);
+    Routine LoadAssetBundle();
     int SelectedId() const;
 
     Ref<TextureWidget> texArt;

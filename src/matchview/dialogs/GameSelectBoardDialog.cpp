@@ -1,0 +1,201 @@
+#include "matchview/dialogs/GameSelectBoardDialog.h"
+
+#include <algorithm>
+
+#include "base/Numbers.h"
+#include "collection/data/CollectionAssetBundleManager.h"
+#include "collection/data/CollectionDataManager.h"
+#include "core/Constants.h"
+#include "platform/storage/Resources.h"
+#include "platform/widgets/TextureWidget.h"
+#include "ui/widgets/LoadAnimeObject.h"
+
+namespace luminar {
+
+namespace {
+
+constexpr int DIALOG_WIDTH = 600;
+constexpr int DIALOG_HEIGHT = 700;
+constexpr int TEX_ART_SIZE = 300;
+constexpr Vec3 TEX_ART_POS{0, 110, 0};
+constexpr int SP_FRAME_POS_ADJUST = 6;
+constexpr SpriteParam SP_FRAME{
+    .atlas = "Collection", .name = "collection_board_frame", .scale = 0.6225f, .active = false};
+
+constexpr Vec3 SP_DECO_LEFT{-100, -82, 0};
+constexpr Vec3 SP_DECO_RIGHT{100, -82, 0};
+constexpr SpriteParam SP_TITLE_BG{
+    .name = "window_message_field", .type = SpriteType::SLICED, .pos = {0, -140, 0}, .width = 380, .height = 55};
+constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, -140, 0}, .width = 360, .height = 35};
+constexpr LabelParam LABEL_LOAD_TEXT_PARAM{.text = "Loading", .pos = TEX_ART_POS, .width = 540, .height = 45};
+constexpr Vec3 ARROW_LEFT_POS{-230, 110, 0};
+constexpr Vec3 ARROW_RIGHT_POS{230, 110, 0};
+
+constexpr int BUTTON_WIDTH = 160;
+constexpr Vec3 BUTTON_OK_POS{0, -240, 0};
+constexpr Vec3 BUTTON_CANCEL_POS{-160, -240, 0};
+constexpr Vec3 BUTTON_CHANGE_POS{160, -240, 0};
+
+constexpr float TIMER_LOAD_WAIT = 1;
+
+constexpr NumberParam PageNumber(int value, Pivot pivot, NumberUnit unit) {
+    return {.value = value,
+            .pivot = pivot,
+            .pos = {-9, -80, 0},
+            .unit = unit,
+            .scale = 0.6f,
+            .color = Constants::COLOR_COMMON_DIALOG_TEXT};
+}
+
+}  // namespace
+
+void GameSelectBoardDialog::Init(int collectionId, Callback<int> decide, Action onCancel) {
+    onDecide = std::move(decide);
+    InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT);
+    CollectPages(collectionId);
+    CreateFrame();
+    CreateCaption();
+    CreateButtons(std::move(onCancel));
+    SetDepth(0);
+}
+
+void GameSelectBoardDialog::CollectPages(int collectionId) {
+    const auto append = [this](CollectionType type) {
+        std::ranges::copy(CollectionDataManager::instanse().GetCanUseCollectionDataTypeList(type),
+                          std::back_inserter(collectionDataList));
+    };
+    for (const auto type : {CollectionType::PRE_IN, CollectionType::ARCADE, CollectionType::MISSION}) append(type);
+    std::ranges::sort(collectionDataList, {}, &CollectionData::GetSortIndex);
+    const int firstDaily = Count(collectionDataList);
+    append(CollectionType::DAILY);
+    if (firstDaily < Count(collectionDataList)) dailyIndex = firstDaily;
+
+    const auto found = std::ranges::find(collectionDataList, collectionId, &CollectionData::collectionId);
+    if (found != collectionDataList.end()) selectIndex = static_cast<int>(found - collectionDataList.begin());
+}
+
+void GameSelectBoardDialog::CreateFrame() {
+    texArt = node().CreateChildWith<TextureWidget>("art");
+    texArt->SetSize(TEX_ART_SIZE, TEX_ART_SIZE);
+    texArt->node().SetPosition(TEX_ART_POS);
+
+    constexpr Vec3 TO_TOP{0, TEX_ART_SIZE / 2 + SP_FRAME_POS_ADJUST, 0};
+    Vec3 angles{0, 0, 0};
+    for (const char* key : {"frame_top", "frame_right", "frame_bottom", "frame_left"}) {
+        CommonNGUISprite& bar = AddSprite(key, SP_FRAME).At(TEX_ART_POS + TransformPoint(RotationMatrix(angles), TO_TOP));
+        bar.node().SetEulerAngles(angles);
+        spFrames.emplace_back(bar);
+        angles.z += 90;
+    }
+
+    labelLoadText = AddLabel("load_txt", LABEL_LOAD_TEXT_PARAM);
+    objLoad = LoadAnimeObject::CreateHidden(this).At(TEX_ART_POS);
+    AddArrow("left", ArrowType::LEFT, ARROW_LEFT_POS, Bind(this, &GameSelectBoardDialog::OnClickArrow));
+    AddArrow("right", ArrowType::RIGHT, ARROW_RIGHT_POS, Bind(this, &GameSelectBoardDialog::OnClickArrow));
+}
+
+void GameSelectBoardDialog::CreateCaption() {
+    AddDecoLines(500, -100, -180);
+    AddSprite("deco_left", {.name = "window_subtitle_deco", .pos = SP_DECO_LEFT});
+    AddSprite("deco_right", {.name = "window_subtitle_deco", .pos = SP_DECO_RIGHT, .scale = MIRRORED});
+    AddSprite("title_bg", SP_TITLE_BG);
+    labelTitle = AddLabel("title", LABEL_TITLE_PARAM);
+    numlabelPageNow = AddNumlabel("page_now", PageNumber(0, Pivot::RIGHT, NumberUnit::NONE));
+    AddNumlabel("page_max", PageNumber(Count(collectionDataList), Pivot::LEFT, NumberUnit::SLASH));
+}
+
+void GameSelectBoardDialog::CreateButtons(Action onCancel) {
+    buttonDecide = AddButton("decide", TextIndex::CHANGE, BUTTON_OK_POS, Bind(this, &GameSelectBoardDialog::OnClickDecide));
+    CommonNGUIButton& buttonCancel =
+        AddButton("cancel", TextIndex::CANCEL, SeType::CANCEL, BUTTON_CANCEL_POS, std::move(onCancel));
+    buttonChangeType = AddButton("change", TextIndex::COLLECTION, BUTTON_CHANGE_POS);
+    buttonChangeType->SetContinuClick(true);
+    buttonChangeType->SetGray(dailyIndex == NONE);
+    if (dailyIndex != NONE) buttonChangeType->SetClickAction(Bind(this, &GameSelectBoardDialog::OnClickChange));
+    ForEachPart([](CommonNGUIButton& button) { button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT); },
+                buttonDecide, buttonCancel, buttonChangeType);
+}
+
+int GameSelectBoardDialog::SetDepth(int depth) {
+    texArt->depth = SetDepthDialog(depth);
+    depth = objLoad->SetDepth(SetDepthAddSp(texArt->depth + 1));
+    return SetDepthAddLabel(SetDepthAddNumlabel(SetDepthAddButton(SetDepthAddArrow(depth))));
+}
+
+void GameSelectBoardDialog::Show(float time) {
+    SetActive(true);
+    if (auto texture = CollectionDataManager::instanse().GetTex(SelectedId())) ShowPicture(std::move(texture));
+    ChangeSelectIndex(selectIndex);
+    CommonNGUIDialog::Show(time);
+    MyTween::Add(texArt, time).FadeUIWidget(0, 1);
+}
+
+void GameSelectBoardDialog::Hide(float time) {
+    load.Stop();
+    objLoad->Hide();
+    CommonNGUIDialog::Hide(time);
+    MyTween::Add(texArt, time).FadeOutUIWidget();
+}
+
+int GameSelectBoardDialog::SelectedId() const {
+    return collectionDataList.empty() ? Constants::COLLECTION_NONE_ID : collectionDataList[selectIndex]->collectionId;
+}
+
+void GameSelectBoardDialog::OnClickArrow(ArrowType arrowType) {
+    const int count = Count(collectionDataList);
+    if (count == 0 || !showFlg()) return;
+    ChangeSelectIndex((selectIndex + (arrowType == ArrowType::RIGHT ? 1 : count - 1)) % count);
+}
+
+void GameSelectBoardDialog::OnClickChange() {
+    ChangeSelectIndex(selectIndex < dailyIndex ? dailyIndex : 0);
+}
+
+void GameSelectBoardDialog::OnClickDecide() {
+    if (viewIndex == selectIndex) onDecide(SelectedId());
+}
+
+void GameSelectBoardDialog::ChangeSelectIndex(int index) {
+    selectIndex = index;
+    load.Stop();
+    const bool loading = !collectionDataList.empty() && selectIndex != viewIndex;
+    ShowCaption();
+    SetLoading(loading);
+    if (loading) load = Run(LoadAssetBundle());
+}
+
+void GameSelectBoardDialog::ShowCaption() {
+    if (collectionDataList.empty()) return;
+    labelTitle->SetText(collectionDataList[selectIndex]->mst->collectionName);
+    numlabelPageNow->SetValue(selectIndex + 1);
+    const bool amongDailies = dailyIndex != NONE && selectIndex >= dailyIndex;
+    buttonChangeType->SetText(amongDailies ? TextIndex::MISSION : TextIndex::COLLECTION);
+}
+
+void GameSelectBoardDialog::SetLoading(bool loading) {
+    labelLoadText->SetActive(loading);
+    labelLoadText->SetAlpha(1);
+    loading ? objLoad->Show() : objLoad->Hide();
+    const bool canDecide = viewIndex == selectIndex && SelectedId() != CollectionDataManager::instanse().boardBgId;
+    buttonDecide->SetGray(!canDecide);
+    buttonDecide->SetClickActionEnable(canDecide);
+}
+
+Routine GameSelectBoardDialog::LoadAssetBundle() {
+    co_await Seconds(TIMER_LOAD_WAIT);
+    CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
+    if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex])) co_await bundles.LoadCollectionTexture(SelectedId());
+    ShowPicture(bundles.GetCollectionTexture(SelectedId()));
+    SetLoading(false);
+    Resources::ReleaseUnused();
+}
+
+void GameSelectBoardDialog::ShowPicture(std::shared_ptr<const Texture> texture) {
+    // Without one the frame stays empty, and the page cannot be chosen.
+    viewIndex = texture ? selectIndex : NONE;
+    texArt->texture = std::move(texture);
+    SetActiveAll(true, spFrames);
+    SetAlphaAll(1, spFrames);
+}
+
+}  // namespace luminar

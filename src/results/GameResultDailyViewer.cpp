@@ -1,0 +1,130 @@
+#include "results/GameResultDailyViewer.h"
+
+#include "client/PictureUpload.h"
+#include "collection/data/CollectionDataManager.h"
+#include "core/GlobalData.h"
+#include "core/util/ReversiUtil.h"
+#include "modes/data/DailyDataManager.h"
+#include "results/ResultPieces.h"
+#include "ui/dialogs/CommonNGUIDialog.h"
+
+namespace luminar {
+
+namespace {
+
+constexpr Score RETIRED_SCORE{0, Squares::NUM_SQUARES};
+
+}  // namespace
+
+void GameResultDailyViewer::Init() {
+    SoloResultViewer::Init();
+    pieces = ResultPieces::Create(objTopRoot);
+    ownParts.emplace_back(pieces);
+    using Type = ResultButtons::Type;
+    buttonRetry = buttons->Add(Type::RETRY, Bind(this, &GameResultDailyViewer::OnTapRetry));
+    buttonNext = buttons->Add(Type::NEXT, Bind(this, [this] { HandBack(controllerGame.onNext); }));
+}
+
+void GameResultDailyViewer::SetStartView() {
+    SoloResultViewer::SetStartView();
+    pieces->Clear();
+    if (outcome.getPieceList.empty() && !clearFlg()) SetWinner(WinnerType::ENEMY, false);
+    if (won()) KeepWinnings();
+}
+
+void GameResultDailyViewer::KeepWinnings() const {
+    // There is no such day when the month has ended during the game.
+    const auto day = DailyDataManager::instance().GetDailyData(setUp.dailyDate);
+    if (day && !outcome.hasPieceList.empty()) RaiseBest(*day);
+    if (clearFlg()) return;
+
+    for (const int index : outcome.getPieceList) {
+        if (day && HasIndex(day->pieceData, index)) day->pieceData[index].GetPiece();
+    }
+    CollectionDataManager& collection = CollectionDataManager::instanse();
+    GlobalData::instance().getPieceCollectionId = collection.GetPiece(Count(outcome.getPieceList));
+    collection.Save();
+    DailyDataManager::instance().Save();
+}
+
+Routine GameResultDailyViewer::StartViewScore() {
+    co_await wipe->ShowFade(false);
+    co_await ShowTopObj(true);
+    co_await Seconds(0.2);
+
+    if (clearFlg()) {
+        co_await TellClearedDay();
+    } else if (!outcome.getPieceList.empty()) {
+        co_await TellPiecesTaken();
+    } else {
+        co_await TellNoPiece();
+    }
+    if (!won()) co_await UseLife();
+
+    if (IsPlayed()) {
+        co_await SetConnectObject();
+        co_await UploadPictures(connectObject);
+    }
+    co_await Finish(Constants::GAME_MODE_NAME(GameMode::DAILY) + setUp.dailyDate.ToString("のyyyy年MM月dd日戦、"));
+}
+
+Routine GameResultDailyViewer::TellClearedDay() {
+    co_await ShowScore();
+    co_await ShowResult();
+    co_await ShowMsg(won() ? LABEL_MSG_WIN_LIFE : LABEL_MSG_LOSE_LIFE);
+}
+
+Routine GameResultDailyViewer::TellPiecesTaken() {
+    co_await pieces->StartViewPiece(Count(outcome.getPieceList));
+    co_await ShowScore();
+    co_await ShowResult();
+    if (won()) {
+        pieces->FlyToPlayer();
+        co_await ShowMsg(LABEL_MSG_WIN_LIFE);
+    } else {
+        pieces->Drop();
+        co_await Seconds(0.2);
+        co_await ShowMsg("勝利しないとピースは獲得できません");
+    }
+}
+
+Routine GameResultDailyViewer::TellNoPiece() {
+    co_await pieces->StartViewPiece(Count(outcome.hasPieceList));
+    co_await ShowResult();
+    pieces->FlyToComputer();
+    co_await Seconds(0.2);
+    co_await ShowMsg("ピースを獲得できませんでした");
+}
+
+Until GameResultDailyViewer::SetConnectObject() {
+    const Score reported = outcome.retireFlg ? RETIRED_SCORE : score();
+    RequestForm form{
+        {CSK_DAILY_ID, setUp.dailyDate.ToString("yyyyMMdd")},
+        {CSK_GAME_STATUS, reported.Stars()},
+        {CSK_RETRY, outcome.retry},
+        {CSK_PIECE, ReversiUtil::ConvertListToString(outcome.hasPieceList)},
+    };
+    form.Set(ReportForm(reported));
+    return connectObject->Request(ConnectType::END_GAME_DAILY, form);
+}
+
+void GameResultDailyViewer::SetButton() {
+    won() ? buttons->Arrange(buttonNext, nullptr) : buttons->Arrange(buttonRetry, buttonBack);
+}
+
+void GameResultDailyViewer::OnTapRetry() {
+    if (DailyDataManager::instance().GetDailyData(setUp.dailyDate)) return OnClickRetry();
+
+    CommonNGUIDialog& dialog = CommonNGUIDialog::CreateHidden(node().parent());
+    dialog.SetMessage("月が変わっているため\nこれ以上再戦できません");
+    dialog.SetClickAction(Bind(this, [this, &dialog] {
+        dialog.onHideEnd = [&dialog] { dialog.node().Destroy(); };
+        dialog.Hide();
+        HandBack(controllerGame.onNext);
+    }));
+    dialog.Show();
+    HideMainButton();
+    SetActive(false);
+}
+
+}  // namespace luminar

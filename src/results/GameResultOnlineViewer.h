@@ -1,0 +1,33 @@
+#pragma once
+
+#include "results/GameResultBaseViewer.h"
+
+namespace luminar {
+
+/// The result of an online game, for its two players and for those who watched. It hands back as soon as the result has
+/// been told; the match calls for the buttons once it has wound up the room.
+class GameResultOnlineViewer final : public View<GameResultOnlineViewer, GameResultBaseViewer> {
+public:
+    void Init() override;
+    Routine ShowLoseButton();
+    void HideLoseButton();
+
+private:
+    void SetStartView() override;
+    Routine StartViewScore() override;
+    Routine StartEnd() override;
+    void HideMainButton() override;
+    void Retry() override { controllerGame.onRetry(); }
+
+    std::string Message() const;
+    bool SpendsLife() const;
+    void AddTournamentPoints() const;
+    void OfferStreak();
+    Until SetConnectObject();
+
+    Ref<CommonNGUIButtonCircle> buttonNext;
+    /// The device's user is one of the two who played.
+    bool playerFlg = false;
+};
+
+}  // namespace luminar
