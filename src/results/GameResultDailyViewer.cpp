@@ -6,6 +6,7 @@
 #include "core/util/ReversiUtil.h"
 #include "modes/data/DailyDataManager.h"
 #include "results/ResultPieces.h"
+#include "results/ResultWipe.h"
 #include "ui/dialogs/CommonNGUIDialog.h"
 
 namespace luminar {
@@ -59,7 +60,8 @@ Routine GameResultDailyViewer::StartViewScore() {
     } else {
         co_await TellNoPiece();
     }
-    if (!won()) co_await UseLife();
+    // The server charges by the discs alone, even for a day that is lost for want of a piece.
+    if (ReportedScore().Winner() != WinnerType::MY) co_await UseLife();
 
     if (IsPlayed()) {
         co_await SetConnectObject();
@@ -96,8 +98,12 @@ Routine GameResultDailyViewer::TellNoPiece() {
     co_await ShowMsg("ピースを獲得できませんでした");
 }
 
+Score GameResultDailyViewer::ReportedScore() const {
+    return outcome.retireFlg ? RETIRED_SCORE : score();
+}
+
 Until GameResultDailyViewer::SetConnectObject() {
-    const Score reported = outcome.retireFlg ? RETIRED_SCORE : score();
+    const Score reported = ReportedScore();
     RequestForm form{
         {CSK_DAILY_ID, setUp.dailyDate.ToString("yyyyMMdd")},
         {CSK_GAME_STATUS, reported.Stars()},

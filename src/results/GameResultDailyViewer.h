@@ -23,6 +23,7 @@ private:
     Routine TellClearedDay();
     Routine TellPiecesTaken();
     Routine TellNoPiece();
+    Score ReportedScore() const;
     Until SetConnectObject();
 
     void OnTapRetry();

@@ -6,6 +6,7 @@
 #include "core/user/UserRecord.h"
 #include "match/data/BreakPlayData.h"
 #include "online/data/GameBattleSaveData.h"
+#include "online/data/GameType.h"
 #include "online/session/PhotonGameManager.h"
 #include "online/session/RPCManager.h"
 #include "ui/sound/SoundManager.h"
@@ -41,7 +42,8 @@ void ShowPlayer(const ResultObject::Plate& plate, const std::string& userId, con
 void GameResultOnlineViewer::Init() {
     GameResultBaseViewer::Init();
     using Type = ResultButtons::Type;
-    buttonNext = buttons->Add(IsFriendRoom() ? Type::LEAVE : Type::NEXT, Bind(this, [this] { controllerGame.onBack(); }));
+    buttonNext =
+        buttons->Add(IsFriendRoom() ? Type::LEAVE : Type::NEXT, Bind(this, [this] { controllerGame.onBack(); }));
     buttonRetry = buttons->Add(Type::RETRY, Bind(this, &GameResultOnlineViewer::OnClickRetry));
     buttonRetry->SetContinuClick(true);
     CreateItemPurchaser();
@@ -102,7 +104,7 @@ std::string GameResultOnlineViewer::Message() const {
 
 Until GameResultOnlineViewer::SetConnectObject() {
     RequestForm form{
-        {CSK_GAME_TYPE, Constants::ServerGameType(Mode())},
+        {CSK_GAME_TYPE, ServerGameType(Mode())},
         {CSK_RATE_TIME_ALL, outcome.thinkingTime},
         {CSK_NUM_AUTO_TURN, outcome.thinkingTimeLimitCounter},
         {CSK_NUM_STAMP_ALL, outcome.stampCounter},

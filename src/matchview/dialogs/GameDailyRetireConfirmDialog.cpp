@@ -35,13 +35,14 @@ void GameDailyRetireConfirmDialog::Init(Action setPlayCount, Action onRetry, Act
     InitRetry(std::move(setPlayCount), std::move(onRetry));
     buttonRetry = AddButton("retry", TextIndex::RETRY, SeType::SELECT_2, BUTTON_RETRY_POS,
                             Bind(this, &GameDailyRetireConfirmDialog::OnTapRetry));
-    ForEachPart([](CommonNGUIButton& button) { button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT); },
-                buttonRetry,
-                AddButton("continue", TextIndex::CONTINUE, SeType::SELECT_2, BUTTON_CONTINUE_POS, std::move(onContinue)),
-                AddButton("retire", TextIndex::RETIRE, SeType::SELECT_2, BUTTON_RETIRE_POS, std::move(onRetire)));
+    ForEachPart(
+        [](CommonNGUIButton& button) { button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT); }, buttonRetry,
+        AddButton("continue", TextIndex::CONTINUE, SeType::SELECT_2, BUTTON_CONTINUE_POS, std::move(onContinue)),
+        AddButton("retire", TextIndex::RETIRE, SeType::SELECT_2, BUTTON_RETIRE_POS, std::move(onRetire)));
     viewerLife = dialog->AddView(LifeViewer::Create(dialog, true).At(LIFE_VIEWER_POS));
 
-    itemPurchaserManager = ItemPurchaserManager::Create(node().parent(), ItemPurchaserDialogType::RETRY_LIFE_TWO, false);
+    itemPurchaserManager =
+        ItemPurchaserManager::Create(node().parent(), ItemPurchaserDialogType::RETRY_LIFE_TWO, false);
     itemPurchaserManager->OnFinish = Bind(this, &GameDailyRetireConfirmDialog::Show, FADE_TIME);
     SetDepth(0);
 }

@@ -11,11 +11,12 @@ constexpr Vec3 LIFE_VIEWER_POS{0, 30, 0};
 constexpr LabelParam LABEL_PARAM_MSG{.text = "本当に退室しますか？"};
 constexpr LabelParam LABEL_WARNING_MSG_PARAM_1{
     .text = "退室をすると敗北としてライフが消費されます", .pos = {0, -68, 0}, .size = 24, .width = 520, .height = 30};
-constexpr LabelParam LABEL_WARNING_MSG_PARAM_2{.text = "退室をすると敗北としてライフが消費され\nランキングポイントも入りません",
-                                               .pos = {0, -70, 0},
-                                               .size = 24,
-                                               .width = 520,
-                                               .height = 52};
+constexpr LabelParam LABEL_WARNING_MSG_PARAM_2{
+    .text = "退室をすると敗北としてライフが消費され\nランキングポイントも入りません",
+    .pos = {0, -70, 0},
+    .size = 24,
+    .width = 520,
+    .height = 52};
 
 }  // namespace
 
@@ -24,7 +25,8 @@ void GameLeaveConfirmDialog::Init(Action onLeave, Action onCancel) {
     InitWindow(PLAIN_QUESTION.width, PLAIN_QUESTION.height, LABEL_PARAM_MSG);
     buttonLeave = AddButton("leave", TextIndex::LEAVE, SeType::SELECT_2, PLAIN_QUESTION.acceptPos,
                             Bind(this, &GameLeaveConfirmDialog::OnClickLeave));
-    buttonCancel = AddButton("cancel", TextIndex::CANCEL, SeType::CANCEL, PLAIN_QUESTION.cancelPos, std::move(onCancel));
+    buttonCancel =
+        AddButton("cancel", TextIndex::CANCEL, SeType::CANCEL, PLAIN_QUESTION.cancelPos, std::move(onCancel));
     labelWarningMsg = dialog->AddLabel("warning", LABEL_WARNING_MSG_PARAM_1);
     viewerLife = dialog->AddView(LifeViewer::Create(dialog, true).At(LIFE_VIEWER_POS));
     SetViewLife(false, GameMode::ONLINE_FREE);

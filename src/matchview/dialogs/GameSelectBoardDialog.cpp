@@ -82,7 +82,8 @@ void GameSelectBoardDialog::CreateFrame() {
     constexpr Vec3 TO_TOP{0, TEX_ART_SIZE / 2 + SP_FRAME_POS_ADJUST, 0};
     Vec3 angles{0, 0, 0};
     for (const char* key : {"frame_top", "frame_right", "frame_bottom", "frame_left"}) {
-        CommonNGUISprite& bar = AddSprite(key, SP_FRAME).At(TEX_ART_POS + TransformPoint(RotationMatrix(angles), TO_TOP));
+        CommonNGUISprite& bar =
+            AddSprite(key, SP_FRAME).At(TEX_ART_POS + TransformPoint(RotationMatrix(angles), TO_TOP));
         bar.node().SetEulerAngles(angles);
         spFrames.emplace_back(bar);
         angles.z += 90;
@@ -105,7 +106,8 @@ void GameSelectBoardDialog::CreateCaption() {
 }
 
 void GameSelectBoardDialog::CreateButtons(Action onCancel) {
-    buttonDecide = AddButton("decide", TextIndex::CHANGE, BUTTON_OK_POS, Bind(this, &GameSelectBoardDialog::OnClickDecide));
+    buttonDecide =
+        AddButton("decide", TextIndex::CHANGE, BUTTON_OK_POS, Bind(this, &GameSelectBoardDialog::OnClickDecide));
     CommonNGUIButton& buttonCancel =
         AddButton("cancel", TextIndex::CANCEL, SeType::CANCEL, BUTTON_CANCEL_POS, std::move(onCancel));
     buttonChangeType = AddButton("change", TextIndex::COLLECTION, BUTTON_CHANGE_POS);
@@ -184,7 +186,8 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
 Routine GameSelectBoardDialog::LoadAssetBundle() {
     co_await Seconds(TIMER_LOAD_WAIT);
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
-    if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex])) co_await bundles.LoadCollectionTexture(SelectedId());
+    if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
+        co_await bundles.LoadCollectionTexture(SelectedId());
     ShowPicture(bundles.GetCollectionTexture(SelectedId()));
     SetLoading(false);
     Resources::ReleaseUnused();
