@@ -4,6 +4,7 @@
 #include "app/boot/BootController.h"
 #include "client/TransitionController.h"
 #include "core/Constants.h"
+#include "match/GameController.h"
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
 #include "title/TitleController.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
     Scenes::Register(Constants::SCENE_NAME_TITLE, TitleController::BuildScene);
 
     // The match
+    Scenes::Register(Constants::SCENE_NAME_GAME, GameController::BuildScene);
 
     // Online play
 

@@ -67,6 +67,8 @@ struct Match : OnlineFlags {
     bool IsLocalFriend() const { return gameMode == GameMode::LOCAL_FRIEND; }
     /// The ladder or the daily game.
     bool IsSolo() const { return gameMode == GameMode::ARCADE || gameMode == GameMode::DAILY; }
+    /// A friend room or a password room.
+    bool IsAmongFriends() const { return gameMode == GameMode::ONLINE_FRIEND || gameMode == GameMode::ONLINE_PASSWORD; }
     bool IsBinding() const { return board && board->turns >= BINDING_TURNS; }
 
     GridState ColorOf(std::string_view userId) const {
@@ -74,6 +76,9 @@ struct Match : OnlineFlags {
     }
     /// Of the device's user.
     GridState MyColor() const;
+
+    /// The month of a daily game is no longer the server's.
+    bool HasMonthChanged() const;
 
     /// The quieter music is for games against the computer.
     BgmType bgmType() const { return IsSolo() || IsWaitingGame() ? BgmType::GAME_OFFLINE : BgmType::GAME_ONLINE; }

@@ -6,6 +6,7 @@
 
 namespace luminar {
 
+class ConfirmDialog;
 class GameMenuDialog;
 class GameSelectBoardDialog;
 class HelpConfirmDialog;
@@ -21,8 +22,6 @@ public:
         : MatchPart(host), dialogs(dialogs), quitting(quitting) {}
 
     void CreateViews();
-    /// Shows the time limit of the selected rules.
-    void RefreshRule();
 
     /// Without `fadeOn` and `fadeOff` the dimmer is left to the dialog that comes before, or after.
     void ShowMenuDialog(bool fadeOn);
@@ -43,12 +42,18 @@ public:
     Action onShow;
 
 private:
-    void AddEntries();
+    void Step() override;
+
+    void AddOfflineEntries();
+    void AddOnlineEntries();
     void AddSettings();
     Callback<HelpIndex> HelpAction(HelpIndex help);
+    int RuleLimitIndex() const;
     bool SwapLeaveAndGiveUp();
     bool GetViewVelmoraAd() const;
 
+    void CreateDialogs();
+    void ReturnAfter(ConfirmDialog& dialog, Action onYes);
     Routine ShowHelpDialog(HelpIndex index);
     Routine HideHelpDialog();
     void OnBoardChosen(int collectionId);
@@ -60,6 +65,7 @@ private:
     Ref<HelpInfoDialog> dialogHelp;
     Ref<HelpConfirmDialog> dialogHelpConfirm;
     Ref<InquialyConfirmDialog> dialogInquialy;
+    bool menuShown = false;
 };
 
 }  // namespace luminar

@@ -25,8 +25,8 @@ public:
     bool CheckDisconnect();
 
 private:
-    Routine HideLeaveDialogLeaveFromReadyState();
-    Routine HideLeaveDialogLeaveFromMenu();
+    void HideLeaveDialogLeaveFromReadyState();
+    void HideLeaveDialogLeaveFromMenu();
     void OnGiveUp();
     void OnDisconnectConfirmed();
 

@@ -6,7 +6,7 @@ namespace luminar {
 
 class ComputerPlayer;
 class Entrance;
-class GameSetUp;
+class MatchSetUp;
 class LeaveDialogs;
 class LeaveWatch;
 class MatchDialogs;
@@ -25,7 +25,7 @@ struct CommonParts {
     MatchDialogs& dialogs;
     Entrance& entrance;
     ComputerPlayer& computer;
-    GameSetUp& setUp;
+    MatchSetUp& setUp;
     TurnCycle& turns;
     MatchMenu& menu;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/online/OnlinePlay.h"
+#include "modes/ready/GameReadyOnlineViewer.h"
 
 namespace luminar {
 
@@ -13,6 +14,9 @@ public:
     void OnClickReady();
     /// A player who is alone starts a game against the computer.
     void StartReadyOk();
+
+    /// Gives the waiting dialog its state and its message.
+    void Say(GameReadyOnlineViewer::State state, std::string_view message);
 };
 
 }  // namespace luminar

@@ -18,8 +18,8 @@ public:
 
     /// Starts to think about the position, and enters AI_WAIT.
     Routine StartAi();
-    /// The frame step of AI_WAIT: enters AI_END, and returns true, when the move is there.
-    bool Poll();
+    /// The frame step of AI_WAIT: enters AI_END when the move is there.
+    void Poll();
     int move() const;
 
 private:

@@ -5,13 +5,14 @@
 namespace luminar {
 
 class DailyPieces;
-class GameSetUp;
+class MatchSetUp;
 class MatchDialogs;
+struct GameOutcome;
 
 /// What follows the last move: the history, the result screen, and where its buttons lead.
 class ResultFlow final : public MatchPart {
 public:
-    ResultFlow(MatchHost& host, MatchDialogs& dialogs, GameSetUp& setUp, DailyPieces& pieces)
+    ResultFlow(MatchHost& host, MatchDialogs& dialogs, MatchSetUp& setUp, DailyPieces& pieces)
         : MatchPart(host), dialogs(dialogs), setUp(setUp), pieces(pieces) {}
 
     void StartViewResult();
@@ -22,12 +23,14 @@ public:
     void OnClickResultCheck(Action onBack);
 
 private:
+    GameOutcome MakeOutcome() const;
+    void SettleOnline(GameOutcome& outcome);
+    void AddToHistory(GameOutcome& outcome) const;
     void RetryOnline();
     Routine ReturnToReady();
-    Routine ShowInterstancilMovie();
 
     MatchDialogs& dialogs;
-    GameSetUp& setUp;
+    MatchSetUp& setUp;
     DailyPieces& pieces;
 };
 

@@ -46,7 +46,7 @@ private:
     void SaveOfflineGame() const;
     GameState AfterPlayer() const;
 
-    void Play(int grid);
+    void Play(int grid, bool madeHere);
     void ShowTechnique(int move, GridState putColor);
     Routine AnimetionBoardObject(GameState nextState);
 

@@ -38,7 +38,6 @@ private:
 
     Ref<GameRoomInAnimeObject> animeRoomIn;
     Ref<GameColorViewer> viewerColor;
-    Ref<CommonNGUILabel> labelSkip;
 };
 
 }  // namespace luminar

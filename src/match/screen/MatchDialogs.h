@@ -66,10 +66,8 @@ public:
     /// Their actions never run.
     void DropMessages();
 
-    /// Enters VIEW_MESSAGE with a message, and `endState` after its action.
-    void EndWithMessage(Message message, GameState endState);
-    /// The start of VIEW_MESSAGE.
-    void ShowMessageDialog();
+    /// Enters VIEW_MESSAGE with a message, and after its action `messegeViewEndState`, unless the state has moved on.
+    void EndWithMessage(Message message, GameState messegeViewEndState);
 
     /// What a tap on a player's icon does.
     void ShowRecordDialog(std::string userId);
@@ -82,15 +80,14 @@ private:
     };
 
     Node& DialogParent() const;
-    Routine ShowMessages();
+    Routine ShowMessageDialog(Message message);
 
     std::vector<Watched> watched;
     Ref<CommonNGUIDialog> dialogCommon;
     Ref<GameUserRecordDialog> dialogRecord;
+    /// The first is the one on the screen.
     std::deque<Message> messages;
     RoutineHandle showing;
-    Message stateMessage;
-    GameState messegeViewEndState = GameState::READY;
 };
 
 }  // namespace luminar

@@ -49,7 +49,7 @@ public:
     void CreateBars(GameMode gameMode, const BarActions& actions);
     /// Raises `panelDialog` over them, so make a dialog that has a panel of its own after this.
     void CreateReadyAndResult(GameMode gameMode);
-    void CreateConnection(bool online);
+    void CreateConnection();
 
     /// Parked off the screen, and filed in `dicGameUserIcon`.
     GameUserIconObject& CreateUserIcon(const std::string& userId, bool someNgOk = false);
@@ -64,7 +64,7 @@ public:
     PlayerBar& BarOf(GridState color) const;
     /// By the bars' colours.
     void UpdateGetNum(int blackNum, int whiteNum);
-    /// The discs at rest, and their counts.
+    /// The discs at rest, and their counts. Set the colours first.
     void ShowPosition(const Board& board);
 
     /// How much taller than 960 the design area is.

@@ -11,9 +11,9 @@ class MatchDialogs;
 
 /// Makes a game ready for its first move, or for its next when it was interrupted: the board, the computer and,
 /// offline, the two players.
-class GameSetUp final : public MatchPart {
+class MatchSetUp final : public MatchPart {
 public:
-    GameSetUp(MatchHost& host, ComputerPlayer& computer, DailyPieces& pieces, Entrance& entrance)
+    MatchSetUp(MatchHost& host, ComputerPlayer& computer, DailyPieces& pieces, Entrance& entrance)
         : MatchPart(host), computer(computer), pieces(pieces), entrance(entrance) {}
 
     /// The icons and the names of an offline game's two players.
