@@ -2,6 +2,7 @@
 
 #include "ads/AdManagerReversi.h"
 #include "client/TransitionController.h"
+#include "collection/data/CollectionRequest.h"
 #include "core/GlobalData.h"
 #include "core/user/UserData.h"
 #include "core/user/UserRecord.h"
@@ -241,6 +242,7 @@ Routine GameController::LeaveTo(std::string scene) {
     if (currentState == State::TO_RE_CONNECT || currentState == State::TO_HISTORY) {
         SoundManager::instance().StopBgm(FADE_TIME);
     }
+    if (currentState == State::TO_COLLECTION) CollectionRequest::instance().g_pageType = CollectionRequest::PageType::DAILY;
     co_await TransitionController::LeaveTo(scene);
 }
 

@@ -11,6 +11,7 @@
 #include "modes/lives/ItemPurchaserManager.h"
 #include "platform/widgets/Panel.h"
 #include "records/data/EventDataMaser.h"
+#include "title/data/TitleRequest.h"
 #include "ui/sound/SoundManager.h"
 
 namespace luminar {
@@ -57,6 +58,7 @@ void QuitDialogs::ShowBreakDialog() {
 }
 
 void QuitDialogs::OnBreak() {
+    TitleRequest::instance().viewTitleFlg = true;
     host.ChangeState(GameState::TO_TITLE);
     Run(dialogBreakConfirm->Hide());
 }
