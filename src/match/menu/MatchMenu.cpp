@@ -23,6 +23,7 @@
 #include "ui/dialogs/HelpConfirmDialog.h"
 #include "ui/dialogs/HelpInfoDialog.h"
 #include "ui/dialogs/InquialyConfirmDialog.h"
+#include "ui/screen/FadeObject.h"
 #include "ui/sound/SoundManager.h"
 
 namespace luminar {

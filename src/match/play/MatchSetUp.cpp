@@ -3,6 +3,7 @@
 #include "client/icons/GameUserIconObject.h"
 #include "core/GlobalData.h"
 #include "core/user/UserData.h"
+#include "engine/LevelData.h"
 #include "match/online/OnlineStart.h"
 #include "match/play/ComputerPlayer.h"
 #include "match/play/DailyPieces.h"

@@ -256,7 +256,7 @@ void TurnCycle::ShowTechnique(int move, GridState putColor) {
 }
 
 Routine TurnCycle::AnimetionBoardObject(GameState nextState) {
-    co_await screen.boardObj->PutAnime(*match.board, Bind(&screen, &MatchScreen::UpdateGetNum));
+    co_await screen.boardObj->PutAnime(*match.board, Bind(this, [this](int black, int white) { screen.UpdateGetNum(black, white); }));
     // On one device the game waits for a dialog: it must not end, say, while a retry is being reported as a loss.
     if (!match.onlineFlg()) co_await Until([this] { return !dialogs.IsViewCantHitBoardDialog(); });
     host.ChangeState(match.board->IsGameEnd() ? GameState::VIEW_RESULT : nextState);
