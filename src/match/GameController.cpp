@@ -40,15 +40,16 @@ namespace {
 
 /// By `GameMode`.
 constexpr UserRecord::DATA_TYPE RECORD_TYPES[]{
-    UserRecord::DATA_TYPE::ONLINE_FREE,     UserRecord::DATA_TYPE::ONLINE_TOURNAMENT, UserRecord::DATA_TYPE::ONLINE_FRIEND,
-    UserRecord::DATA_TYPE::ONLINE_PASSWORD, UserRecord::DATA_TYPE::LOCAL,             UserRecord::DATA_TYPE::DAILY,
+    UserRecord::DATA_TYPE::ONLINE_FREE,   UserRecord::DATA_TYPE::ONLINE_TOURNAMENT,
+    UserRecord::DATA_TYPE::ONLINE_FRIEND, UserRecord::DATA_TYPE::ONLINE_PASSWORD,
+    UserRecord::DATA_TYPE::LOCAL,         UserRecord::DATA_TYPE::DAILY,
     UserRecord::DATA_TYPE::CHALLENGE,
 };
 
-
 /// A game among friends goes on only in its room, and a daily game only in its month.
 bool CanResume(const BreakPlay& record) {
-    if (record.gameMode == GameMode::ONLINE_FRIEND || record.gameMode == GameMode::ONLINE_PASSWORD) return Realtime().IsInRoom();
+    if (record.gameMode == GameMode::ONLINE_FRIEND || record.gameMode == GameMode::ONLINE_PASSWORD)
+        return Realtime().IsInRoom();
     if (record.gameMode == GameMode::DAILY && !DailyDataManager::instance().GetDailyData(record.dailySelectDate)) {
         return false;
     }
@@ -95,7 +96,8 @@ void GameController::Step() {
 
     if (currentState == State::AI_WAIT) computer->Poll();
     // On one device, the time that the computer takes is not the player's.
-    if (IsTurnState(currentState) && (onlinePlay || currentState != State::AI_WAIT)) game.playTime += Clock::FrameTime();
+    if (IsTurnState(currentState) && (onlinePlay || currentState != State::AI_WAIT))
+        game.playTime += Clock::FrameTime();
     if (onlinePlay) onlinePlay->UpdateOnline();
 }
 
@@ -193,17 +195,19 @@ void GameController::CreateParts() {
     turns->onPiecesLost = Bind(&quitting, &QuitDialogs::ShowDailyRetireDialog);
     results = node().Add<ResultFlow>(*this, dialogs, setUp, pieces);
     menu = node().Add<MatchMenu>(*this, dialogs, quitting);
-    if (game.onlineFlg()) onlinePlay.emplace(node(), *this, CommonParts{dialogs, entrance, computer, setUp, turns, menu});
+    if (game.onlineFlg())
+        onlinePlay.emplace(node(), *this, CommonParts{dialogs, entrance, computer, setUp, turns, menu});
 }
 
 MatchScreen::BarActions GameController::BarActions() {
     MatchScreen::BarActions actions{
         .onMenu = Bind(menu.get(), &MatchMenu::ShowMenuDialog, true),
         .onTimeUpTop = Bind(turns.get(), &TurnCycle::RandomClickGrid),
-        .onTimeUpBottom = Bind(this, [this] {
-            ++game.counters.thinkingTimeLimitCounter;
-            turns->RandomClickGrid();
-        }),
+        .onTimeUpBottom = Bind(this,
+                               [this] {
+                                   ++game.counters.thinkingTimeLimitCounter;
+                                   turns->RandomClickGrid();
+                               }),
     };
     if (!onlinePlay) return actions;
 
@@ -242,7 +246,8 @@ Routine GameController::LeaveTo(std::string scene) {
     if (currentState == State::TO_RE_CONNECT || currentState == State::TO_HISTORY) {
         SoundManager::instance().StopBgm(FADE_TIME);
     }
-    if (currentState == State::TO_COLLECTION) CollectionRequest::instance().g_pageType = CollectionRequest::PageType::DAILY;
+    if (currentState == State::TO_COLLECTION)
+        CollectionRequest::instance().g_pageType = CollectionRequest::PageType::DAILY;
     co_await TransitionController::LeaveTo(scene);
 }
 
@@ -277,7 +282,8 @@ void GameController::OnClickResultBack() {
 
 void GameController::SetPlayCount() {
     if (!Constants::IsPlayMode(game.gameMode)) return;
-    game.playCount = UserRecord::instanse().GetData(UserData::OwnId(), RECORD_TYPES[static_cast<int>(game.gameMode)]).play;
+    game.playCount =
+        UserRecord::instanse().GetData(UserData::OwnId(), RECORD_TYPES[static_cast<int>(game.gameMode)]).play;
 }
 
 }  // namespace luminar

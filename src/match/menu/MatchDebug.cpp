@@ -37,16 +37,18 @@ MatchDebug::MatchDebug(MatchHost& host, MatchMenu& menu)
       }) {}
 
 void MatchDebug::CreateViews() {
-    labelDebug = CommonNGUILabel::Create(screen.panelDialog, {.pivot = Pivot::TOP_LEFT,
-                                                              .pos = {2 - Canvas::Width() / 2, Canvas::Height() / 2 - 144, 0},
-                                                              .size = 20,
-                                                              .width = 600,
-                                                              .height = Canvas::Height(),
-                                                              .color = Color::WHITE,
-                                                              .depth = LABEL_DEPTH});
+    labelDebug =
+        CommonNGUILabel::Create(screen.panelDialog, {.pivot = Pivot::TOP_LEFT,
+                                                     .pos = {2 - Canvas::Width() / 2, Canvas::Height() / 2 - 144, 0},
+                                                     .size = 20,
+                                                     .width = 600,
+                                                     .height = Canvas::Height(),
+                                                     .color = Color::WHITE,
+                                                     .depth = LABEL_DEPTH});
     match.onlineFlg() ? AddOnlineEntries() : AddOfflineEntries();
     if (GlobalData::instance().devflgViewDebStr) {
-        menu.AddSwitch("debug_info", "DEV情報表示", DEV, HelpIndex::NONE, viewDebFlg, [this](bool on) { viewDebFlg = on; });
+        menu.AddSwitch("debug_info", "DEV情報表示", DEV, HelpIndex::NONE, viewDebFlg,
+                       [this](bool on) { viewDebFlg = on; });
     }
     menu.AddButton("debug_msg_clear", "DevMsgClear", DEV, HelpIndex::NONE, [this] {
         screen.fadeObj->Undim();
@@ -57,7 +59,8 @@ void MatchDebug::CreateViews() {
 }
 
 void MatchDebug::AddOfflineEntries() {
-    menu.AddButton("debug_result_perfect", "結果へ(完勝)", DEV, HelpIndex::NONE, [this] { EndWith(Board::NUM_SQUARES); });
+    menu.AddButton("debug_result_perfect", "結果へ(完勝)", DEV, HelpIndex::NONE,
+                   [this] { EndWith(Board::NUM_SQUARES); });
     menu.AddButton("debug_result_draw", "結果へ(引分)", DEV, HelpIndex::NONE, [this] {
         match.board->SetTurns(TURNS_OF_FULL_GAME);
         EndWith(Board::NUM_SQUARES / 2);
@@ -69,13 +72,14 @@ void MatchDebug::AddOfflineEntries() {
 }
 
 void MatchDebug::AddOnlineEntries() {
-    menu.AddButton("debug_disconnect", "切断", DEV, HelpIndex::NONE, [] { RPCManager::instance().pcm().DebugErrorDCFlg(); });
+    menu.AddButton("debug_disconnect", "切断", DEV, HelpIndex::NONE,
+                   [] { RPCManager::instance().pcm().DebugErrorDCFlg(); });
     menu.AddButton("debug_other_kick", "他者をキック", DEV, HelpIndex::NONE, [this] {
         screen.fadeObj->Undim();
         KickOthers();
     });
-    menu.AddSwitch("debug_online_drow", "引分用アシスト※最初に設定してね", DEV, HelpIndex::NONE, GameBoardObject::debDrowFlg,
-                   [this](bool on) {
+    menu.AddSwitch("debug_online_drow", "引分用アシスト※最初に設定してね", DEV, HelpIndex::NONE,
+                   GameBoardObject::debDrowFlg, [this](bool on) {
                        GameBoardObject::debDrowFlg = on;
                        if (match.myTurnFlg) {
                            screen.boardObj->SetCanGrid(match.board->turns, match.board->GetCanMovableList(),
@@ -104,11 +108,11 @@ std::string MatchDebug::Describe() const {
 
 std::string MatchDebug::DescribeRoom() const {
     const PhotonGameManager& pgm = RPCManager::instance().pgm();
-    std::string text = fmt::format("room:{} actor:{} master:{}\nnpc:{} waitNpc:{} break:{}\ngame:{}\n",
-                                   Realtime().IsInRoom() ? Realtime().roomName() : "empty",
-                                   Realtime().localMember().actorNumber, Realtime().IsMaster(), match.onlineNpcPlayFlg,
-                                   static_cast<int>(match.onlineWaitNpcPlayState), match.onlineBreakPlayFlg,
-                                   pgm.gameTransactionId);
+    std::string text =
+        fmt::format("room:{} actor:{} master:{}\nnpc:{} waitNpc:{} break:{}\ngame:{}\n",
+                    Realtime().IsInRoom() ? Realtime().roomName() : "empty", Realtime().localMember().actorNumber,
+                    Realtime().IsMaster(), match.onlineNpcPlayFlg, static_cast<int>(match.onlineWaitNpcPlayState),
+                    match.onlineBreakPlayFlg, pgm.gameTransactionId);
     for (const GamePlayer& player : pgm.GetGamePlayerDataList()) {
         text += fmt::format("{} {}{}\n", player->userId, EnumName(player->state()), player->leaveFlg ? " left" : "");
     }

@@ -38,9 +38,11 @@ constexpr Vec3 MENU_POS{0, 30, 0};
 }  // namespace
 
 void MatchMenu::CreateViews() {
-    dialogMenu = dialogs.Create<GameMenuDialog>(screen.panelDialog->depth + 2, Bind(this, &MatchMenu::HideMenuDialog, true),
-                                                match.gameMode, RuleLimitIndex(), MatchScreen::AddHeight())
-                     .At(MENU_POS);
+    dialogMenu =
+        dialogs
+            .Create<GameMenuDialog>(screen.panelDialog->depth + 2, Bind(this, &MatchMenu::HideMenuDialog, true),
+                                    match.gameMode, RuleLimitIndex(), MatchScreen::AddHeight())
+            .At(MENU_POS);
     dialogHelp = dialogs.Create<HelpInfoDialog>(Bind(this, &MatchMenu::HideHelpDialog));
     if (match.onlineFlg()) {
         AddOnlineEntries();
@@ -60,7 +62,8 @@ void MatchMenu::CreateDialogs() {
     ReturnAfter(*dialogHelpConfirm, [] { Device::OpenAddress(Constants::HELP_URL()); });
     dialogInquialy = dialogs.Create<InquialyConfirmDialog>();
     ReturnAfter(*dialogInquialy, [] {
-        Util::MailTo(Constants::SUPPORT_MAIL_ADDRESS(), Constants::SUPPORT_MAIL_SUBJECT, Constants::SUPPORT_MAIL_BODY());
+        Util::MailTo(Constants::SUPPORT_MAIL_ADDRESS(), Constants::SUPPORT_MAIL_SUBJECT,
+                     Constants::SUPPORT_MAIL_BODY());
     });
 }
 
@@ -88,9 +91,11 @@ void MatchMenu::AddOfflineEntries() {
 
 void MatchMenu::AddOnlineEntries() {
     LeaveDialogs* leaving = &host.online().leaveDialogs;
-    AddButton("leave", "退室する", "LEAVE", HelpIndex::MENU_LEAVE, Bind(leaving, &LeaveDialogs::ShowLeaveDialogFromMenu));
+    AddButton("leave", "退室する", "LEAVE", HelpIndex::MENU_LEAVE,
+              Bind(leaving, &LeaveDialogs::ShowLeaveDialogFromMenu));
     if (match.IsAmongFriends()) {
-        AddButton("giveup", "投了", "GIVE UP", HelpIndex::MENU_GIVE_UP, Bind(leaving, &LeaveDialogs::ShowGiveUpConfirmDialog));
+        AddButton("giveup", "投了", "GIVE UP", HelpIndex::MENU_GIVE_UP,
+                  Bind(leaving, &LeaveDialogs::ShowGiveUpConfirmDialog));
     }
     AddSettings();
     const bool withChat = StampsAndChat::CanUseChat(match.gameMode);
@@ -119,15 +124,21 @@ void MatchMenu::AddSettings() {
 
     // Two who share the device each have a colour of their own.
     if (!match.IsLocalFriend()) {
-        const auto recolor = [this](int index) { screen.boardObj->ChangeColorCanGrid(static_cast<PutCursorType>(index)); };
-        const std::vector<std::string> samples(OptionData::PUT_CURSOR_TYPE_LIST.begin(), OptionData::PUT_CURSOR_TYPE_LIST.end());
-        dialogMenu->AddContainer("assist", SelectList::Create(dialogMenu, "アシスト", "ASSIST", storing(Option::PUT_CURSOR_TYPE, recolor),
-                                         SelectList::Type::SP, samples, options.GetOptionParam(Option::PUT_CURSOR_TYPE), true,
-                                         HelpAction(HelpIndex::OPTION_ASSIST), HelpIndex::OPTION_ASSIST));
+        const auto recolor = [this](int index) {
+            screen.boardObj->ChangeColorCanGrid(static_cast<PutCursorType>(index));
+        };
+        const std::vector<std::string> samples(OptionData::PUT_CURSOR_TYPE_LIST.begin(),
+                                               OptionData::PUT_CURSOR_TYPE_LIST.end());
+        dialogMenu->AddContainer(
+            "assist", SelectList::Create(dialogMenu, "アシスト", "ASSIST", storing(Option::PUT_CURSOR_TYPE, recolor),
+                                         SelectList::Type::SP, samples, options.GetOptionParam(Option::PUT_CURSOR_TYPE),
+                                         true, HelpAction(HelpIndex::OPTION_ASSIST), HelpIndex::OPTION_ASSIST));
     }
-    addVolume("bgm", "BGM", HelpIndex::OPTION_BGM, Option::BGM_VOLUME, [](int) { SoundManager::instance().SetVolumeBGM(); });
-    addVolume("se", "SE", HelpIndex::OPTION_SE, Option::SE_VOLUME, [](int) { PlaySe(SeType::SELECT_TAB); })
-        .SetArrowSeType(SeType::NONE);
+    addVolume("bgm", "BGM", HelpIndex::OPTION_BGM, Option::BGM_VOLUME,
+              [](int) { SoundManager::instance().SetVolumeBGM(); });
+    addVolume("se", "SE", HelpIndex::OPTION_SE, Option::SE_VOLUME, [](int) {
+        PlaySe(SeType::SELECT_TAB);
+    }).SetArrowSeType(SeType::NONE);
     AddSwitch("vibration", "振動", "VIBRATION", HelpIndex::OPTION_VIBRATION, options.GetOptionParam(Option::VIBRATION),
               [](bool on) {
                   OptionData::instance().SetOptionParam(Option::VIBRATION, on);
@@ -145,7 +156,8 @@ void MatchMenu::AddButton(std::string_view key, std::string_view title, std::str
 
 void MatchMenu::AddSwitch(std::string_view key, std::string_view title, std::string_view subTitle, HelpIndex help,
                           bool on, Callback<bool> action) {
-    dialogMenu->AddContainer(key, GameMenuSwitchContainer::Create(dialogMenu, title, subTitle, action, on, HelpAction(help), help));
+    dialogMenu->AddContainer(
+        key, GameMenuSwitchContainer::Create(dialogMenu, title, subTitle, action, on, HelpAction(help), help));
 }
 
 Callback<HelpIndex> MatchMenu::HelpAction(HelpIndex help) {
@@ -194,8 +206,8 @@ void MatchMenu::HideMenuDialog(bool fadeOff) {
 bool MatchMenu::SwapLeaveAndGiveUp() {
     if (match.gameMode != GameMode::ONLINE_PASSWORD) return false;
     const bool resigns = OnlinePlay::IsBattlePlayer() && !match.onlineNpcPlayFlg;
-    const bool changed =
-        dialogMenu->GetContainer("leave")->active() == resigns || dialogMenu->GetContainer("giveup")->active() != resigns;
+    const bool changed = dialogMenu->GetContainer("leave")->active() == resigns ||
+                         dialogMenu->GetContainer("giveup")->active() != resigns;
     dialogMenu->SetActiveContainer("leave", !resigns);
     dialogMenu->SetActiveContainer("giveup", resigns);
     return changed;

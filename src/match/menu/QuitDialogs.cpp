@@ -43,8 +43,9 @@ void QuitDialogs::CreateViews(Action backToMenu) {
 
     dialogBreakConfirm =
         dialogs.Create<GameBreakConfirmDialog>(Bind(this, &QuitDialogs::OnBreak), Closing(dialogBreakConfirm));
-    itemPurchaserManager = ItemPurchaserManager::Create(screen.panelDialog, ItemPurchaserDialogType::RETRY_LIFE_ONE, false)
-                               .AtDepth(MatchDialogs::DIALOG_DEPTH);
+    itemPurchaserManager =
+        ItemPurchaserManager::Create(screen.panelDialog, ItemPurchaserDialogType::RETRY_LIFE_ONE, false)
+            .AtDepth(MatchDialogs::DIALOG_DEPTH);
     itemPurchaserManager->OnFinish = std::move(backToMenu);
     if (match.gameMode != GameMode::DAILY) return;
 

@@ -30,7 +30,8 @@ OnlinePlay::OnlinePlay(Node& node, MatchHost& host, const CommonParts& common)
     RPCManager::instance().pgm().Init();
     RPCManager::instance().pchm().Init();
     if (Realtime().IsInRoom()) {
-        GlobalData::instance().selectRuleSetData.SetRoomRuleData(RoomProperties::GetRule(RoomProperties::CurrentRoom()));
+        GlobalData::instance().selectRuleSetData.SetRoomRuleData(
+            RoomProperties::GetRule(RoomProperties::CurrentRoom()));
     }
 }
 

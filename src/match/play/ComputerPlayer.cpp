@@ -19,7 +19,8 @@ void ComputerPlayer::Interrupt() {
 }
 
 Routine ComputerPlayer::StartAi() {
-    aiObject->randomFlg = AI::AI_LABEL_TABLE[match.aiLevelIndex].IsRandomTurn(match.board->turns, Application::random());
+    aiObject->randomFlg =
+        AI::AI_LABEL_TABLE[match.aiLevelIndex].IsRandomTurn(match.board->turns, Application::random());
     aiObject->SetInitExecute();
     if (match.proxyWaitTime > 0) co_await Seconds(match.proxyWaitTime);
     host.ChangeState(GameState::AI_WAIT);

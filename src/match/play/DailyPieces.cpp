@@ -44,9 +44,8 @@ void DailyPieces::OnMove(int grid, GridState mover) {
     if (!piece) return;
     Take(piece, mover, true);
     if (!piece->flgLost || piece->flgHas) return;
-    offerRetire = std::ranges::all_of(dicPiece, [](const auto& entry) {
-        return entry.second->flgLost || entry.second->flgHas;
-    });
+    offerRetire =
+        std::ranges::all_of(dicPiece, [](const auto& entry) { return entry.second->flgLost || entry.second->flgHas; });
 }
 
 void DailyPieces::Take(GameBoardPieceObject& piece, GridState taker, bool animeFlg) {

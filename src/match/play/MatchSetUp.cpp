@@ -66,7 +66,8 @@ void MatchSetUp::InitBoard() {
 
 void MatchSetUp::SetStartPlayer() {
     const PhotonGameManager& pgm = RPCManager::instance().pgm();
-    const GamePlayer first = Application::random().Next(PLAYER_NUM) == 0 ? pgm.GetBattlePlayer1() : pgm.GetBattlePlayer2();
+    const GamePlayer first =
+        Application::random().Next(PLAYER_NUM) == 0 ? pgm.GetBattlePlayer1() : pgm.GetBattlePlayer2();
     match.startPlayUserId = first ? first->userId : "";
 }
 

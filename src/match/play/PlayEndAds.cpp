@@ -28,7 +28,8 @@ struct Pace {
 };
 
 Pace InterstitialPace() {
-    return {UserData::SaveType::PLAY_END_INTERSTITIAL_CNT, GlobalData::instance().serverConstantsData.playEndInterAdCount};
+    return {UserData::SaveType::PLAY_END_INTERSTITIAL_CNT,
+            GlobalData::instance().serverConstantsData.playEndInterAdCount};
 }
 
 Pace MoviePace() {

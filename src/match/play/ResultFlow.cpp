@@ -47,7 +47,8 @@ void ResultFlow::StartViewResult() {
     if (tookPart && !match.retireFlg) AddToHistory(outcome);
     if (match.IsSolo()) PlayEndAds::CountGame();
 
-    screen.viewerRecordHistory->SetData(*match.board, screen.boardObj, screen.objBottom->stoneColor() == GridState::WHITE);
+    screen.viewerRecordHistory->SetData(*match.board, screen.boardObj,
+                                        screen.objBottom->stoneColor() == GridState::WHITE);
     screen.viewerRecordHistory->SetPos(match.gameMode);
     if (match.onlineFlg()) SettleOnline(outcome);
     screen.HideBars();
@@ -100,7 +101,8 @@ void ResultFlow::SettleOnline(GameOutcome& outcome) {
 
 void ResultFlow::OnClickResultNext() {
     if (!match.IsSolo()) return;
-    if (match.gameMode == GameMode::DAILY && GlobalData::instance().getPieceCollectionId != Constants::COLLECTION_NONE_ID) {
+    if (match.gameMode == GameMode::DAILY &&
+        GlobalData::instance().getPieceCollectionId != Constants::COLLECTION_NONE_ID) {
         AdManagerReversi::instance().SetVisibleBunnerVelmora(false);
         host.ChangeState(GameState::TO_COLLECTION);
     } else {
@@ -131,10 +133,10 @@ Routine ResultFlow::ReturnToReady() {
 void ResultFlow::OnClickResultRetry() {
     if (match.onlineFlg()) return RetryOnline();
     if (match.HasMonthChanged()) {
-        return dialogs.Tell({.text = "月が変わっているため\nリトライできません",
-                             .width = 540,
-                             .height = 300,
-                             .onClose = [this] { OnClickResultNext(); }});
+        return dialogs.Tell(
+            {.text = "月が変わっているため\nリトライできません", .width = 540, .height = 300, .onClose = [this] {
+                 OnClickResultNext();
+             }});
     }
     screen.managerResult->Hide();
     setUp.RestartOfflineGame();

@@ -150,8 +150,10 @@ void TurnCycle::StartOnlineTurn() {
 
 void TurnCycle::OfferMoves() {
     const Board& board = *match.board;
-    auto color = static_cast<PutCursorType>(OptionData::instance().GetOptionParam(OptionData::OptionType::PUT_CURSOR_TYPE));
-    if (match.IsLocalFriend()) color = board.currentColor == GridState::BLACK ? PutCursorType::BLUE : PutCursorType::RED;
+    auto color =
+        static_cast<PutCursorType>(OptionData::instance().GetOptionParam(OptionData::OptionType::PUT_CURSOR_TYPE));
+    if (match.IsLocalFriend())
+        color = board.currentColor == GridState::BLACK ? PutCursorType::BLUE : PutCursorType::RED;
     screen.boardObj->SetCanGrid(board.turns, board.GetCanMovableList(), color);
     match.myTurnFlg = true;
 }
@@ -212,7 +214,8 @@ void TurnCycle::RandomClickGrid() {
 void TurnCycle::StartPlayerEnd() {
     if (match.onlineFlg() && match.myTurnFlg) {
         match.counters.thinkingTime += screen.objBottom->timeLimitPlayer->GetThinkingTime();
-        if (RuleSeconds() != Constants::NO_TIME_LIMIT) match.counters.thinkingTimeMax += match.counters.ruleTimeLimitValue;
+        if (RuleSeconds() != Constants::NO_TIME_LIMIT)
+            match.counters.thinkingTimeMax += match.counters.ruleTimeLimitValue;
     }
     match.myTurnFlg = false;
     screen.objTop->timeLimitPlayer->Hide();
@@ -256,7 +259,8 @@ void TurnCycle::ShowTechnique(int move, GridState putColor) {
 }
 
 Routine TurnCycle::AnimetionBoardObject(GameState nextState) {
-    co_await screen.boardObj->PutAnime(*match.board, Bind(this, [this](int black, int white) { screen.UpdateGetNum(black, white); }));
+    co_await screen.boardObj->PutAnime(*match.board,
+                                       Bind(this, [this](int black, int white) { screen.UpdateGetNum(black, white); }));
     // On one device the game waits for a dialog: it must not end, say, while a retry is being reported as a loss.
     if (!match.onlineFlg()) co_await Until([this] { return !dialogs.IsViewCantHitBoardDialog(); });
     host.ChangeState(match.board->IsGameEnd() ? GameState::VIEW_RESULT : nextState);

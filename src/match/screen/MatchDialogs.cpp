@@ -1,7 +1,7 @@
 #include "match/screen/MatchDialogs.h"
 
-#include "match/screen/MatchScreen.h"
 #include "core/util/TimeChecker.h"
+#include "match/screen/MatchScreen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Panel.h"
 #include "ui/screen/FadeObject.h"

@@ -86,7 +86,8 @@ void MatchScreen::CreateBars(GameMode gameMode, const BarActions& actions) {
 
 void MatchScreen::CreateReadyAndResult(GameMode gameMode) {
     managerResult = GameResultManager::Create(panelDialog, panelDialog->depth, GameResultManager::ViewTypeOf(gameMode));
-    managerReady = GameReadyManager::Create(panelDialog, panelDialog->depth + 1, GameReadyManager::ViewTypeOf(gameMode));
+    managerReady =
+        GameReadyManager::Create(panelDialog, panelDialog->depth + 1, GameReadyManager::ViewTypeOf(gameMode));
     managerResult->SetDepth(0);
     managerReady->SetDepth(0);
     panelDialog->depth = managerReady->GetPanelDepth();
