@@ -8,6 +8,15 @@
 
 namespace luminar {
 
+/// The widgets of that kind that can be seen on and below a node.
+template <class T>
+std::vector<T*> Visible(const Node& node) {
+    std::vector<T*> found;
+    if (T* widget = node.Get<T>(); widget && !widget->VisibleRect().IsEmpty()) found.push_back(widget);
+    for (const Node* child : node.children()) std::ranges::copy(Visible<T>(*child), std::back_inserter(found));
+    return found;
+}
+
 /// A run with one panel to build on. The test fails if the kit asks for art or sound that does not exist.
 class KitTest : public RuntimeTest {
 protected:
@@ -40,15 +49,6 @@ protected:
     }
 
     Ref<Node> panel = Canvas::CreatePanel(Canvas::CreateRoot(), "Panel", 0);
-
-private:
-    template <class T>
-    static std::vector<T*> Visible(const Node& node) {
-        std::vector<T*> found;
-        if (T* widget = node.Get<T>(); widget && !widget->VisibleRect().IsEmpty()) found.push_back(widget);
-        for (const Node* child : node.children()) std::ranges::copy(Visible<T>(*child), std::back_inserter(found));
-        return found;
-    }
 };
 
 }  // namespace luminar

@@ -9,7 +9,8 @@ namespace luminar {
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 680;
+/// As wide as the narrowest screen shows whole.
+constexpr int DIALOG_WIDTH = 630;
 constexpr int DIALOG_HEIGHT = 480;
 constexpr int BUTTON_WIDTH = 180;
 constexpr Vec3 BUTTON_RETRY_POS{-190, -10, 0};

@@ -1,0 +1,117 @@
+#include "matchview/dialogs/GameDailyRetireConfirmDialog.h"
+#include "matchview/dialogs/GameDissconnectWaitDialog.h"
+#include "matchview/dialogs/GameLeaveConfirmDialog.h"
+#include "matchview/dialogs/GameRetryConfirmDialog.h"
+#include "matchview/dialogs/GameSelectBoardDialog.h"
+#include "tests/results/ResultTest.h"
+
+namespace luminar {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using MatchDialogTest = ResultTest;
+
+TEST_F(MatchDialogTest, LeavingShowsTheLifeGoFirst) {
+    auto& dialog = GameLeaveConfirmDialog::CreateHidden(panel, Noting("leave"), Noting("cancel"));
+    dialog.SetViewLife(true, GameMode::ONLINE_RANKING);
+    Await(dialog.Show());
+    StepFrames(2);
+    EXPECT_TRUE(Sees("ランキングポイント"));
+    TapSprite("text_leave");
+    TapSprite("text_cancel");
+    StepSeconds(0.9);
+    EXPECT_THAT(calls, IsEmpty());
+    StepSeconds(1.5);
+    EXPECT_THAT(calls, ElementsAre("leave"));
+    EXPECT_THAT(Shown("heart_on"), SizeIs(2));
+}
+
+TEST_F(MatchDialogTest, ARetryIsALossFromTheSecondMoveOnAndCannotBeTakenBack) {
+    auto& dialog =
+        GameRetryConfirmDialog::CreateHidden(panel, Noting("count"), Noting("retry"), Noting("cancel"), true);
+    const auto retry = [&](RetriedGame game) {
+        calls.clear();
+        dialog.game = game;
+        Await(dialog.Show());
+        StepFrames(2);
+        TapSprite("text_retry");
+        TapSprite("text_cancel");
+        StepSeconds(1.5);
+        EXPECT_THAT(calls, ElementsAre("count", "retry"));
+    };
+    retry({.turn = 1});
+    retry({.gameMode = GameMode::LOCAL_FRIEND, .turn = 9});
+    EXPECT_THAT(Asked("challenge/finish"), IsEmpty());
+
+    retry({.stone = GridState::WHITE, .turn = 2});
+    EXPECT_EQ(Sent("challenge/finish", "level stone bnum wnum result life"),
+              "level=1 stone=2 bnum=64 wnum=0 result=2 life=1");
+    retry({.gameMode = GameMode::DAILY, .turn = 2, .dailyDate = DateTime::From(2026, 5, 31)});
+    EXPECT_EQ(Sent("daily/finish", "did bnum wnum"), "did=20260531 bnum=0 wnum=64");
+}
+
+TEST_F(MatchDialogTest, TheDailyRetryNeedsASecondLife) {
+    auto& dialog =
+        GameDailyRetireConfirmDialog::CreateHidden(panel, nullptr, Noting("retry"), Noting("on"), Noting("off"));
+    global.nowLife = 1;
+    Await(dialog.Show());
+    StepFrames(2);
+    TapSprite("text_retry");
+    StepSeconds(1);
+    EXPECT_FALSE(dialog.active());
+    EXPECT_THAT(calls, IsEmpty());
+
+    global.nowLife = 2;
+    TapSprite("close");
+    StepSeconds(1.5);
+    TapSprite("text_retry");
+    EXPECT_THAT(calls, ElementsAre("retry"));
+}
+
+TEST_F(MatchDialogTest, TheMeterReportsOnlyWhenItHasRunOutForSomebody) {
+    using Mode = GameDissconnectWaitDialog::Mode;
+    const auto noteId = [this](std::string userId) { calls.push_back(userId); };
+    auto& dialog = GameDissconnectWaitDialog::CreateHidden(panel, noteId, nullptr, nullptr, nullptr);
+    dialog.SetMode(Mode::BAR);
+    dialog.Run(dialog.Show(true));
+    dialog.SetTargetUserId("early");
+    StepSeconds(19);
+    dialog.Run(dialog.Hide());
+    dialog.SetTargetUserId("hiding");
+    StepSeconds(3);
+
+    dialog.SetTargetUserId("-1");
+    Await(dialog.Show(true));
+    StepSeconds(21);
+    EXPECT_THAT(calls, IsEmpty());
+    dialog.SetTargetUserId("late");
+    EXPECT_THAT(calls, ElementsAre("late"));
+
+    Await(dialog.Hide());
+    dialog.SetMode(Mode::CONFIRM);
+    Await(dialog.Show(true));
+    StepSeconds(21);
+    dialog.SetTargetUserId("asking");
+    EXPECT_THAT(calls, ElementsAre("late"));
+}
+
+TEST_F(MatchDialogTest, APictureThatCannotBeLoadedIsNeitherChosenNorATrap) {
+    auto& dialog =
+        GameSelectBoardDialog::CreateHidden(panel, 2, [this](int) { calls.push_back("decide"); }, Noting("cancel"));
+    dialog.Show();
+    StepSeconds(0.5);
+    EXPECT_TRUE(Sees("Loading"));
+    TapSprite("text_change");
+    StepSeconds(3);
+    TapSprite("text_change");
+    TapSprite("text_cancel");
+    EXPECT_THAT(calls, ElementsAre("cancel"));
+}
+
+}  // namespace
+
+}  // namespace luminar

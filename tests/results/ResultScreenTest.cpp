@@ -1,0 +1,175 @@
+#include "base/Numbers.h"
+#include "collection/data/CollectionDataManager.h"
+#include "modes/data/ArcadeData.h"
+#include "modes/data/DailyDataManager.h"
+#include "online/data/GameBattleSaveData.h"
+#include "results/GameResultManager.h"
+#include "tests/results/ResultTest.h"
+
+namespace luminar {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class ResultScreenTest : public ResultTest {
+protected:
+    void Create(GameMode mode, GameSetUp setUp) {
+        global.gameMode = mode;
+        screen = GameResultManager::Create(panel, 1, GameResultManager::ViewTypeOf(mode));
+        screen->SetGameController({.onNext = Noting("next"), .onRetry = Noting("retry"), .onBack = Noting("back")});
+        screen->setUp() = std::move(setUp);
+    }
+
+    /// Lets the whole result be told.
+    void Show(GameOutcome outcome) {
+        screen->Show(std::move(outcome));
+        StepSeconds(11);
+    }
+
+    /// The side of the screen on which the only flag flies: -1 for the player's.
+    int FlagSide() const {
+        const auto flags = Shown("red_flag");
+        return flags.size() != 1 ? 0 : flags[0]->CanvasRect().Centre().x < 0 ? -1 : 1;
+    }
+
+    void CreateDaily(DateTime date) {
+        Create(GameMode::DAILY, {.userIdBlack = "1", .userIdWhite = "-2", .dailyDate = date});
+    }
+
+    static GameOutcome DailyWin() {
+        return {.numBlack = 40, .numWhite = 24, .turn = 60, .getPieceList = {0}, .hasPieceList = {1, 0}};
+    }
+
+    Ref<GameResultManager> screen;
+};
+
+TEST_F(ResultScreenTest, LadderGamesAreBookedAndReportedFromThePlayersSide) {
+    Create(GameMode::ARCADE, {.userIdBlack = "-2", .userIdWhite = "1", .aiLevel = 4});
+    const ArcadeData::Data& level = *ArcadeData::instance().GetData(4);
+    constexpr char FIELDS[] = "level status stone bnum wnum turn ptime result history";
+
+    Show({.numBlack = 13, .numWhite = 51, .turn = 60, .playTime = 61.9f, .history = "game"});
+    EXPECT_EQ(Sent("challenge/finish", FIELDS),
+              "level=5 status=3 stone=2 bnum=13 wnum=51 turn=60 ptime=61 result=1 history=game");
+    EXPECT_TRUE(Sees("80%"));
+    EXPECT_THAT(Shown("result_star_on"), SizeIs(3));
+    EXPECT_EQ(FlagSide(), -1);
+    EXPECT_THAT(Shown("heart_on"), SizeIs(3));
+
+    Show({.numBlack = 64, .numWhite = 0, .retireFlg = true, .turn = 9});
+    EXPECT_EQ(Sent("challenge/finish", "status result history"), "status=0 result=2 history=-");
+    EXPECT_EQ(FlagSide(), 1);
+    EXPECT_THAT(Shown("tweet"), IsEmpty());
+    EXPECT_THAT(Shown("heart_on"), SizeIs(2));
+
+    Show({.numBlack = 32, .numWhite = 32, .turn = 60});
+    EXPECT_THAT(Shown("result_flag_text_draw"), SizeIs(1));
+    EXPECT_THAT(Shown("red_flag"), IsEmpty());
+    EXPECT_THAT((std::vector{level.starGetNumMax, level.occupationMax, level.winNumWhite, level.loseNum,
+                             level.perfectLoseNum, level.drawNum}),
+                ElementsAre(3, 80, 1, 1, 1, 1));
+}
+
+TEST_F(ResultScreenTest, ADayWithoutAPieceIsLostWhateverTheDiscs) {
+    CreateDaily(DateTime::From(2026, 6, 3));
+    Show({.numBlack = 32, .numWhite = 32, .turn = 60, .getPieceList = {0}, .hasPieceList = {0, 0}});
+    EXPECT_TRUE(Sees("勝利しないとピースは獲得できません"));
+    EXPECT_EQ(global.localUseLifeNumber, 1);
+
+    Show({.numBlack = 40, .numWhite = 24, .turn = 60, .hasPieceList = {0, 0}});
+    EXPECT_EQ(FlagSide(), 1);
+    EXPECT_THAT(Shown("result_flag_text_draw"), IsEmpty());
+    EXPECT_EQ(Sent("daily/finish", "did result piece"), "did=20260603 result=1 piece=0,0");
+    EXPECT_EQ(global.localUseLifeNumber, 1) << "the server takes no life for that report";
+    EXPECT_EQ(CollectionDataManager::instanse().GetAllCollectionPieceNum(), 0);
+}
+
+TEST_F(ResultScreenTest, ADailyGameGivenUpAtOnceIsNotReported) {
+    CreateDaily(DateTime::From(2026, 6, 3));
+    Show({.numWhite = 2, .retireFlg = true, .turn = 1, .hasPieceList = {0}});
+    EXPECT_THAT(Asked("daily/finish"), IsEmpty());
+    EXPECT_THAT(Shown("heart_on"), SizeIs(3));
+
+    Show({.numWhite = 5, .retireFlg = true, .turn = 2, .hasPieceList = {0}});
+    EXPECT_EQ(Sent("daily/finish", "bnum wnum result"), "bnum=0 wnum=64 result=2");
+}
+
+TEST_F(ResultScreenTest, ADailyGameThatOutlastsItsMonthStaysOnItsDay) {
+    CreateDaily(DateTime::From(2026, 5, 30));
+    Show(DailyWin());
+    EXPECT_EQ(Sent("daily/finish", "did"), "did=20260530");
+    EXPECT_EQ(DailyDataManager::instance().GetDailyData(30)->GetPieceNum(), 0);
+    EXPECT_EQ(CollectionDataManager::instanse().GetAllCollectionPieceNum(), 1);
+
+    Show({.numBlack = 24, .numWhite = 40, .turn = 60, .hasPieceList = {0, 0}});
+    TapSprite("retry");
+    StepSeconds(0.5);
+    EXPECT_TRUE(Sees("月が変わっているため"));
+    Tap({0, 0});
+    StepSeconds(0.5);
+    EXPECT_THAT(calls, ElementsAre("next"));
+}
+
+TEST_F(ResultScreenTest, APictureWaitsForUploadUntilTheServerTakesIt) {
+    CreateDaily(DateTime::From(2026, 6, 3));
+    Answer("collection/save", Json(410));
+    Show(DailyWin());
+    EXPECT_THAT(Asked("collection/save"), SizeIs(1));
+    EXPECT_THAT(CollectionDataManager::instanse().sendDataList(), SizeIs(1));
+
+    Answer("collection/save", Json(200));
+    Show({.numBlack = 24, .numWhite = 40, .turn = 60, .hasPieceList = {1, 0}});
+    EXPECT_EQ(Sent("collection/save", "id"), "id=1001");
+    EXPECT_THAT(CollectionDataManager::instanse().sendDataList(), IsEmpty());
+}
+
+TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
+    struct Case {
+        const char* black;
+        int numBlack;
+        bool retired;
+        bool waitingForOpponent;
+        const char* message;
+        int reports;
+        int livesSpent;
+    };
+    Create(GameMode::ONLINE_FREE, {});
+    for (const Case& game : {
+             Case{"1", 40, false, false, "勝利したので", 1, 0},
+             Case{"1", 64, true, false, "対戦相手が投了しました。", 1, 0},
+             Case{"1", 32, false, false, "勝利しないと", 1, 1},
+             Case{"1", 0, true, false, "勝利しないと", 0, 1},
+             Case{"1", 10, false, true, "コンピュータ戦では", 0, 0},
+             Case{"7", 0, true, false, "プレイヤーが投了しました。", 0, 0},
+         }) {
+        SCOPED_TRACE(game.message);
+        const int earlier = Count(Asked("gme/top"));
+        global.localUseLifeNumber = 0;
+        screen->setUp() = {.userIdBlack = game.black, .userIdWhite = "-2", .waitNpcPlayFlg = game.waitingForOpponent};
+        Show({.numBlack = game.numBlack, .numWhite = 64 - game.numBlack, .retireFlg = game.retired});
+        EXPECT_TRUE(screen->isViewEnd());
+        EXPECT_TRUE(Sees(game.message));
+        EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
+        EXPECT_EQ(global.localUseLifeNumber, game.livesSpent);
+    }
+}
+
+TEST_F(ResultScreenTest, ATournamentGameEarnsPointsAndOffersNoRematch) {
+    Create(GameMode::ONLINE_RANKING, {.userIdBlack = "-2", .userIdWhite = "1"});
+    Show({.numBlack = 40, .numWhite = 24, .thinkingTime = 35, .stampCounter = 4});
+    EXPECT_EQ(Sent("gme/top", "gt stone result rta nsa"), "gt=12 stone=2 result=2 rta=35 nsa=4");
+    EXPECT_EQ(GameBattleSaveData::instance().GetParam(GameBattleSaveData::ParamType::TOURNAMENT_GET_VIEW_POINT), 38);
+    EXPECT_THAT(Shown("next"), IsEmpty());
+
+    Await(screen->ShowLoseButton());
+    EXPECT_THAT(Shown("retry"), IsEmpty());
+    TapSprite("next");
+    EXPECT_THAT(calls, ElementsAre("back"));
+}
+
+}  // namespace
+
+}  // namespace luminar
