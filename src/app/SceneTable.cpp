@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
 #include "title/TitleController.h"
+#include "title/options/OptionController.h"
 
 namespace luminar {
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
 
     // The title and its options
     Scenes::Register(Constants::SCENE_NAME_TITLE, TitleController::BuildScene);
+    Scenes::Register(Constants::SCENE_NAME_OPTION, OptionController::BuildScene);
 
     // The match
     Scenes::Register(Constants::SCENE_NAME_GAME, GameController::BuildScene);

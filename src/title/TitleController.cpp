@@ -18,7 +18,17 @@
 #include "platform/widgets/Canvas.h"
 #include "title/TitleMenuActions.h"
 #include "title/data/TitleRequest.h"
+#include "title/links/LinkFlow.h"
 #include "title/menu/TitleSelectObject.h"
+#include "title/notices/GiftFlow.h"
+#include "title/notices/MissionFlow.h"
+#include "title/notices/ModerationFlow.h"
+#include "title/notices/NewsFlow.h"
+#include "title/present/PresentFlow.h"
+#include "title/profile/ProfileChangeFlow.h"
+#include "title/profile/RegistrationFlow.h"
+#include "title/resume/ResumeFlow.h"
+#include "title/review/ReviewFlow.h"
 #include "title/stage/TitleAnimeObject.h"
 #include "title/stage/TitleCamera.h"
 #include "title/stage/TitleCameraAnimetor.h"
@@ -63,11 +73,12 @@ void TitleController::OnWake() {
 
 void TitleController::ChangeState(State next) {
     if (current == State::WAIT) SetHitEnable(false);
-    StartState(std::exchange(current, next));
+    current = next;
+    StartState();
     RefreshDebugLabel();
 }
 
-void TitleController::StartState(State /*prevState*/) {
+void TitleController::StartState() {
     switch (current) {
     case State::INIT: Run(StartInit()); break;
     case State::BOOT_ANIME: Run(StartBootAnime()); break;
@@ -75,7 +86,9 @@ void TitleController::StartState(State /*prevState*/) {
     case State::NEXT_SCENE: Run(TransitionController::LeaveTo(nextScene)); break;
     case State::SHOW_MSG_DIALOG:
     case State::SHOW_MSG_DIALOG_CHAIN: Run(StartShowMsgDialog()); break;
-    default: ChangeState(State::WAIT);
+    default:
+        // The state is copied, because a flow may change it at once.
+        ForEachPart([entered = current](TitleFlow& flow) { flow.StartState(entered); }, flows);
     }
 }
 
@@ -125,7 +138,29 @@ void TitleController::CreateParts() {
     if (Application::IsDebugBuild() && GlobalData::instance().devflgViewDebStr) CreateDebugLabel();
 }
 
-void TitleController::CreateFlows() {}
+template <class Flow>
+Flow& TitleController::AddFlow() {
+    Flow& flow = node().Add<Flow>(*this);
+    flow.Init();
+    flows.emplace_back(flow);
+    return flow;
+}
+
+void TitleController::CreateFlows() {
+    // On arrival
+    AddFlow<GiftFlow>();
+    AddFlow<NewsFlow>();
+    AddFlow<ModerationFlow>();
+    AddFlow<MissionFlow>();
+    AddFlow<ReviewFlow>();
+    // Behind the start button
+    AddFlow<ResumeFlow>();
+    AddFlow<RegistrationFlow>();
+    // From the menu
+    AddFlow<PresentFlow>();
+    AddFlow<LinkFlow>();
+    menuActions->onNameChange = Bind(&AddFlow<ProfileChangeFlow>(), &ProfileChangeFlow::OfferNameChange);
+}
 
 void TitleController::CreateDebugLabel() {
     labelDebug = CommonNGUILabel::Create(panelTop, LABEL_DEBUG_PARAM).At({10 - Canvas::Width() / 2, -100, 0});
@@ -220,6 +255,10 @@ void TitleController::OnUpGameStart() {
     PlaySe(SeType::SELECT_1);
     effectStart->Hide();
     StopLensFlare();
+    if (ResumeFlow::CheckBreakData()) return ChangeState(State::SHOW_BREAK_GAME_CONFIRM);
+    if (!UserData::instance().GetParam(UserData::SaveType::CUSTOMER_CODE_FLG)) {
+        return ChangeState(State::SHOW_INIT_USER_INFO_CAHNGE_DIALOG);
+    }
     Run(StartAnimeModeSelect());
 }
 

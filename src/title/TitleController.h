@@ -6,6 +6,7 @@
 namespace luminar {
 
 class CommonLensFlare;
+class TitleFlow;
 class TitleMenuActions;
 class TitleSelectObject;
 class TitleStartEffect;
@@ -31,7 +32,7 @@ private:
     void OnWake() override;
     void Start() override { ChangeState(State::INIT); }
 
-    void StartState(State prevState);
+    void StartState();
     Routine StartInit();
     Routine StartBootAnime();
     void StartWait();
@@ -39,6 +40,8 @@ private:
 
     void CreateParts();
     void CreateFlows();
+    template <class Flow>
+    Flow& AddFlow();
     void CreateDebugLabel();
     void RefreshDebugLabel();
     Routine ResetRealtime();
@@ -63,6 +66,7 @@ private:
     Ref<CommonNGUISprite> spVelmoraLogo;
     Ref<CommonNGUILabel> labelDebug;
     Ref<TitleMenuActions> menuActions;
+    std::vector<Ref<TitleFlow>> flows;
 
     State current = State::INIT;
     std::string nextScene;

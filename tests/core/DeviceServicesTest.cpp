@@ -44,7 +44,7 @@ TEST_F(DeviceServicesTest, APickedPictureBecomesAnIconAndAnythingElseLeavesNone)
         return ReadFile(icon.value());
     };
     EXPECT_EQ(Image::Decode(*pick(Image{300, 200, Bytes(300 * 200 * 4, 255)}.EncodePng()))->width, 128);
-    EXPECT_FALSE(pick(ToBytes("a letter")));
+    EXPECT_TRUE(pick(ToBytes("a letter"))->empty());
 }
 
 TEST_F(DeviceServicesTest, AScreenshotEndsUpAmongThePictures) {

@@ -29,13 +29,22 @@ bool CanTouch(Player& player, std::string_view name) {
     return Offers(player.See(), name);
 }
 
+void RegisterName(Player& player, std::string_view name) {
+    player.Do(fmt::format("tap object InputObject\ntype {}\nsubmit", name));
+    player.Do("tap sprite button_text_decide_jp\nwait text で名前登録を行います\ntap sprite button_text_decide_jp");
+    player.Do("tap object CommonNGUIButtonClose");
+}
+
 void ReachMenu(Player& player) {
     player.Do("wait scene Title");
     for (int look = 0; look < MOST_LOOKS; ++look) {
         const nlohmann::json sight = player.See();
         if (Offers(sight, "ArrowLeft")) return;
         if (Offers(sight, "GameStart")) player.Do("tap object GameStart");
-        if (Offers(sight, "CommonNGUIDialog")) player.Do("tap object CommonNGUIDialog");
+        if (Offers(sight, "TitleInitUserInfoChangeDialog")) RegisterName(player);
+        for (const std::string message : {"CommonNGUIDialog", "NewsDialog", "MissionClearDialog"}) {
+            if (Offers(sight, message)) player.Do("tap object " + message);
+        }
         player.Do("run 0.3");
     }
     throw std::runtime_error("the menu never took touches; on the screen: " + Join(player.Labels(), " | "));

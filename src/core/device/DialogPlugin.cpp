@@ -42,6 +42,7 @@ void DialogPlugin::OnPicked(std::optional<Path> chosen) {
         Log::Warning("the chosen file makes no icon: {}", made.error());
         std::error_code ignored;
         std::filesystem::remove(icon, ignored);  // an earlier choice must not pass for this one
+        if (std::filesystem::exists(*chosen, ignored)) std::ignore = WriteFileAtomically(icon, {});
     }
     Finish(icon);
 }

@@ -15,7 +15,7 @@ public:
     static DialogPlugin& instance();
 
     /// `answer` is called once, unless another question replaces this one. The file at its path is the chosen picture
-    /// as a PNG of the icon's size; there is none when what was chosen is no picture or is too large.
+    /// as a PNG of the icon's size. It is empty when the choice is no picture or too large, and missing when that is.
     void ShowFileSelectDialog(Answer answer);
 
     void Finish(Path filePath) { onFinish.CallOnce(std::move(filePath), false); }

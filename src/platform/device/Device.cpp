@@ -99,7 +99,7 @@ std::string Device::OperatingSystem() {
 }
 
 std::string Device::Model() {
-    return fmt::format("Desktop {}", SystemNames().machine);
+    return "Luminar PC";
 }
 
 bool Device::IsNetworkReachable() {

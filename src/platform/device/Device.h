@@ -15,6 +15,7 @@ public:
     /// Random, made once for each profile. It is the account's secret: never log it.
     static std::string UniqueId();
     static std::string OperatingSystem();
+    /// Other players see it in place of a name that is not to be shown, so it says nothing about the machine.
     static std::string Model();
     /// Whether the backend could be reached at all. Loopback always can.
     static bool IsNetworkReachable();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/dialogs/CommonNGUIDialog.h"
+
+namespace luminar {
+
+/// The window in which the player reads a gift's message or a piece of news, a page to a tap.
+class NewsDialog final : public View<NewsDialog, CommonNGUIDialog> {
+public:
+    void Init();
+    /// Appears, and ends when the last page has been tapped away. Run it on something else.
+    Routine Read(std::string title, std::vector<std::string> pages);
+
+private:
+    Ref<CommonNGUILabel> labelTitle;
+};
+
+}  // namespace luminar

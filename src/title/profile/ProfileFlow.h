@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/Files.h"
+#include "title/TitleFlow.h"
+
+namespace luminar {
+
+class InheritConfirmDialog;
+
+/// What the first registration and later changes of name and icon have in common: the requests, and what follows them.
+class ProfileFlow : public TitleFlow {
+public:
+    using TitleFlow::TitleFlow;
+
+protected:
+    /// The image picker's answer: an icon, or else what the player is to be told.
+    using PickedIcon = Result<Bytes>;
+
+    void PickIcon(Callback<PickedIcon> onAnswer);
+    /// When the server takes it, it is the player's icon everywhere.
+    Routine ConnectChangeUserIcon(Bytes iconBytes);
+    /// Says why the server has refused a name.
+    void TellNameError(State next);
+    /// The name is one half of what moves an account, so the player is shown both whenever it changes.
+    void ShowTransferData(Action onClosed);
+
+private:
+    Routine CloseTransferData(Action onClosed);
+
+    Ref<InheritConfirmDialog> dialogInheritConfirm;
+};
+
+}  // namespace luminar
