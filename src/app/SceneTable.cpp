@@ -5,6 +5,8 @@
 #include "client/TransitionController.h"
 #include "core/Constants.h"
 #include "match/GameController.h"
+#include "online/lobby/LobbyController.h"
+#include "online/reconnect/ReconnectController.h"
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
 #include "title/TitleController.h"
@@ -25,6 +27,8 @@ void RegisterScenes() {
     Scenes::Register(Constants::SCENE_NAME_GAME, GameController::BuildScene);
 
     // Online play
+    Scenes::Register(Constants::SCENE_NAME_LOBBY, LobbyController::BuildScene);
+    Scenes::Register(Constants::SCENE_NAME_RECONNECT, ReconnectController::BuildScene);
 
     // Friends
 

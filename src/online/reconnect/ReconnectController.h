@@ -7,7 +7,7 @@
 
 namespace luminar {
 
-class LoadAnimeObject;
+class ConnectDialog;
 
 /// Brings the player back into an interrupted online game: it rejoins the saved room and asks its master for the seat.
 /// Failing that, a free or ranked game goes on against the computer, and any other is given up.
@@ -44,7 +44,7 @@ private:
 
     Ref<CommonNGUIButton> buttonReconnect;
     Ref<CommonNGUIButton> buttonToTitle;
-    Ref<LoadAnimeObject> objLoad;
+    Ref<ConnectDialog> objLoad;
     Ref<CommonNGUILabel> labelDebug;
     State state = State::INIT;
     std::optional<TimeChecker> timerCanGameBack;

@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 
 #include <SDL_video.h>
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
@@ -111,6 +112,18 @@ bool Device::IsNetworkReachable() {
     }
     freeifaddrs(interfaces);
     return reachable;
+}
+
+std::vector<std::string> Device::NetworkAddresses() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return {};
+    std::vector<std::string> addresses;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || entry->ifa_flags & IFF_LOOPBACK) continue;
+        addresses.emplace_back(inet_ntoa(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr));
+    }
+    freeifaddrs(interfaces);
+    return addresses;
 }
 
 void Device::OpenAddress(std::string_view address) {

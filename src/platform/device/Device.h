@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Files.h"
 #include "platform/scene/Callback.h"
@@ -19,6 +20,8 @@ public:
     static std::string Model();
     /// Whether the backend could be reached at all. Loopback always can.
     static bool IsNetworkReachable();
+    /// The machine's own IPv4 addresses, but for loopback.
+    static std::vector<std::string> NetworkAddresses();
 
     /// Hands a web, mail or store address to the desktop's opener. Other schemes are refused.
     static void OpenAddress(std::string_view address);

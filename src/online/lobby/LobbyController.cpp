@@ -1,0 +1,251 @@
+#include "online/lobby/LobbyController.h"
+
+#include "client/ConnectJsonObject.h"
+#include "client/TransitionController.h"
+#include "core/GlobalData.h"
+#include "friends/InvitationDialog.h"
+#include "modes/lives/ItemPurchaserManager.h"
+#include "online/lobby/info/LobbyBaseInfoViewer.h"
+#include "online/lobby/info/LobbyConnectWarnningDialog.h"
+#include "online/lobby/members/LobbyFriendSelectDialog.h"
+#include "online/lobby/password/LobbyPasswordConfirmDialog.h"
+#include "online/lobby/password/LobbyPasswordInputViewer.h"
+#include "online/lobby/rooms/LobbyRoomViewer.h"
+#include "online/rules/RuleConfirmDialog.h"
+#include "online/rules/RuleSelectOnlineDialog.h"
+#include "online/session/GamePlayerData.h"
+#include "online/session/PhotonErrorDisconnectDialog.h"
+#include "online/session/RPCManager.h"
+#include "online/session/Realtime.h"
+#include "records/data/EventDataMaser.h"
+#include "title/data/OptionData.h"
+#include "title/data/TitleRequest.h"
+#include "ui/dialogs/ConnectDialog.h"
+#include "ui/dialogs/HelpInfoDialog.h"
+#include "ui/screen/AllFadeObject.h"
+#include "ui/sound/SoundManager.h"
+
+namespace luminar {
+namespace {
+
+using Outcome = LobbyMatchmaker::Outcome;
+
+constexpr int MESSAGE_WIDTH = 540;
+constexpr int MESSAGE_HEIGHT = 300;
+constexpr char DIA_COM_ERR_CON_P_COMMON_MSG[] = "エラーが発生しました。\nタイトルに戻ります。";
+constexpr char DIA_COM_ERR_CON_P_MAX_CCU_MSG[] =
+    "現在サーバーが混み合っています\n時間をおいて接続してください。\nタイトルに戻ります。";
+constexpr char DIA_COM_ERR_CON_P_CREATE_ROOM_MSG[] = "部屋の作成に失敗しました。";
+constexpr char DIA_COM_ERR_CON_P_DOES_NOT_EXIST_MSG[] = "部屋がなくなっているため\n入室できませんでした。";
+constexpr char FRIEND_LIST_ERROR_MSG[] = "通信エラーが発生しました。\nタイトルに戻ります。";
+constexpr char PASSWORD_NG_MSG[] = "合言葉を入力してください。";
+constexpr char BLOCK_ROOM_TEXT[] = "指定した部屋は終了しました。\n別の部屋に入室するか\n作成ボタンを押して下さい。";
+
+PhotonConnectManager& Connection() {
+    return RPCManager::instance().pcm();
+}
+
+bool HasLifeToPlay() {
+    return EventDataMaser::instanse().CheckLifeFreeEvent() || GlobalData::instance().GetLifeNow() > 0;
+}
+
+}  // namespace
+
+void LobbyController::Start() {
+    gameMode = GlobalData::instance().gameMode;
+    BuildScreen();
+    matchmaker.emplace(gameMode, connectObject);
+    roomListUpdateTime.SetZero();
+    Connection().ClearErrorDCFlg();
+    Realtime().SetLocalProperties(GamePlayerData::CreateCustomPlayerProperties());
+    SoundManager::instance().PlayBgm(BgmType::ALL);
+    AllFadeObject::instance().Run(Uncover());
+
+    switch (gameMode) {
+    case GameMode::ONLINE_RANKING: return ChangeState(State::INIT_ONLINE_RANKING);
+    case GameMode::ONLINE_FRIEND: return ChangeState(State::INIT_FRIEND);
+    case GameMode::ONLINE_PASSWORD: return ChangeState(State::INIT_PASSWORD);
+    default: return ChangeState(State::INIT_ONLINE_FREE);
+    }
+}
+
+void LobbyController::ChangeState(State next) {
+    state = next;
+    switch (next) {
+    case State::INIT: break;
+    case State::INIT_ONLINE_RANKING: InitOnlineRanking(); break;
+    case State::INIT_ONLINE_FREE: InitOnlineFree(); break;
+    case State::INIT_FRIEND: InitFriend(); break;
+    case State::INIT_PASSWORD: InitPassword(); break;
+    case State::WAIT: StartWait(); break;
+    case State::SELECT_FRIEND: Run(OpenDialog(dialogFriendSelect)); break;
+    case State::CONNECT_GET_FRIND_LIST: Run(StartConnectGetFriendList()); break;
+    case State::CONNECT_LOBBY: Run(Connect(matchmaker->ConnectLobby())); break;
+    case State::CONNECT_RANDOM_ROOM: Run(Connect(matchmaker->ConnectRandomRoom())); break;
+    case State::CONNECT_JOIN_ROOM: Run(Connect(matchmaker->ConnectJoinRoom(targetJoinRoomInfo.name))); break;
+    case State::CONNECT_CREATE_FRIEND_ROOM:
+        Run(Connect(matchmaker->CreateFriendRoom(dialogFriendSelect->GetSelectUserIds())));
+        break;
+    case State::CONNECT_CREATE_PASSWORD_ROOM: Run(Connect(matchmaker->CreatePasswordRoom(password))); break;
+    case State::DIALOG_COMMON: Run(Tell(PASSWORD_NG_MSG, State::WAIT)); break;
+    case State::DIALOG_CON_WNG: Run(OpenDialog(dialogConnectWarning)); break;
+    case State::DIALOG_INVITE: Run(OpenDialog(dialogInvitation)); break;
+    case State::TO_TITLE: Run(StartToTitle()); break;
+    case State::TO_GAME: Run(TransitionController::LeaveTo(Constants::SCENE_NAME_GAME)); break;
+    }
+}
+
+void LobbyController::Step() {
+    if (dialogDCErrer->active() || state == State::TO_TITLE || state == State::TO_GAME) return;
+    if (Connection().errorDisconnectFlg()) return OnConnectionLost();
+    if (state == State::WAIT && Connection().roomListUpdateFlg && roomListUpdateTime.isTimeOver()) SetRoomList();
+}
+
+void LobbyController::StartWait() {
+    fadeObj->Undim();
+    if (IsRanked()) ShowRuleSelectDialog(true);
+}
+
+void LobbyController::SetRoomList() {
+    Connection().roomListUpdateFlg = false;
+    roomListUpdateTime.Set(Constants::LOBBY_LIST_UPDATE_TIME);
+    if (viewerRoom) viewerRoom->SetRoomList(Connection().roomList);
+    viewerInfo->SetConnectPlayerNum(Realtime().playerCount());
+}
+
+Routine LobbyController::StartConnectGetFriendList() {
+    fadeObj->Dim();
+    co_await connectObject->Request(ConnectType::GET_FLIEND_LIST);
+    if (connectObject->errorFlg) co_return co_await Tell(FRIEND_LIST_ERROR_MSG, State::TO_TITLE);
+    dialogFriendSelect->UpdateList();
+    ChangeState(State::CONNECT_LOBBY);
+}
+
+Routine LobbyController::Connect(Routine attempt) {
+    fadeObj->Dim();
+    Run(dialogConnect->Show(FADE_TIME));
+    co_await attempt;
+    co_await dialogConnect->Hide(FADE_TIME);
+
+    switch (matchmaker->outcome()) {
+    case Outcome::SUCCESS: co_return state == State::CONNECT_LOBBY ? OnLobbyJoined() : ChangeState(State::TO_GAME);
+    case Outcome::NOT_CREATED: co_return co_await Tell(DIA_COM_ERR_CON_P_CREATE_ROOM_MSG, State::WAIT);
+    case Outcome::ROOM_GONE: co_return co_await Tell(DIA_COM_ERR_CON_P_DOES_NOT_EXIST_MSG, State::WAIT);
+    case Outcome::BLOCKED:
+        LobbyRoomViewer::AddBlockRoom(targetJoinRoomInfo.name);
+        co_await ShowMessage(BLOCK_ROOM_TEXT);
+        co_return ChangeState(State::WAIT);
+    case Outcome::SERVICE_FULL:
+        TitleRequest::instance().viewTitleFlg = true;
+        co_return co_await Tell(DIA_COM_ERR_CON_P_MAX_CCU_MSG, State::TO_TITLE);
+    case Outcome::FAILED:
+        TitleRequest::instance().viewTitleFlg = true;
+        co_return co_await Tell(DIA_COM_ERR_CON_P_COMMON_MSG, State::TO_TITLE);
+    }
+}
+
+void LobbyController::OnLobbyJoined() {
+    viewerInfo->SetConnectPlayerNum(Realtime().playerCount());
+    ChangeState(LobbyConnectWarnningDialog::IsDue() ? State::DIALOG_CON_WNG : State::WAIT);
+}
+
+Routine LobbyController::Tell(std::string msg, State nextState) {
+    co_await ShowMessage(msg, MESSAGE_WIDTH, MESSAGE_HEIGHT);
+    ChangeState(nextState);
+}
+
+void LobbyController::OnConnectionLost() {
+    StopAllRoutines();
+    dialogConnect->SetActive(false);
+    // The picker's list has a panel of its own, and would show through the notice.
+    if (dialogFriendSelect) dialogFriendSelect->Hide();
+    fadeObj->Dim();
+    Run(dialogDCErrer->Show(""));
+}
+
+void LobbyController::OnJoinRoom(const RoomInfo& room) {
+    if (state != State::WAIT) return;
+    targetJoinRoomInfo = room;
+    ShowRuleConfirmDialog();
+}
+
+void LobbyController::CheckPassword(std::string pass) {
+    if (pass.empty()) return ChangeState(State::DIALOG_COMMON);
+    password = pass;
+    OptionData::instance().SetOptionParam(OptionData::OptionType::PASSWORD, password);
+
+    const auto hideThen = [this](Action next) {
+        return Bind(this, &LobbyController::HideThen, dialogPassConfirm, next);
+    };
+    const PhotonConnectManager::RoomList& rooms = Connection().roomList;
+    const auto found = std::ranges::find(
+        rooms, password, [](const auto& entry) { return RoomProperties::GetPasswordPropertie(entry.second); });
+    if (found != rooms.end()) {
+        targetJoinRoomInfo = found->second;
+        dialogPassConfirm->SetFound(password, hideThen(Bind(this, &LobbyController::ShowRuleConfirmDialog)));
+    } else {
+        dialogPassConfirm->SetNotFound(password, hideThen(Bind(this, &LobbyController::ShowRuleSelectDialog, true)));
+    }
+    Run(OpenDialog(dialogPassConfirm));
+}
+
+void LobbyController::ShowRuleSelectDialog(bool canGameStartButton) {
+    // The ranked lobby is nothing but this dialog, so there is nothing to dim.
+    if (!IsRanked()) fadeObj->Dim();
+    dialogRuleSelectOnline->SetGameStartButtonActive(canGameStartButton);
+    dialogRuleSelectOnline->Show();
+}
+
+void LobbyController::ShowRuleConfirmDialog() {
+    RuleSetData rules("");
+    rules.SetRoomRuleData(RoomProperties::GetRule(targetJoinRoomInfo));
+    dialogRuleConfirm->SetRuleData(rules);
+    Run(OpenDialog(dialogRuleConfirm));
+}
+
+void LobbyController::ShowRuleHelpDialog(HelpIndex helpIndex) {
+    dialogHelp->SetInfo(helpIndex);
+    dialogHelp->Show();
+}
+
+LobbyController::State LobbyController::RoomOpeningState() const {
+    if (gameMode == GameMode::ONLINE_FRIEND) return State::SELECT_FRIEND;
+    return gameMode == GameMode::ONLINE_PASSWORD ? State::CONNECT_CREATE_PASSWORD_ROOM : State::CONNECT_RANDOM_ROOM;
+}
+
+void LobbyController::OnClickGameStart(Ref<CommonNGUIDialog> ruleDialog, State next) {
+    if (HasLifeToPlay()) {
+        ruleDialog->Hide();
+        return ChangeState(next);
+    }
+    // Back to the dialog he came from: he still wants to join that room, or to open his own.
+    itemPurchaserManager->SetActionFinish(Bind(this, [ruleDialog] { ruleDialog->Show(); }));
+    Run(HideThen(ruleDialog, Bind(itemPurchaserManager.get(), &ItemPurchaserManager::Show)));
+}
+
+void LobbyController::OnClickInvite() {
+    if (viewerPassInput) dialogInvitation->SetPassword(viewerPassInput->inputValue());
+    ChangeState(State::DIALOG_INVITE);
+}
+
+Routine LobbyController::HideThen(Ref<CommonNGUIDialog> dialog, Action next) {
+    dialog->Hide();
+    co_await Seconds(FADE_TIME);
+    next();
+}
+
+Routine LobbyController::Dismiss(Ref<CommonNGUIDialog> dialog) {
+    co_await CloseDialog(dialog);
+    // The rules may have changed, and with them the order of the rooms.
+    Connection().roomListUpdateFlg = true;
+    ChangeState(State::WAIT);
+}
+
+Routine LobbyController::StartToTitle() {
+    fadeObj->SetStateHitOnly(FADE_TIME);
+    dialogRuleSelectOnline->SetClickActionEnableAll(false);
+    co_await Connection().DisconnectCoroutine();
+    co_await TransitionController::LeaveTo(Constants::SCENE_NAME_TITLE);
+}
+
+}  // namespace luminar

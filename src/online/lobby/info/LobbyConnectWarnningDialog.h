@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/dialogs/CommonNGUIDialog.h"
+
+namespace luminar {
+
+/// Asks the player, once a calendar day, to play where the connection is good.
+class LobbyConnectWarnningDialog final : public View<LobbyConnectWarnningDialog, CommonNGUIDialog> {
+public:
+    /// Whether it has yet to be shown today.
+    static bool IsDue();
+
+    void Init(Action onFinish);
+    /// From now on it counts as seen, confirmed or not.
+    void Show(float time = FADE_TIME) override;
+};
+
+}  // namespace luminar

@@ -1,0 +1,108 @@
+#include "core/GlobalData.h"
+#include "core/MyJsonObject.h"
+#include "core/user/UserData.h"
+#include "friends/data/FriendDataManager.h"
+#include "online/data/GameBattleSaveData.h"
+#include "online/lobby/rooms/LobbyRoomContainer.h"
+#include "online/lobby/rooms/LobbyRoomViewer.h"
+#include "tests/ui/KitTest.h"
+
+namespace luminar {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+constexpr char FRIEND[] = "20";
+constexpr char BLOCKED[] = "21";
+
+class RoomListTest : public KitTest, public LobbyEventListner {
+protected:
+    RoomListTest() {
+        UserData::instance().userInfoData.userId = "1";
+        FriendDataManager::instance().ReadResponce(
+            MyJsonObject(R"([{"id":20,"status":10,"block":0},{"id":21,"status":0,"block":1}])"));
+        viewer = LobbyRoomViewer::Create(panel, GameMode::ONLINE_FREE, 1, 530, *this, Action());
+    }
+
+    static RoomInfo Room(std::string owner, PropertyTable changes = {}, int players = 1, int maxPlayers = 2) {
+        PropertyTable properties{{"0", owner}, {"1", "Name"s}, {"2", 10}, {"3", "My Phone"s}, {"7", "0:2"s}};
+        MergeProperties(properties, changes);
+        return {"room of " + owner, std::uint8_t(maxPlayers), std::uint8_t(players), properties};
+    }
+
+    void List(const std::vector<RoomInfo>& rooms) {
+        OrderedMap<std::string, RoomInfo> byName;
+        for (const RoomInfo& room : rooms) byName.Set(room.name, room);
+        viewer->SetRoomList(byName);
+    }
+
+    std::vector<std::string> Owners() const {
+        std::vector<std::string> owners;
+        for (const auto& row : viewer->Rows<LobbyRoomContainer>()) {
+            if (row->active()) owners.push_back(row->summary().ownerId);
+        }
+        return owners;
+    }
+
+    void OnJoinRoom(const RoomInfo&) override {}
+
+    Ref<LobbyRoomViewer> viewer;
+};
+
+TEST_F(RoomListTest, ARowSurvivesWhateverAnotherPlayerWrote) {
+    const struct {
+        PropertyTable properties;
+        std::string details, medal;
+    } cases[]{
+        {{{"4", "1"s}, {"7", "0:0"s}}, "制限時間：10秒\n1勝中", "medal_pink"},
+        {{{"4", "1200"s}, {"7", "0:3"s}}, "制限時間：なし\n999連勝中", "medal_gold"},
+        {{{"4", "-5"s}, {"7", "0:99"s}}, "制限時間：30秒\n連勝数なし", ""},
+        {{{"4", "many"s}, {"7", ":,x"s}}, "制限時間：30秒\n連勝数なし", ""},
+        {{{"4", 7}, {"7", true}}, "制限時間：30秒\n連勝数なし", ""},
+    };
+    for (const auto& [properties, details, medal] : cases) {
+        const RoomSummary summary = RoomSummary::Of(Room("5", properties));
+        EXPECT_EQ(summary.details, details);
+        EXPECT_EQ(summary.medalSprite, medal);
+    }
+    EXPECT_EQ(RoomSummary::Of({}).details, "制限時間：なし\n連勝数なし");
+    EXPECT_EQ(RoomSummary::Of(Room("5", {}, 1, 2)).players, "受付中");
+    EXPECT_EQ(RoomSummary::Of(Room("5", {}, 1, 7)).players, "入室者数：2人");
+    EXPECT_EQ(RoomSummary::Of(Room("5", {}, 3, 7)).players, "入室者数：3人");
+}
+
+TEST_F(RoomListTest, ANameIsShownOnlyAsFarAsTheModeratorsAllow) {
+    const struct {
+        int nameState;
+        std::string toStranger, toFriend;
+    } cases[]{{10, "Name", "Name"}, {1, "MyPhone", "Name"}, {12, "MyPhone", "Name"}, {11, "MyPhone", "MyPhone"}};
+    for (const auto& [nameState, toStranger, toFriend] : cases) {
+        EXPECT_EQ(RoomSummary::Of(Room("5", {{"2", nameState}})).ownerName, toStranger);
+        EXPECT_EQ(RoomSummary::Of(Room(FRIEND, {{"2", nameState}})).ownerName, toFriend);
+    }
+}
+
+TEST_F(RoomListTest, RoomsAreFilteredOrderedAndCapped) {
+    GameBattleSaveData::instance().AddLobbyInvisibleRoomName("room of 6", false);
+    const std::vector rooms{Room("1"),     Room("2", {{"7", "0:0"s}, {"4", "999"s}}),
+                            Room("3"),     Room("4", {{"4", "2"s}}),
+                            Room("6"),     Room("5", {}, 1, 1),
+                            Room(BLOCKED), Room(FRIEND)};
+    List(rooms);
+    EXPECT_THAT(Owners(), ElementsAre("4", FRIEND, "3", "2"));
+
+    GlobalData::instance().serverConstantsData.lobbyViewNum = 1;
+    viewer->SetActiveTab(1);
+    EXPECT_THAT(Owners(), ElementsAre(FRIEND)) << "hidden rooms do not use up the cap";
+    viewer->SetActiveTab(0);
+    EXPECT_THAT(Owners(), ElementsAre("4"));
+
+    const auto row = viewer->Rows<LobbyRoomContainer>().back();
+    List({Room("2")});
+    EXPECT_THAT(viewer->Rows<LobbyRoomContainer>(), ElementsAre(row));
+    EXPECT_FALSE(GameBattleSaveData::instance().CheckLobbyInvisibleRoomName("room of 6")) << "that room is gone";
+}
+
+}  // namespace
+}  // namespace luminar
