@@ -187,6 +187,12 @@ void Driver::See(Json& answer) const {
         answer["legal"] = MatchProbe::MarkedSquares();
         answer["turn"] = MatchProbe::TakesMove();
     }
+    if (const auto truth = MatchProbe::Truth()) {
+        answer["match"] = {{"state", truth->state},
+                           {"position", truth->position},
+                           {"record", truth->record},
+                           {"playsBlack", truth->playsBlack}};
+    }
     answer["sounds"] = journal.sounds;
     answer["vibrations"] = journal.vibrations;
     answer["opened"] = journal.openedAddresses;

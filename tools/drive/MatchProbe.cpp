@@ -1,5 +1,7 @@
 #include "tools/drive/MatchProbe.h"
 
+#include "base/EnumName.h"
+#include "match/GameController.h"
 #include "matchview/board/BoardSpace.h"
 #include "matchview/board/GameBoardObject.h"
 #include "matchview/board/GameCamera.h"
@@ -19,6 +21,12 @@ T* FindInScene() {
     return nullptr;
 }
 
+std::string Spell(const std::function<GridState(int)>& discAt) {
+    std::string discs;
+    for (const int grid : ALL_SQUARES) discs += "-XO"[static_cast<int>(discAt(grid))];
+    return discs;
+}
+
 }  // namespace
 
 bool MatchProbe::HasBoard() {
@@ -32,9 +40,7 @@ bool MatchProbe::TakesMove() {
 
 std::string MatchProbe::Discs() {
     const auto& board = *FindInScene<GameBoardObject>();
-    std::string discs;
-    for (const int grid : ALL_SQUARES) discs += "-XO"[static_cast<int>(board.GetShownState(grid))];
-    return discs;
+    return Spell([&](int grid) { return board.GetShownState(grid); });
 }
 
 std::vector<std::string> MatchProbe::MarkedSquares() {
@@ -48,6 +54,16 @@ std::vector<std::string> MatchProbe::MarkedSquares() {
 
 Vec2 MatchProbe::PlaceOf(int grid) {
     return Sight::Flip(FindInScene<GameCamera>()->cam->WorldToScreen(BoardSpace::CentreOf(grid)));
+}
+
+std::optional<MatchProbe::Game> MatchProbe::Truth() {
+    auto* controller = FindInScene<GameController>();
+    if (!controller || !controller->match().board) return std::nullopt;
+    const Match& match = controller->match();
+    return Game{.state = EnumName(controller->state()),
+                .position = Spell([&](int grid) { return match.board->GetDisk(grid); }),
+                .record = match.board->CreateRecordData(),
+                .playsBlack = match.MyColor() == GridState::BLACK};
 }
 
 }  // namespace luminar

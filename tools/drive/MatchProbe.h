@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 namespace luminar {
 
-/// What a player could see of the board in this frame. It reads the discs on the screen, never the game behind them.
+/// What a player could see of the board in this frame. It reads the discs on the screen; `Truth` alone looks at
+/// the game behind them, so that the two can be compared.
 class MatchProbe final {
 public:
     static bool HasBoard();
@@ -19,6 +21,17 @@ public:
     static std::vector<std::string> MarkedSquares();
     /// In pixels from the top-left corner of the screen.
     static Vec2 PlaceOf(int grid);
+
+    struct Game {
+        std::string state;
+        /// As `Discs`.
+        std::string position;
+        /// The turns so far, such as "F5D6".
+        std::string record;
+        bool playsBlack;
+    };
+    /// None before a game has been set up.
+    static std::optional<Game> Truth();
 };
 
 }  // namespace luminar
