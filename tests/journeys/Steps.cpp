@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "base/Text.h"
+#include "engine/AI.h"
+#include "engine/Board.h"
 
 namespace luminar {
 
@@ -21,6 +23,44 @@ bool Offers(const nlohmann::json& sight, std::string_view name) {
 
 std::string IconOf(std::string_view tile) {
     return fmt::format("mode_icon_{}", tile);
+}
+
+/// Through a first visit's introduction, to the dialog of one level or day.
+void ChooseOpponent(Player& player, int number) {
+    player.Do("wait scene Game");
+    for (int look = 0; look < MOST_LOOKS && !CanTouch(player, "CommonNGUIButtonBottom"); ++look) {
+        if (CanTouch(player, "CommonNGUIDialog")) player.Do("tap object CommonNGUIDialog");
+        player.Do("run 0.3");
+    }
+    player.Do(fmt::format("tap text {}", number));
+}
+
+void PressStart(Player& player) {
+    player.Do("tap sprite button_text_start_jp\nwait turn");
+}
+
+Board BoardOf(const nlohmann::json& sight) {
+    const std::string record = sight["match"]["record"];
+    Board board;
+    board.InitBoardData(true);
+    for (std::size_t at = 0; at < record.size(); at += 2) {
+        const int move = Board::ParseMoveCode(record.substr(at, 2)).value();
+        if (!board.Movable(move)) board.Pass();
+    }
+    return board;
+}
+
+int ChooseMove(const Board& board, Aim aim) {
+    const auto adviser = AI::ForLevel({.aiType = AIType::PATTERN, .depthMid = 4}, 1);
+    if (aim == Aim::WIN) return adviser->ChooseMove(board, false, RandomType::NONE);
+
+    return std::ranges::max(board.GetCanMovableList(), {}, [&](int move) {
+        Board after = board;
+        after.Movable(move);
+        if (!after.CanPlay()) return INT_MIN;
+        adviser->Search(after);
+        return adviser->GetSearchValue();
+    });
 }
 
 }  // namespace
@@ -62,6 +102,57 @@ void TurnToTile(Player& player, std::string_view tile) {
 void OpenTile(Player& player, std::string_view tile) {
     TurnToTile(player, tile);
     player.Do("tap sprite " + IconOf(tile));
+}
+
+void StartArcadeGame(Player& player, int level, bool playBlack) {
+    ChooseOpponent(player, level);
+    player.Do("wait sprite button_text_start_jp");
+    if (player.SeesSprite("move_first_button") != playBlack) player.Do("tap text で始める");
+    PressStart(player);
+}
+
+void StartDailyGame(Player& player, int day) {
+    ChooseOpponent(player, day);
+    PressStart(player);
+}
+
+void StartLocalGame(Player& player) {
+    player.Do("wait scene Game");
+    PressStart(player);
+}
+
+bool AwaitMove(Player& player) {
+    for (int look = 0; look < MOST_LOOKS; ++look) {
+        const nlohmann::json sight = player.See();
+        const bool ended = sight["match"]["state"] == "VIEW_RESULT";
+        if (ended || sight["turn"]) {
+            EXPECT_EQ(sight["board"], sight["match"]["position"]) << "after " << sight["match"]["record"];
+            return !ended;
+        }
+        if (Offers(sight, "GameDailyRetireConfirmDialog")) {
+            player.Do("tap sprite button_text_continue_jp");
+        } else if (Offers(sight, "CommonNGUIDialog")) {
+            player.Do("tap object CommonNGUIDialog");
+        }
+        player.Do("run 0.7");
+    }
+    throw std::runtime_error("the board never took a move; on the screen: " + Join(player.Labels(), " | "));
+}
+
+void PlayMove(Player& player, Aim aim) {
+    player.Do("square " + Board::MoveCode(ChooseMove(BoardOf(player.See()), aim)));
+}
+
+void PlayMoves(Player& player, int moves, Aim aim) {
+    while (AwaitMove(player) && moves-- > 0) PlayMove(player, aim);
+}
+
+void PlayToEnd(Player& player, Aim aim) {
+    const Aim otherAim = aim == Aim::WIN ? Aim::LOSE : Aim::WIN;
+    const bool shared = player.SeesText("プレイヤー 2");
+    while (AwaitMove(player)) {
+        PlayMove(player, shared && BoardOf(player.See()).currentColor == GridState::WHITE ? otherAim : aim);
+    }
 }
 
 }  // namespace luminar

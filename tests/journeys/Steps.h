@@ -21,4 +21,22 @@ void TurnToTile(Player& player, std::string_view tile);
 /// `TurnToTile`, and a tap on it.
 void OpenTile(Player& player, std::string_view tile);
 
+/// Each goes from the ready screen of its mode to the player's first move.
+void StartArcadeGame(Player& player, int level = 1, bool playBlack = true);
+void StartDailyGame(Player& player, int day);
+void StartLocalGame(Player& player);
+
+/// What the player is after. He plays well, or as badly as he can: enough to decide a game against the first levels.
+enum class Aim { WIN, LOSE };
+
+/// Waits until the board takes a move, tapping passes away and playing on when all pieces are lost. False when the game
+/// has ended instead. Either way it checks that the discs on the screen are those of the game.
+bool AwaitMove(Player& player);
+/// The board must take a move.
+void PlayMove(Player& player, Aim aim = Aim::WIN);
+/// That many moves, and then `AwaitMove`.
+void PlayMoves(Player& player, int moves, Aim aim = Aim::WIN);
+/// Until the result screen begins. When two share the device, black has the aim and white the other one.
+void PlayToEnd(Player& player, Aim aim);
+
 }  // namespace luminar
