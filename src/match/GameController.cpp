@@ -230,8 +230,10 @@ Routine GameController::Open() {
     }
     views.managerReady->Show();
     views.managerReady->SetHitEnable(true);
+    // A button can be pressed only once, and through the fading cover: the press must count.
+    if (!onlinePlay) ChangeState(State::READY);
     co_await Uncover();
-    if (currentState == State::INIT) ChangeState(onlinePlay ? State::SET_ROOM : State::READY);
+    if (currentState == State::INIT) ChangeState(State::SET_ROOM);
 }
 
 Routine GameController::OpenBreakGame() {

@@ -107,7 +107,8 @@ void OpenTile(Player& player, std::string_view tile) {
 void StartArcadeGame(Player& player, int level, bool playBlack) {
     ChooseOpponent(player, level);
     player.Do("wait sprite button_text_start_jp");
-    if (player.SeesSprite("move_first_button") != playBlack) player.Do("tap text で始める");
+    const std::string otherColor = playBlack ? "move_second_button" : "move_first_button";
+    if (player.SeesSprite(otherColor)) player.Do("tap sprite " + otherColor);
     PressStart(player);
 }
 
@@ -140,7 +141,13 @@ bool AwaitMove(Player& player) {
 }
 
 void PlayMove(Player& player, Aim aim) {
-    player.Do("square " + Board::MoveCode(ChooseMove(BoardOf(player.See()), aim)));
+    const nlohmann::json sight = player.See();
+    const Board board = BoardOf(sight);
+    std::string square = Board::MoveCode(ChooseMove(board, aim));
+    for (const std::string piece : sight["pieces"]) {
+        if (aim == Aim::WIN && board.CanMovable(Board::ParseMoveCode(piece).value())) square = piece;
+    }
+    player.Do("square " + square);
 }
 
 void PlayMoves(Player& player, int moves, Aim aim) {

@@ -26,7 +26,8 @@ void StartArcadeGame(Player& player, int level = 1, bool playBlack = true);
 void StartDailyGame(Player& player, int day);
 void StartLocalGame(Player& player);
 
-/// What the player is after. He plays well, or as badly as he can: enough to decide a game against the first levels.
+/// What the player is after. To win he plays well, and takes every puzzle piece that he can. To lose he plays as
+/// badly as he can, which the first levels do too: choose the sixteenth or a later one.
 enum class Aim { WIN, LOSE };
 
 /// Waits until the board takes a move, tapping passes away and playing on when all pieces are lost. False when the game

@@ -185,6 +185,7 @@ void Driver::See(Json& answer) const {
     if (MatchProbe::HasBoard()) {
         answer["board"] = MatchProbe::Discs();
         answer["legal"] = MatchProbe::MarkedSquares();
+        answer["pieces"] = MatchProbe::SquaresWithPieces();
         answer["turn"] = MatchProbe::TakesMove();
     }
     if (const auto truth = MatchProbe::Truth()) {

@@ -4,6 +4,7 @@
 #include "match/GameController.h"
 #include "matchview/board/BoardSpace.h"
 #include "matchview/board/GameBoardObject.h"
+#include "matchview/board/GameBoardPieceObject.h"
 #include "matchview/board/GameCamera.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -50,6 +51,16 @@ std::vector<std::string> MatchProbe::MarkedSquares() {
         if (board.IsMarked(grid)) marked.push_back(Squares::MoveCode(grid));
     }
     return marked;
+}
+
+std::vector<std::string> MatchProbe::SquaresWithPieces() {
+    std::vector<std::string> squares;
+    for (const Node* child : FindInScene<GameBoardObject>()->node().children()) {
+        if (!child->active() || !child->Get<GameBoardPieceObject>()) continue;
+        const Vec3 place = child->WorldPosition();
+        squares.push_back(Squares::MoveCode(GameBoardObject::GetWoldPos2Grid(place.x, place.z)));
+    }
+    return squares;
 }
 
 Vec2 MatchProbe::PlaceOf(int grid) {

@@ -16,9 +16,10 @@ public:
     /// Whether a touch would reach the board.
     static bool TakesMove();
 
-    /// These three need a board. A1, B1 … H8, each X for black, O for white or - for none.
+    /// These four need a board. A1, B1 … H8, each X for black, O for white or - for none.
     static std::string Discs();
     static std::vector<std::string> MarkedSquares();
+    static std::vector<std::string> SquaresWithPieces();
     /// In pixels from the top-left corner of the screen.
     static Vec2 PlaceOf(int grid);
 
