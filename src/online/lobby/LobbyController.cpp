@@ -157,8 +157,7 @@ Routine LobbyController::Tell(std::string msg, State nextState) {
 void LobbyController::OnConnectionLost() {
     StopAllRoutines();
     dialogConnect->SetActive(false);
-    // The picker's list has a panel of its own, and would show through the notice.
-    if (dialogFriendSelect) dialogFriendSelect->Hide();
+    ForEachPart([](CommonNGUIDialog& dialog) { dialog.Hide(); }, dialogCommon, dialogConnectWarning, dialogHelp, dialogRuleSelectOnline, dialogRuleConfirm, dialogInvitation, dialogFriendSelect, dialogPassConfirm);
     fadeObj->Dim();
     Run(dialogDCErrer->Show(""));
 }

@@ -16,7 +16,7 @@ constexpr SpriteParam SP_BG_ADD{
     .atlas = "UIAdd", .name = "lobby_message_field_add", .type = SpriteType::SLICED, .pos = FIELD_POS, .scale = 4.f};
 constexpr LabelParam LABEL_INFO_PARAM{.pos = FIELD_POS,
                                       .size = 32,
-                                      .width = 500,
+                                      .width = 560,
                                       .height = 105,
                                       .color = Constants::COLOR_MSG_FIELD_TEXT,
                                       .effect = LabelEffect::NONE};

@@ -38,7 +38,7 @@ void LobbyRoomContainer::Init(LobbyEventListner& listener) {
     iconUser->At(ICON_POS).Scaled(ICON_SCALE);
 
     labelName = AddLabel(LABEL_NAME);
-    labelName->SetFontType(LabelFont::MONOSPACED);
+    labelName->SetParam({.font = LabelFont::MONOSPACED, .maxLineCount = 1});
     labelPlayerNum = AddLabel(LABEL_PLAYER_NUM);
     labelRoomInfo = AddLabel(LABEL_ROOM_INFO);
 
