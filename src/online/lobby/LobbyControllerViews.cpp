@@ -23,6 +23,8 @@ namespace luminar {
 namespace {
 
 constexpr Vec3 DIALOG_DEFAULT_POS{0, -80, -2};
+/// The tallest dialog stands a little higher, to fit on the shortest screen.
+constexpr Vec3 DIALOG_FRIEND_SELECT_POS{0, -60, -2};
 constexpr int DEPTH_OVER_DIMMER = 1;
 constexpr int DEPTH_HELP = 50;
 constexpr int DEPTH_DISCONNECT = 200;
@@ -126,6 +128,7 @@ void LobbyController::InitFriend() {
     dialogFriendSelect = Placed(LobbyFriendSelectDialog::CreateHidden(
         panelDialog, panelDialog->depth + 1, hideThen(GoTo(State::CONNECT_CREATE_FRIEND_ROOM)),
         hideThen(Bind(this, &LobbyController::ShowRuleSelectDialog, true))));
+    dialogFriendSelect->SetPos(DIALOG_FRIEND_SELECT_POS);
     ChangeState(State::CONNECT_GET_FRIND_LIST);
 }
 
