@@ -1,22 +1,13 @@
 #pragma once
 
-#include "ui/widgets/CommonNGUILabel.h"
-#include "ui/widgets/CommonNGUISprite.h"
+#include "ui/screen/InfoPanel.h"
 
 namespace luminar {
 
 /// The plate that explains the game for two players on one device.
-class GameReadyOfflineFriendInfoViewer final : public View<GameReadyOfflineFriendInfoViewer> {
+class GameReadyOfflineFriendInfoViewer final : public View<GameReadyOfflineFriendInfoViewer, InfoPanel> {
 public:
     void Init();
-    int SetDepth(int depth) override { return ChainDepth(depth, spDeco, spBg, spBgAdd, labelInfo); }
-    void Fade(float alpha, float time) { FadeAll(alpha, time, spDeco, spBg, spBgAdd, labelInfo); }
-
-private:
-    Ref<CommonNGUISprite> spDeco;
-    Ref<CommonNGUISprite> spBg;
-    Ref<CommonNGUISprite> spBgAdd;
-    Ref<CommonNGUILabel> labelInfo;
 };
 
 }  // namespace luminar

@@ -13,9 +13,9 @@
 #include "online/lobby/rooms/LobbyRoomViewer.h"
 #include "online/rules/RuleConfirmDialog.h"
 #include "online/rules/RuleSelectOnlineDialog.h"
+#include "online/session/Connection.h"
 #include "online/session/GamePlayerData.h"
 #include "online/session/PhotonErrorDisconnectDialog.h"
-#include "online/session/RPCManager.h"
 #include "online/session/Realtime.h"
 #include "records/data/EventDataMaser.h"
 #include "title/data/OptionData.h"
@@ -40,10 +40,6 @@ constexpr char DIA_COM_ERR_CON_P_DOES_NOT_EXIST_MSG[] = "部屋がなくなっ�
 constexpr char FRIEND_LIST_ERROR_MSG[] = "通信エラーが発生しました。\nタイトルに戻ります。";
 constexpr char PASSWORD_NG_MSG[] = "合言葉を入力してください。";
 constexpr char BLOCK_ROOM_TEXT[] = "指定した部屋は終了しました。\n別の部屋に入室するか\n作成ボタンを押して下さい。";
-
-PhotonConnectManager& Connection() {
-    return RPCManager::instance().pcm();
-}
 
 bool HasLifeToPlay() {
     return EventDataMaser::instanse().CheckLifeFreeEvent() || GlobalData::instance().GetLifeNow() > 0;
@@ -157,7 +153,8 @@ Routine LobbyController::Tell(std::string msg, State nextState) {
 void LobbyController::OnConnectionLost() {
     StopAllRoutines();
     dialogConnect->SetActive(false);
-    ForEachPart([](CommonNGUIDialog& dialog) { dialog.Hide(); }, dialogCommon, dialogConnectWarning, dialogHelp, dialogRuleSelectOnline, dialogRuleConfirm, dialogInvitation, dialogFriendSelect, dialogPassConfirm);
+    ForEachPart([](CommonNGUIDialog& dialog) { dialog.Hide(); }, dialogCommon, dialogConnectWarning, dialogHelp,
+                dialogRuleSelectOnline, dialogRuleConfirm, dialogInvitation, dialogFriendSelect, dialogPassConfirm);
     fadeObj->Dim();
     Run(dialogDCErrer->Show(""));
 }

@@ -7,17 +7,13 @@
 #include "core/user/UserData.h"
 #include "friends/data/FriendDataManager.h"
 #include "online/data/RuleSetDataManager.h"
-#include "online/session/RPCManager.h"
+#include "online/session/Connection.h"
 #include "online/session/Realtime.h"
 
 namespace luminar {
 namespace {
 
 constexpr float RETRY_WAIT_TIME = 0.25f;
-
-PhotonConnectManager& Connection() {
-    return RPCManager::instance().pcm();
-}
 
 PropertyTable OwnRule() {
     PropertyTable properties;

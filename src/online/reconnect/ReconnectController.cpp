@@ -7,9 +7,9 @@
 #include "core/util/UIMyAnchor.h"
 #include "match/data/BreakPlayData.h"
 #include "online/data/GameBattleSaveData.h"
+#include "online/session/Connection.h"
 #include "online/session/PhotonConnectManager.h"
 #include "online/session/PhotonGameManager.h"
-#include "online/session/RPCManager.h"
 #include "online/session/Realtime.h"
 #include "platform/Application.h"
 #include "platform/Singleton.h"
@@ -46,10 +46,6 @@ constexpr float SUCCESS_MESSAGE_TIME = 2;
 struct Rejoin {
     bool accepted = false;
 };
-
-PhotonConnectManager& Connection() {
-    return RPCManager::instance().pcm();
-}
 
 bool IsInRoom() {
     return Connection().state() == PhotonConnectManager::State::IN_ROOM;

@@ -16,7 +16,8 @@ constexpr LabelParam LABEL_NAME_PARAM{.size = 20,
                                       .height = 23,
                                       .color = Constants::COLOR_COMMON_NUM_WHITE,
                                       .effect = LabelEffect::NONE,
-                                      .font = LabelFont::MONOSPACED, .maxLineCount = 1};
+                                      .font = LabelFont::MONOSPACED,
+                                      .maxLineCount = 1};
 
 }  // namespace
 
