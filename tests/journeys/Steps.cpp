@@ -162,4 +162,10 @@ void PlayToEnd(Player& player, Aim aim) {
     }
 }
 
+void ExpectCollectionToOpen(Player& player) {
+    ReachMenu(player);
+    player.Do("tap object ArrowLeft\ntap text ひとりで遊ぶ\ntap text ミッションが開かれました");
+    player.Do("tap text コレクションが開かれました\nwait object ArrowLeft");
+}
+
 }  // namespace luminar

@@ -1,0 +1,144 @@
+#include "base/Text.h"
+#include "tests/journeys/Steps.h"
+
+namespace luminar {
+namespace {
+
+/// The start button takes touches only when every notice has been dealt with.
+void ExpectNoMoreNotices(Player& player) {
+    player.Do("wait object GameStart\nrun 1");
+    EXPECT_TRUE(CanTouch(player, "GameStart"));
+}
+
+bool HasLives(Player& player, int count) {
+    return Contains(player.Do("admin users")["text"].get<std::string>(), "\t" + std::to_string(count) + " lives");
+}
+
+TEST(NoticesTest, GiftsThenNewsAreShownPageByPageAndOnlyOnce) {
+    Player player;
+    player.Do("wait scene Title\nadmin lives 1 0");
+    player.Do(R"(admin gift "ご来店ありがとうございます。$改ページ$$改ページ$ライフを2個どうぞ。" --lives 2)");
+    player.Do(R"(admin gift "もうひとつ。" --pieces 999:3)");
+    player.Do(R"(admin news "夏の大会" "まもなく開幕です。$改ページ$ふるってご参加ください。")");
+    player.Do(R"(admin news "お返事" "お便りを拝見しました。" --user 1)");
+
+    player.Restart();
+    player.Do("wait object NewsDialog");
+    player.Shot("gift");
+    player.Do("tap text ご来店\ntap text ライフを2個どうぞ。\ntap text もうひとつ。\nwait text 夏の大会\nwait object NewsDialog");
+    player.Shot("news");
+    player.Do("tap text まもなく開幕です。\ntap text ふるって\ntap text お便り");
+    ExpectNoMoreNotices(player);
+    EXPECT_TRUE(HasLives(player, 2));
+
+    player.Restart();
+    ExpectNoMoreNotices(player);
+}
+
+TEST(NoticesTest, WhatAGiftGrantsOutlastsTheReloadThatItAsksFor) {
+    Player player;
+    player.Do(R"(admin gift "お詫びの品です。" --pieces 1001:4 --mission 2 --reload)");
+    player.Do("tap text お詫びの品です。\nwait scene Boot");
+    ExpectCollectionToOpen(player);
+}
+
+TEST(NoticesTest, ARefusedIconAndNameAreToldInThatOrderOnceInARun) {
+    Player player;
+    player.Do("wait scene Title\nadmin moderate 1 name reject\nadmin moderate 1 icon reject");
+    player.Restart();
+    player.Do("wait object TitleNgUserStateDialog");
+    player.Shot("moderation");
+    EXPECT_TRUE(player.SeesText("アイコンの公開が停止されました。"));
+    player.Do("tap sprite button_text_check_jp\nwait text ユーザ名が変更されました。\ntap sprite button_text_check_jp");
+
+    OpenTile(player, "setting");
+    player.Do("wait scene Option\ntap sprite button_text_back");
+    ReachMenu(player);
+}
+
+/// A player whose wait for the survey began at noon, and who comes back the next day.
+class PromptTest : public testing::Test {
+protected:
+    void SetUp() override {
+        player.Do(R"(admin gift "はじめまして。" --mission 2 --pieces 1001:1)");
+        ExpectCollectionToOpen(player);
+        ComeBackAt("2026-06-16T12:00");
+    }
+    void ComeBackAt(const std::string& time) { player.Restart({"--now", time, "--screen", "640x960"}); }
+
+    Player player;
+};
+
+TEST_F(PromptTest, AYesEarnsLivesAndLeadsToAReviewThatCanBePutOff) {
+    player.Do("wait object TitleWorkSheetConfirmDialog");
+    player.Shot("survey");
+    player.Do("tap sprite button_text_yes_jp\nwait text ライフを3個\nwait object TitleWorkSheetResultDialog");
+    player.Shot("survey-thanks");
+    player.Do("tap sprite button_text_life_recovery_jp\nwait object TitleReviewConfirmDialog");
+    player.Shot("review");
+    EXPECT_TRUE(HasLives(player, 8));
+    player.Do("tap sprite button_text_do_later_jp");
+    ExpectNoMoreNotices(player);
+
+    ComeBackAt("2026-06-16T18:00");
+    ExpectNoMoreNotices(player);
+    ComeBackAt("2026-06-17T12:00");
+    player.Do("tap sprite button_text_review_jp");
+    ExpectNoMoreNotices(player);
+    EXPECT_EQ(player.See()["opened"].size(), 1u);
+
+    ComeBackAt("2026-06-19T12:00");
+    ExpectNoMoreNotices(player);
+}
+
+TEST_F(PromptTest, ANoDuringFreePlayEndsTheMatterWithoutLives) {
+    player.Do("admin free-play on");
+    ComeBackAt("2026-06-16T12:30");
+    player.Do("tap sprite button_text_no_jp");
+    ExpectNoMoreNotices(player);
+    EXPECT_TRUE(HasLives(player, 5));
+}
+
+TEST(NoticesTest, ThePresentGivesALifeOnlyForAMovieWatchedToItsEnd) {
+    Player player;
+    player.Do("wait scene Title\nadmin lives 1 1");
+    player.Restart();
+    OpenTile(player, "present");
+    player.Do("tap sprite button_text_view_jp\ntap sprite skip_button\ntap text 動画の視聴が完了しなかったため");
+    EXPECT_TRUE(HasLives(player, 1));
+
+    OpenTile(player, "present");
+    player.Do("tap sprite button_text_view_jp\nwait text ライフを1個獲得しました。\nrun 1");
+    player.Shot("present");
+    player.Do("tap text ライフを1個獲得しました。");
+    EXPECT_TRUE(HasLives(player, 2));
+
+    OpenTile(player, "present");
+    player.Do("wait object TitlePresentAdConfirmDialog");
+    EXPECT_FALSE(player.SeesSprite("button_text_view_jp")) << "not twice in a row";
+    player.Do("tap object CommonNGUIButtonClose\nwait object ArrowLeft");
+}
+
+TEST(NoticesTest, EveryLinkOpensItsAddressOnlyAfterAYes) {
+    const struct {
+        std::string tile, no, yes, address;
+    } links[]{{"help", "no", "yes", "/help"},
+              {"inquiry", "no", "yes", "mailto:"},
+              {"velmora_app", "no", "yes", "products.html"},
+              {"tol_mek", "not_play", "play", "tolmek"}};
+    Player player({"--screen", "640x960"});
+    std::size_t opened = 0;
+    for (const auto& link : links) {
+        OpenTile(player, link.tile);
+        player.Do("run 0.5");
+        player.Shot("link-" + link.tile);
+        player.Do("tap sprite button_text_" + link.no + "_jp");
+        OpenTile(player, link.tile);
+        const nlohmann::json addresses = player.Do("tap sprite button_text_" + link.yes + "_jp\nsee")["opened"];
+        ASSERT_EQ(addresses.size(), ++opened) << link.tile;
+        EXPECT_TRUE(Contains(addresses.back().get<std::string>(), link.address)) << addresses.back();
+    }
+}
+
+}  // namespace
+}  // namespace luminar

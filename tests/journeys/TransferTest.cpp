@@ -1,0 +1,76 @@
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "server/Backend.h"
+#include "tests/journeys/Steps.h"
+
+namespace luminar {
+namespace {
+
+/// Opens the player's transfer data, and reads the code that stands below his name.
+std::string ReadCustomerCode(Player& player, std::string_view name) {
+    OpenTile(player, "customer_code");
+    player.Do("wait object TitleInheritDialog");
+    player.Shot("transfer");
+    player.Do("tap sprite button_text_code_check_jp\nwait object InheritConfirmDialog/CommonNGUIButtonClose");
+    const std::vector<std::string> labels = player.Labels();
+    return labels.at(std::ranges::find(labels, name) - labels.begin() + 1);
+}
+
+void EnterAccount(Player& player, std::string_view name, std::string_view code) {
+    player.Do("wait object InheritInputDialog/CommonNGUIButton");
+    player.Do(fmt::format("tap object InputObject #1\ntype {}\nsubmit", name));
+    player.Do(fmt::format("tap object InputObject #2\ntype {}\nsubmit", code));
+    player.Shot("transfer-input");
+    player.Do("tap sprite button_text_execute_jp");
+}
+
+TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
+    const TemporaryFolder serverData;
+    server::Backend backend({.dataFolder = serverData.path()});
+    const Player::Options onServer{"--server", backend.baseUrl()};
+
+    Player oldDevice(onServer);
+    oldDevice.Do("tap object GameStart");
+    RegisterName(oldDevice, "こはる");
+    backend.Admin({"gift", "どうぞ。", "--user", "1", "--pieces", "1001:4", "--mission", "2"});
+    oldDevice.Restart(onServer);
+    const std::string code = ReadCustomerCode(oldDevice, "こはる");
+    oldDevice.Shot("transfer-code");
+
+    Player newDevice(onServer);
+    OpenTile(newDevice, "customer_code");
+    newDevice.Do("tap sprite button_text_code_input_jp");
+    EnterAccount(newDevice, "だれか", code);
+    newDevice.Do("tap text データの引き継ぎに失敗しました。");
+    EnterAccount(newDevice, "こはる", code);
+    newDevice.Do("wait text 引き継ぎに成功しました。\nrun 0.5");
+    newDevice.Shot("transfer-done");
+    EXPECT_EQ(newDevice.Do("tap sprite button_text_shut_down_jp\nsee")["quit"], true);
+
+    newDevice.Restart(onServer);
+    TurnToTile(newDevice, "record");
+    EXPECT_TRUE(newDevice.SeesText("こはる"));
+    OpenTile(newDevice, "collection_mission");
+    newDevice.Do("wait scene Collection");
+    newDevice.Restart(onServer);
+    OpenTile(newDevice, "collection_daily");
+    newDevice.Do("wait scene Collection");
+
+    oldDevice.Restart(onServer);
+    oldDevice.Do("wait text MOVED");
+}
+
+TEST(TransferTest, TheCodeCanBeMailedAndPhotographedEvenAfterACaptureWasCutShort) {
+    Player player;
+    const std::string code = ReadCustomerCode(player, "ルミナ");
+    EXPECT_TRUE(Contains(player.Do("tap sprite icon_mail\nsee")["opened"].at(0).get<std::string>(), code));
+
+    player.Do("tap sprite icon_camera\ntap object CommonNGUIButtonClose");
+    ReadCustomerCode(player, "ルミナ");
+    const std::size_t soundsBefore = player.See()["sounds"].size();
+    EXPECT_EQ(player.Do("tap sprite icon_camera\nrun 2\nsee")["sounds"].size(), soundsBefore + 1) << "the shutter";
+}
+
+}  // namespace
+}  // namespace luminar
