@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Text.h"
 #include "tests/journeys/Steps.h"
 
@@ -52,8 +54,61 @@ TEST(NoticesTest, ARefusedIconAndNameAreToldInThatOrderOnceInARun) {
     player.Do("tap sprite button_text_check_jp\nwait text ユーザ名が変更されました。\ntap sprite button_text_check_jp");
 
     OpenTile(player, "setting");
-    player.Do("wait scene Option\ntap sprite button_text_back");
+    player.Do("wait scene Option\ntap sprite corner_button_text_back");
     ReachMenu(player);
+}
+
+TEST(NoticesTest, AClearedMissionIsAnnouncedOnTheWayBackAndOnlyOnce) {
+    Player player;
+    OpenTile(player, "face_to_face");
+    StartLocalGame(player);
+    PlayToEnd(player, Aim::WIN);
+    player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_back_jp\nwait object MissionClearDialog");
+    player.Shot("mission");
+    player.Do("tap text ミッションクリア\nwait object ArrowLeft");
+
+    player.Restart();
+    ExpectNoMoreNotices(player);
+}
+
+/// A new player's game in that mode, cut off at its third move.
+void Interrupt(Player& player, std::string_view tile, const std::function<void()>& start) {
+    OpenTile(player, tile);
+    start();
+    PlayMoves(player, 2);
+    player.Kill();
+}
+
+TEST(NoticesTest, AnInterruptedGameIsOfferedUntilItIsDiscardedForALife) {
+    Player player;
+    Interrupt(player, "challenge", [&] { StartArcadeGame(player); });
+    player.Restart();
+    player.Do("tap object GameStart\nwait text チャレンジの中断データがあります。\nwait object TitleBrakeConfirmDialog");
+    player.Shot("interrupted");
+    player.Do("tap object CommonNGUIButtonClose\ntap object GameStart");
+    player.Do("tap sprite button_text_destroy_jp\ntap sprite button_text_cancel_jp\nwait sprite button_text_resume_jp");
+    EXPECT_TRUE(HasLives(player, 5));
+
+    player.Do("tap sprite button_text_destroy_jp\nwait object TitleBreakDestroyConfirmDialog");
+    player.Shot("interrupted-discard");
+    player.Do("tap sprite button_text_destroy_jp");
+    EXPECT_FALSE(CanTouch(player, "TitleBreakDestroyConfirmDialog")) << "the report cannot be called back";
+    ReachMenu(player);
+    EXPECT_TRUE(HasLives(player, 4));
+
+    player.Restart();
+    ReachMenu(player);
+}
+
+TEST(NoticesTest, AnInterruptedDailyGameLapsesWithItsMonthAtNoCost) {
+    Player player;
+    Interrupt(player, "daily", [&] { StartDailyGame(player, 15); });
+    player.Restart({"--now", "2027-06-15T12:00"});
+    player.Do("tap object GameStart\nwait text 月が変わっているため");
+    EXPECT_FALSE(player.SeesSprite("button_text_resume_jp"));
+    player.Do("tap sprite button_text_check_jp");
+    ReachMenu(player);
+    EXPECT_TRUE(HasLives(player, 5));
 }
 
 /// A player whose wait for the survey began at noon, and who comes back the next day.

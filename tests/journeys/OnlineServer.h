@@ -22,6 +22,8 @@ public:
     /// An operator's command, such as "lives 1 0". Users are numbered from 1 as they register.
     void Admin(std::string_view command);
 
+    /// A player's options for an ordinary start on this server.
+    Player::Options Title() const { return {"--server", url}; }
     /// A player's options for starting in the lobby of a mode, such as "ONLINE_FREE". Players who must wait for one
     /// another add `{"--speed", "5"}`.
     Player::Options Lobby(std::string mode, Player::Options more = {}) const;

@@ -16,7 +16,7 @@ std::vector<std::string> Volumes(Player& player) {
 std::vector<int> KnobPlaces(Player& player) {
     std::vector<int> places;
     for (const nlohmann::json sight = player.See(); const auto& sprite : sight["sprites"]) {
-        if (sprite["name"] == "Button") places.push_back(sprite["rect"][0]);
+        if (sprite["name"] == "common_slide_button") places.push_back(sprite["rect"][0]);
     }
     return places;
 }
@@ -72,10 +72,10 @@ TEST(OptionsTest, HelpAndRulesLockTheScreenUntilTheyAreClosed) {
 
     player.Do("tap sprite button_text_setting_jp\nwait object RuleSelectOnlineDialog");
     player.Shot("options-rules");
-    player.Do("tap object RuleSelectOnlineDialog/SettingContainerArrow/CommonNGUIButtonBase");
+    player.Do("tap object RuleSelectOnlineDialog/CommonNGUIButtonBase");
     player.Do("tap object HelpInfoDialog/CommonNGUIButtonClose\nrun 1");
     EXPECT_FALSE(CanTouch(player, "CommonNGUIButtonBottom")) << "help goes back to the rules";
-    player.Do("tap object CommonNGUIButtonClose\ntap sprite button_text_back\nwait scene Title");
+    player.Do("tap sprite button_text_back_jp\ntap sprite corner_button_text_back\nwait scene Title");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ bool Offers(const nlohmann::json& sight, std::string_view name) {
 }
 
 std::string IconOf(std::string_view tile) {
-    return fmt::format("mode_icon_{}", tile);
+    return tile == "tol_mek" ? "ic_launcher" : fmt::format("mode_icon_{}", tile);
 }
 
 /// Through a first visit's introduction, to the dialog of one level or day.

@@ -17,6 +17,7 @@ void RegisterName(Player& player, std::string_view name = "ルミナ");
 void ReachMenu(Player& player);
 /// `ReachMenu`, then turns the ring until it shows the tile. A tile goes by its icon, less "mode_icon_": "challenge",
 /// "daily", "free", "face_to_face", "setting", "friend_list" and so on, as in assets/sprites/Title/icons.svg.
+/// The maker's other game is "tol_mek".
 void TurnToTile(Player& player, std::string_view tile);
 /// `TurnToTile`, and a tap on it.
 void OpenTile(Player& player, std::string_view tile);

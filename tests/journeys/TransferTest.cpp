@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
-#include "server/Backend.h"
+#include "tests/journeys/OnlineServer.h"
 #include "tests/journeys/Steps.h"
 
 namespace luminar {
@@ -17,6 +17,12 @@ std::string ReadCustomerCode(Player& player, std::string_view name) {
     return labels.at(std::ranges::find(labels, name) - labels.begin() + 1);
 }
 
+auto StarsOnLadder(Player& player) {
+    OpenTile(player, "challenge");
+    player.Do("wait scene Game\nrun 3");
+    return std::ranges::count(player.Sprites(), "star_on");
+}
+
 void EnterAccount(Player& player, std::string_view name, std::string_view code) {
     player.Do("wait object InheritInputDialog/CommonNGUIButton");
     player.Do(fmt::format("tap object InputObject #1\ntype {}\nsubmit", name));
@@ -26,21 +32,27 @@ void EnterAccount(Player& player, std::string_view name, std::string_view code) 
 }
 
 TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
-    const TemporaryFolder serverData;
-    server::Backend backend({.dataFolder = serverData.path()});
-    const Player::Options onServer{"--server", backend.baseUrl()};
+    OnlineServer server;
+    const Player::Options onServer = server.Title();
 
     Player oldDevice(onServer);
     oldDevice.Do("tap object GameStart");
     RegisterName(oldDevice, "こはる");
-    backend.Admin({"gift", "どうぞ。", "--user", "1", "--pieces", "1001:4", "--mission", "2"});
+    const auto noStars = StarsOnLadder(oldDevice);
+    StartArcadeGame(oldDevice);
+    PlayToEnd(oldDevice, Aim::WIN);
+    oldDevice.Do("wait object CommonNGUIButtonCircle");
+    server.Admin("gift どうぞ。 --user 1 --pieces 1001:4 --mission 2");
     oldDevice.Restart(onServer);
+    const auto stars = StarsOnLadder(oldDevice);
+    ASSERT_GT(stars, noStars);
+    oldDevice.Do("tap sprite corner_button_text_back");
     const std::string code = ReadCustomerCode(oldDevice, "こはる");
     oldDevice.Shot("transfer-code");
 
     Player newDevice(onServer);
-    OpenTile(newDevice, "customer_code");
-    newDevice.Do("tap sprite button_text_code_input_jp");
+    ReachMenu(newDevice);
+    newDevice.Do("tap object ArrowRight\ntap sprite mode_icon_customer_code\ntap sprite button_text_code_input_jp");
     EnterAccount(newDevice, "だれか", code);
     newDevice.Do("tap text データの引き継ぎに失敗しました。");
     EnterAccount(newDevice, "こはる", code);
@@ -49,16 +61,13 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     EXPECT_EQ(newDevice.Do("tap sprite button_text_shut_down_jp\nsee")["quit"], true);
 
     newDevice.Restart(onServer);
-    TurnToTile(newDevice, "record");
-    EXPECT_TRUE(newDevice.SeesText("こはる"));
-    OpenTile(newDevice, "collection_mission");
-    newDevice.Do("wait scene Collection");
-    newDevice.Restart(onServer);
-    OpenTile(newDevice, "collection_daily");
-    newDevice.Do("wait scene Collection");
+    ReachMenu(newDevice);
+    newDevice.Do("tap object ArrowLeft");
+    ExpectCollectionToOpen(newDevice);
+    EXPECT_EQ(StarsOnLadder(newDevice), stars);
 
     oldDevice.Restart(onServer);
-    oldDevice.Do("wait text MOVED");
+    oldDevice.Do("wait text 他の端末に引き継がれたため");
 }
 
 TEST(TransferTest, TheCodeCanBeMailedAndPhotographedEvenAfterACaptureWasCutShort) {

@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 SP_BG_SIZE{620, 110};
 constexpr Vec3 BUTTON_HELP_POS{-255, -32, 0};
 constexpr LabelParam LAVEL_TITLE_JP_PARAM{.pivot = Pivot::LEFT,
-                                          .pos = {-230, -32, 0},
+                                          .pos = {-222, -32, 0},
                                           .size = 27,
                                           .width = 300,
                                           .height = 30,

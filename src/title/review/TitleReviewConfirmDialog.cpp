@@ -10,7 +10,7 @@
 namespace luminar {
 namespace {
 
-constexpr int DIALOG_WIDTH = 680;
+constexpr int DIALOG_WIDTH = 640;
 constexpr int MARGIN = 65;
 constexpr int SPACING = 10;
 constexpr int TITLE_HEIGHT = 75;
@@ -18,7 +18,7 @@ constexpr int LINE_PITCH = 35;
 constexpr int FIRST_LINE_HEIGHT = 55;
 constexpr int BUTTON_WIDTH = 520;
 constexpr int BUTTON_HEIGHT = 80;
-constexpr int DECO_LINE_WIDTH = 590;
+constexpr int DECO_LINE_WIDTH = 550;
 constexpr float TITLE_DECO_X = 142;
 constexpr LabelParam LABEL_MSG_PARAM{.width = 580, .height = FIRST_LINE_HEIGHT};
 

@@ -10,7 +10,7 @@
 namespace luminar {
 namespace {
 
-constexpr int DIALOG_WIDTH = 680;
+constexpr int DIALOG_WIDTH = 640;
 constexpr int DIALOG_HEIGHT = 500;
 constexpr int CHOICE_DEPTH = 10;
 constexpr float GIVE_WAY_TIME = 0.1f;
@@ -19,7 +19,7 @@ constexpr SpriteParam SP_PLATE{.name = "window_category_base", .type = SpriteTyp
 constexpr Vec3 BUTTON_CODE_CONFIRM_POS{150, 60, 0};
 constexpr Vec3 BUTTON_CODE_INPUT_POS{150, -40, 0};
 constexpr Vec3 BUTTON_HELP_POS{0, -150, 0};
-constexpr Vec3 BUTTON_CLOSE_POS{286, 190, 0};
+constexpr Vec3 BUTTON_CLOSE_POS{266, 190, 0};
 
 void OpenHelpPage() {
     Device::OpenAddress(Constants::HELP_URL() + Constants::HELP_INHERIT_URL);
@@ -38,7 +38,7 @@ Dialog& TitleInheritDialog::AddChoice(std::string_view key, TextIndex text, Vec3
 void TitleInheritDialog::Init() {
     InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT);
     AddSprite("title", SP_TITLE);
-    AddDecoLines(580, 130, -100);
+    AddDecoLines(540, 130, -100);
     AddTitleDecos({130, 128});
     AddPlate("check", "window_text_code_check", BUTTON_CODE_CONFIRM_POS.y);
     AddPlate("input", "window_text_inheriting", BUTTON_CODE_INPUT_POS.y);
