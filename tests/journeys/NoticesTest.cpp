@@ -81,7 +81,7 @@ void Interrupt(Player& player, std::string_view tile, const std::function<void()
 
 TEST(NoticesTest, AnInterruptedGameIsOfferedUntilItIsDiscardedForALife) {
     Player player;
-    Interrupt(player, "challenge", [&] { StartArcadeGame(player); });
+    Interrupt(player, "challenge", [&] { StartArcadeGame(player, 2); });
     player.Restart();
     player.Do("tap object GameStart\nwait text チャレンジの中断データがあります。\nwait object TitleBrakeConfirmDialog");
     player.Shot("interrupted");

@@ -72,7 +72,7 @@ TEST(OptionsTest, HelpAndRulesLockTheScreenUntilTheyAreClosed) {
 
     player.Do("tap sprite button_text_setting_jp\nwait object RuleSelectOnlineDialog");
     player.Shot("options-rules");
-    player.Do("tap object RuleSelectOnlineDialog/CommonNGUIButtonBase");
+    player.Do("tap object arrow_制限時間/CommonNGUIButtonBase");
     player.Do("tap object HelpInfoDialog/CommonNGUIButtonClose\nrun 1");
     EXPECT_FALSE(CanTouch(player, "CommonNGUIButtonBottom")) << "help goes back to the rules";
     player.Do("tap sprite button_text_back_jp\ntap sprite corner_button_text_back\nwait scene Title");

@@ -39,7 +39,7 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     oldDevice.Do("tap object GameStart");
     RegisterName(oldDevice, "こはる");
     const auto noStars = StarsOnLadder(oldDevice);
-    StartArcadeGame(oldDevice);
+    StartArcadeGame(oldDevice, 2);
     PlayToEnd(oldDevice, Aim::WIN);
     oldDevice.Do("wait object CommonNGUIButtonCircle");
     server.Admin("gift どうぞ。 --user 1 --pieces 1001:4 --mission 2");
