@@ -27,7 +27,9 @@ TEST(NoticesTest, GiftsThenNewsAreShownPageByPageAndOnlyOnce) {
     player.Restart();
     player.Do("wait object NewsDialog");
     player.Shot("gift");
-    player.Do("tap text ご来店\ntap text ライフを2個どうぞ。\ntap text もうひとつ。\nwait text 夏の大会\nwait object NewsDialog");
+    player.Do(
+        "tap text ご来店\ntap text ライフを2個どうぞ。\ntap text もうひとつ。\nwait text 夏の大会\nwait object "
+        "NewsDialog");
     player.Shot("news");
     player.Do("tap text まもなく開幕です。\ntap text ふるって\ntap text お便り");
     ExpectNoMoreNotices(player);
@@ -83,7 +85,8 @@ TEST(NoticesTest, AnInterruptedGameIsOfferedUntilItIsDiscardedForALife) {
     Player player;
     Interrupt(player, "challenge", [&] { StartArcadeGame(player, 2); });
     player.Restart();
-    player.Do("tap object GameStart\nwait text チャレンジの中断データがあります。\nwait object TitleBrakeConfirmDialog");
+    player.Do(
+        "tap object GameStart\nwait text チャレンジの中断データがあります。\nwait object TitleBrakeConfirmDialog");
     player.Shot("interrupted");
     player.Do("tap object CommonNGUIButtonClose\ntap object GameStart");
     player.Do("tap sprite button_text_destroy_jp\ntap sprite button_text_cancel_jp\nwait sprite button_text_resume_jp");

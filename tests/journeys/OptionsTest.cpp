@@ -23,9 +23,11 @@ std::vector<int> KnobPlaces(Player& player) {
 
 /// Taps the row of that title, `x` pixels from the left of the screen.
 void TapInRow(Player& player, std::string_view title, int x, int times = 1) {
-    for (const nlohmann::json sight = player.Do("wait object OptionListSwitchContainer\nsee"); const auto& label : sight["labels"]) {
+    for (const nlohmann::json sight = player.Do("wait object OptionListSwitchContainer\nsee");
+         const auto& label : sight["labels"]) {
         if (label["text"] != title) continue;
-        for (int tap = 0; tap < times; ++tap) player.Do(fmt::format("tap {} {}\nrun 0.4", x, label["rect"][1].get<int>() - 22));
+        for (int tap = 0; tap < times; ++tap)
+            player.Do(fmt::format("tap {} {}\nrun 0.4", x, label["rect"][1].get<int>() - 22));
         return;
     }
     FAIL() << "no row is called " << title;

@@ -21,7 +21,8 @@ void ReachMenu(Player& player);
 void TurnToTile(Player& player, std::string_view tile);
 /// `TurnToTile`, and a tap on it.
 void OpenTile(Player& player, std::string_view tile);
-/// `ReachMenu`, for a player who has a mission and a piece but has not seen the one-player board: it must announce both.
+/// `ReachMenu`, for a player who has a mission and a piece but has not seen the one-player board: it must announce
+/// both.
 void ExpectCollectionToOpen(Player& player);
 
 /// Each goes from the ready screen of its mode to the player's first move.

@@ -9,10 +9,10 @@ namespace {
 constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 130, 0}, .width = 580, .height = 175};
 constexpr char YES_MESSAGE[] =
     "ありがとうございます！\n"
-"「リバーシ　ルミナール」を\n"
-"もっと楽しんで\n"
-"いただくためにライフを{0}個\n"
-"プレゼントさせていただきます。";
+    "「リバーシ　ルミナール」を\n"
+    "もっと楽しんで\n"
+    "いただくためにライフを{0}個\n"
+    "プレゼントさせていただきます。";
 constexpr char NO_MESSAGE[] =
     "残念です。\n「リバーシ　ルミナール」を楽しんで\nいただくためにライフを{0}個\nプレゼントさせていただきます。";
 

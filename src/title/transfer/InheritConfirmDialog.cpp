@@ -16,10 +16,10 @@ constexpr int DIALOG_WIDTH = 640;
 constexpr int DIALOG_HEIGHT = 560;
 constexpr LabelParam LABEL_MSG_PARAM{.text =
                                          "ユーザー名とお客様コードは\n"
-"引き継ぎやデータの復元などに\n"
-"使用するため大切に保管し\n"
-"第三者へ教えたり公開したり\n"
-"しないでください。",
+                                         "引き継ぎやデータの復元などに\n"
+                                         "使用するため大切に保管し\n"
+                                         "第三者へ教えたり公開したり\n"
+                                         "しないでください。",
                                      .pivot = Pivot::TOP,
                                      .pos = {0, 200, 0},
                                      .width = 600,
