@@ -13,6 +13,7 @@
 #include "match/online/OnlineEnd.h"
 #include "match/online/OnlineReady.h"
 #include "match/online/OnlineStart.h"
+#include "match/online/Rematch.h"
 #include "match/online/StampsAndChat.h"
 #include "match/play/ComputerPlayer.h"
 #include "match/play/DailyPieces.h"
@@ -37,14 +38,6 @@
 namespace luminar {
 
 namespace {
-
-/// By `GameMode`.
-constexpr UserRecord::DATA_TYPE RECORD_TYPES[]{
-    UserRecord::DATA_TYPE::ONLINE_FREE,   UserRecord::DATA_TYPE::ONLINE_TOURNAMENT,
-    UserRecord::DATA_TYPE::ONLINE_FRIEND, UserRecord::DATA_TYPE::ONLINE_PASSWORD,
-    UserRecord::DATA_TYPE::LOCAL,         UserRecord::DATA_TYPE::DAILY,
-    UserRecord::DATA_TYPE::CHALLENGE,
-};
 
 /// A game among friends goes on only in its room, and a daily game only in its month.
 bool CanResume(const BreakPlay& record) {
@@ -129,13 +122,13 @@ void GameController::StartState() {
         case State::AI_END:       turns->StartAIEnd(); break;
         case State::VIEW_RESULT:  results->StartViewResult(); break;
 
-        case State::CHECK_STATE:               online().start.StartCheckState(); break;
+        case State::CHECK_STATE:               online().ready.StartCheckState(); break;
         case State::READY_OK:                  online().ready.StartReadyOk(); break;
         case State::CONNECT_GAME_START:        Run(online().start.StartConnectGameStart()); break;
         case State::SET_DATA:                  online().start.StartSetData(); break;
         case State::VIEW_COLOR:                Run(online().start.StartViewColorOnline()); break;
         case State::END_ONLINE_GAME:           Run(online().end.StartEndOnlineGame()); break;
-        case State::CONNECT_REMATCH_TORNAMENT: Run(online().end.ConnectRematchTornament()); break;
+        case State::CONNECT_REMATCH_TORNAMENT: Run(online().rematch.ConnectRematchTornament()); break;
         case State::LEAVE_ROOM:                Run(online().end.StartLeaveRoom()); break;
 
         case State::TO_TITLE:      Run(LeaveTo(Constants::SCENE_NAME_TITLE)); break;
@@ -212,9 +205,8 @@ MatchScreen::BarActions GameController::BarActions() {
     if (!onlinePlay) return actions;
 
     StampsAndChat* stamps = &onlinePlay->stamps;
-    const bool withChat = StampsAndChat::CanUseChat(game.gameMode);
-    actions.onStamp = Bind(stamps, [stamps, withChat](StampType type) { stamps->ExecStamp(type, withChat); });
-    if (withChat) {
+    actions.onStamp = Bind(stamps, &StampsAndChat::ExecStamp);
+    if (StampsAndChat::CanUseChat(game.gameMode)) {
         actions.onChatInput = Bind(stamps, &StampsAndChat::SendChat);
         actions.onChatClose = Bind(stamps, &StampsAndChat::CloseChat);
     }
@@ -283,9 +275,8 @@ void GameController::OnClickResultBack() {
 }
 
 void GameController::SetPlayCount() {
-    if (!Constants::IsPlayMode(game.gameMode)) return;
-    game.playCount =
-        UserRecord::instanse().GetData(UserData::OwnId(), RECORD_TYPES[static_cast<int>(game.gameMode)]).play;
+    const auto type = UserRecord::TypeOf(game.gameMode);
+    if (type) game.playCount = UserRecord::instanse().GetData(UserData::OwnId(), *type).play;
 }
 
 }  // namespace luminar

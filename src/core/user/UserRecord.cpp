@@ -17,6 +17,19 @@ UserRecord::Records& UserRecord::RecordsOf(const std::string& userId) {
     return UserData::IsOwnId(userId) ? myData : otherData[userId];
 }
 
+std::optional<UserRecord::DATA_TYPE> UserRecord::TypeOf(GameMode gameMode) {
+    switch (gameMode) {
+    case GameMode::ONLINE_FREE: return DATA_TYPE::ONLINE_FREE;
+    case GameMode::ONLINE_RANKING: return DATA_TYPE::ONLINE_TOURNAMENT;
+    case GameMode::ONLINE_FRIEND: return DATA_TYPE::ONLINE_FRIEND;
+    case GameMode::ONLINE_PASSWORD: return DATA_TYPE::ONLINE_PASSWORD;
+    case GameMode::LOCAL_FRIEND: return DATA_TYPE::LOCAL;
+    case GameMode::DAILY: return DATA_TYPE::DAILY;
+    case GameMode::ARCADE: return DATA_TYPE::CHALLENGE;
+    default: return std::nullopt;
+    }
+}
+
 void UserRecord::OnWriteServerData(const std::string& userId, DATA_TYPE type, const MyJsonObject& block) {
     RecordsOf(userId)[type] = {
         .win_black = block.GetFieldInt("win_black"),

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+
+#include "core/Enums.h"
 
 namespace luminar {
 
@@ -32,6 +35,8 @@ public:
     };
 
     static UserRecord& instanse();
+    /// Nothing for what is no way to play.
+    static std::optional<DATA_TYPE> TypeOf(GameMode gameMode);
 
     void OnWriteServerData(const std::string& userId, DATA_TYPE type, const MyJsonObject& block);
     /// Takes whichever of the four online modes' blocks `parent` has.

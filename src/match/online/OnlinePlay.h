@@ -1,10 +1,12 @@
 #pragma once
 
 #include "match/MatchPart.h"
+#include "online/session/GamePlayerData.h"
 
 namespace luminar {
 
 class ComputerPlayer;
+class DisconnectNotices;
 class Entrance;
 class MatchSetUp;
 class LeaveDialogs;
@@ -16,6 +18,7 @@ class OnlineReady;
 class OnlineStart;
 class OnlineTurns;
 class PhotonGameManager;
+class Rematch;
 class RoomMembers;
 class StampsAndChat;
 class TurnCycle;
@@ -33,9 +36,17 @@ struct CommonParts {
 /// A part that only an online match has. It reaches its like through `host.online()`.
 class OnlinePart : public MatchPart, protected CommonParts {
 public:
+    using Role = GamePlayerData::State;
+
     OnlinePart(MatchHost& host, const CommonParts& common);
 
 protected:
+    /// Where others are waiting, a message closes by itself.
+    static constexpr float MESSAGE_HIDE_TIME = 2;
+
+    /// The device's own. Does nothing outside a room.
+    void PublishRole(Role role) const;
+
     PhotonGameManager& pgm;
 };
 
@@ -53,14 +64,18 @@ struct OnlinePlay {
 
     /// Whether the device's user is one of the two battle players.
     static bool IsBattlePlayer();
+    /// Whether the master says that he has started a game, and not ended it.
+    static bool IsMasterInGame();
 
     MatchHost& host;
     OnlineReady& ready;
     OnlineStart& start;
     OnlineTurns& turns;
     LeaveWatch& leaveWatch;
+    DisconnectNotices& notices;
     LeaveDialogs& leaveDialogs;
     OnlineEnd& end;
+    Rematch& rematch;
     RoomMembers& members;
     StampsAndChat& stamps;
 };

@@ -1,13 +1,45 @@
 #pragma once
 
+#include <set>
+
 #include "match/online/OnlinePlay.h"
 
 namespace luminar {
 
-/// The moves, resignations and progress data that pass between the members during a game.
+struct ReceiveData;
+
+/// The moves, resignations and progress data that pass between the members during a game. Every member keeps a board
+/// of his own, and takes a received call only when his board has come to the turn that it belongs to.
 class OnlineTurns final : public OnlinePart {
 public:
     using OnlinePart::OnlinePart;
+
+    /// `Match::startPlayUserId` has black.
+    void StartGame(std::string whitePlayer);
+    const std::string& MoverId() const;
+
+    void UpdatePlayerWait();
+    /// The master's, in every frame: gives the game's data to those who ask for it.
+    void AnswerRequests();
+    /// In PLAYER_WAIT.
+    std::string GetProgressData() const;
+
+private:
+    // Each of these says whether the call is done with.
+    bool Take(const ReceiveData& call);
+    bool TakeMove(const ReceiveData& call);
+    bool AnswerStartRequest(const ReceiveData& call);
+    bool AnswerProgressRequest(const ReceiveData& call);
+
+    void TakeGiveUp(const ReceiveData& call);
+    void StandInForAbsent();
+    /// Ends the game without a result, and without a word when `msg` is empty.
+    void ForceEndGame(const std::string& msg);
+
+    /// Kept here because a player's record goes when he leaves, while a spectator may still be watching the last moves.
+    std::string whiteUserId;
+    /// The actors who have been sent this game. Once is enough, and no flood of questions becomes one of answers.
+    std::set<int> answered;
 };
 
 }  // namespace luminar

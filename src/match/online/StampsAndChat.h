@@ -2,22 +2,49 @@
 
 #include "core/StampType.h"
 #include "match/online/OnlinePlay.h"
+#include "online/session/PhotonChatManager.h"
 
 namespace luminar {
 
-/// Stamps and chat: sending them, showing them, and switching them off.
+class GameStampSelectDialog;
+class StampOffConfirmDialog;
+
+/// Stamps and chat: sending them, showing them at their sender's icon, and switching them off.
 class StampsAndChat final : public OnlinePart {
 public:
     using OnlinePart::OnlinePart;
 
     static bool CanUseChat(GameMode gameMode);
 
-    /// A tile of the bottom bar was tapped.
-    void ExecStamp(StampType stampType, bool flgSelectStamp);
+    void CreateViews();
+    void Update();
+    void OnPlayerStart();
+
+    /// A tile of the bottom bar, or a cell of the picker, was tapped.
+    void ExecStamp(StampType stampType);
     /// The menu's switch was moved to `on`.
     void OnMenuSwitch(bool on);
     void SendChat(const std::string& message);
     void CloseChat();
+
+private:
+    void PushStamp(StampType stampType);
+    void TakeStamps();
+    void ViewStamp(const std::string& userId, StampType stampType, bool sendRPCFlg);
+    void ViewChatMessage(const PhotonChatManager::MessageInfo& messageInfo);
+    /// His is the bottom bar's plate.
+    bool IsViewedPlayer(const std::string& userId) const;
+
+    /// Only stamps without chat are switched on without a question.
+    bool NeedsConfirmation(bool on) const { return !on || CanUseChat(match.gameMode); }
+    void ShowStampOffConfirmDialog(bool on, Action afterwards = {});
+    void SetStampsOn(bool on);
+
+    Ref<GameStampSelectDialog> dialogSelectStamp;
+    Ref<StampOffConfirmDialog> dialogStampOffConfirm;
+    /// The others' stamps that have been shown in this turn.
+    OrderedMap<std::string, int> dicStampTurnNum;
+    bool chatOpen = false;
 };
 
 }  // namespace luminar

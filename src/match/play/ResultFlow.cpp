@@ -2,8 +2,8 @@
 
 #include "ads/AdManagerReversi.h"
 #include "core/GlobalData.h"
-#include "match/online/OnlineEnd.h"
 #include "match/online/OnlineStart.h"
+#include "match/online/Rematch.h"
 #include "match/online/RoomMembers.h"
 #include "match/play/DailyPieces.h"
 #include "match/play/MatchSetUp.h"
@@ -148,7 +148,7 @@ void ResultFlow::RetryOnline() {
         dialogs.Tell({.text = "トーナメントでは\n再戦出来ません。", .hideTime = REFUSAL_HIDE_TIME});
     } else if (match.onlineRetryCanFlg) {
         screen.managerResult->HideLoseButton();
-        Run(host.online().end.ConnectRematchPhotonRoom());
+        Run(host.online().rematch.ConnectRematchPhotonRoom());
     } else {
         dialogs.Tell({.text = "再戦できませんでした。\n\nロビーに戻ります。",
                       .hideTime = REFUSAL_HIDE_TIME,

@@ -63,6 +63,7 @@ public:
 
     /// Shows a message as soon as the earlier ones have been closed.
     void Tell(Message message);
+    bool HasMessages() const { return !messages.empty(); }
     /// Their actions never run.
     void DropMessages();
 

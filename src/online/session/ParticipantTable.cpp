@@ -51,6 +51,14 @@ GamePlayer ParticipantTable::AddNpcPlayer() {
                       GameState::CHECK_STATE, GlobalData::instance().gameMode);
 }
 
+void ParticipantTable::SeatAgainstNpc() {
+    if (const GamePlayer me = MyPlayerData()) {
+        me->ChangeState(Role::PLAYER1, true);
+        battlePlayerUserIds[0] = me->userId;
+    }
+    AddNpcPlayer();
+}
+
 bool ParticipantTable::RemoveGamePlayer(std::string userId) {
     if (GamePlayerData::GetPhotonPlayerFromUserId(userId) || !dicGamePlayerData.Remove(userId)) return false;
     std::ranges::replace(battlePlayerUserIds, userId, std::string(Constants::NONE_SET_USER_ID));
@@ -95,6 +103,15 @@ const RoomMember* ParticipantTable::GetPhotonPlayer(int photonPlayerId) {
 
 bool ParticipantTable::isSetBattlePlayer() const {
     return !Holds(battlePlayerUserIds, Constants::NONE_SET_USER_ID);
+}
+
+bool ParticipantTable::IsSeated(const std::string& userId) const {
+    return Holds(battlePlayerUserIds, userId) && dicGamePlayerData.Contains(userId);
+}
+
+GamePlayer ParticipantTable::GetOpponentOf(const std::string& userId) const {
+    if (!IsSeated(userId)) return nullptr;
+    return GetBattlePlayer(battlePlayerUserIds[0] == userId ? 1 : 0);
 }
 
 void ParticipantTable::ClearBattlePlayerUserId() {
@@ -218,6 +235,7 @@ void ParticipantTable::SeatByRole(GamePlayerData& player) {
     const bool entitled =
         grantedSeats[*seat] == player.userId || (master && master->actorNumber == player.photonPlayerId);
     if (taken && !entitled) return player.ChangeState(Role::SPECTATOR, false);
+    std::ranges::replace(battlePlayerUserIds, player.userId, std::string(Constants::NONE_SET_USER_ID));
     battlePlayerUserIds[*seat] = player.userId;
 }
 

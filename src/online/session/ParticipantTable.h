@@ -19,6 +19,8 @@ public:
     GamePlayer AddGamePlayer(int phtonId, std::shared_ptr<PropertyTable> customPlayerProperties);
     /// Seats the computer as battle player 2.
     GamePlayer AddNpcPlayer();
+    /// Seats the device's user as battle player 1 and the computer opposite.
+    void SeatAgainstNpc();
     /// False when there is no such record, or the user is still a member of the room.
     bool RemoveGamePlayer(std::string userId);
 
@@ -41,6 +43,12 @@ public:
     GamePlayer GetBattlePlayer1() const { return GetBattlePlayer(0); }
     GamePlayer GetBattlePlayer2() const { return GetBattlePlayer(1); }
     bool isSetBattlePlayer() const;
+    /// Both have a record.
+    bool HasBattlePlayers() const { return GetBattlePlayer1() && GetBattlePlayer2(); }
+    /// Also while he is away, and whatever role he says that he has.
+    bool IsSeated(const std::string& userId) const;
+    /// Null for a user who is not seated.
+    GamePlayer GetOpponentOf(const std::string& userId) const;
     void ClearBattlePlayerUserId();
     void SetWinplayer(std::string userId) { winnerUserId = std::move(userId); }
 

@@ -180,7 +180,10 @@ void PhotonGameManager::OnReceiveRPCSendGameStartData(Call call, int targetPlaye
 
 void PhotonGameManager::OnReceiveRPCProgressGameData(Call call, int targetPlayerId, std::string sendData) {
     if (!call.fromMaster || !IsLocalActor(targetPlayerId)) return;
-    ClearReceiveData();  // whatever came before is already part of the progress
+    // A player's move or resignation can overtake the progress data, and be no part of it. All else is.
+    for (const ReceivedItem& item : GetReceiveDataList(false)) {
+        if (item->key != ReceiveDataKey::MOVABLE && item->key != ReceiveDataKey::SEND_GIVE_UP) RemoveReceiveData(item);
+    }
     Queue(call, ReceiveDataKey::SEND_GAME_DATA, sendData);
 }
 

@@ -33,6 +33,12 @@ void ReceiveQueue::RemoveReceiveData(const ReceiveDataList& dataList) {
     std::erase_if(queueReceiveData, [&](const ReceivedItem& item) { return Holds(dataList, item); });
 }
 
+void ReceiveQueue::Handle(ReceiveDataKey key, const std::function<bool(const ReceiveData&)>& handler) {
+    for (const ReceivedItem& item : GetReceiveDataList(key, false)) {
+        if (handler(*item)) RemoveReceiveData(item);
+    }
+}
+
 void ReceiveQueue::Enqueue(ReceiveData data) {
     const auto sameSender = [&](const ReceivedItem& item) { return item->senderUserId == data.senderUserId; };
     if (std::ranges::count_if(queueReceiveData, sameSender) >= MAX_WAITING_PER_SENDER) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "online/session/ReceiveData.h"
 
 namespace luminar {
@@ -16,6 +18,8 @@ public:
 
     void RemoveReceiveData(ReceivedItem data) { std::erase(queueReceiveData, data); }
     void RemoveReceiveData(const ReceiveDataList& dataList);
+    /// Offers each message of that key to `handler`, and removes those for which it returns true.
+    void Handle(ReceiveDataKey key, const std::function<bool(const ReceiveData&)>& handler);
     void ClearReceiveData() { queueReceiveData.clear(); }
 
 protected:

@@ -18,12 +18,15 @@ RoomOptions RoomProperties::CreateRoomOption(const PropertyTable& properties, in
 }
 
 void RoomProperties::SetOwnProperties(PropertyTable& table, GameMode gameMode) {
-    const UserInfoData& own = UserData::instance().userInfoData;
-    SetUserIdPropertie(table, own.userId);
-    SetUserNamePropertie(table, own.GetUserName(GameMode::ALL));
-    SetUserNameStatePropertie(table, ToInt(own.nameState));
-    SetUserDeviceNamePropertie(table, own.deviceName);
-    SetChainWinNum(table, ChainWinText(own.userId, gameMode));
+    SetUserProperties(table, UserData::instance().userInfoData, gameMode);
+}
+
+void RoomProperties::SetUserProperties(PropertyTable& table, const UserInfoData& user, GameMode gameMode) {
+    SetUserIdPropertie(table, user.userId);
+    SetUserNamePropertie(table, user.GetUserName(GameMode::ALL));
+    SetUserNameStatePropertie(table, ToInt(user.nameState));
+    SetUserDeviceNamePropertie(table, user.deviceName);
+    SetChainWinNum(table, ChainWinText(user.userId, gameMode));
 }
 
 std::string RoomProperties::ChainWinText(const std::string& userId, GameMode gameMode) {

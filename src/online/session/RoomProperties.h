@@ -5,6 +5,8 @@
 
 namespace luminar {
 
+class UserInfoData;
+
 /// Reads and writes the properties by which a room advertises itself. A getter gives its default for a value that is
 /// missing or of the wrong type. `PhotonConnectManager` offers all of these under its own name.
 struct RoomProperties {
@@ -17,6 +19,8 @@ struct RoomProperties {
 
     /// Writes the player's own id, name, name state, device and win streak in that mode.
     static void SetOwnProperties(PropertyTable& table, GameMode gameMode);
+    /// The same for any user.
+    static void SetUserProperties(PropertyTable& table, const UserInfoData& user, GameMode gameMode);
     /// A user's current win streak as a room of that mode shows it: "0" in a friend room or without a record.
     static std::string ChainWinText(const std::string& userId, GameMode gameMode);
 

@@ -210,8 +210,9 @@ TEST_F(GameManager, OnlyWellFormedCallsFromTheRightSenderAreQueued) {
     EXPECT_EQ(item->text(), "BGdhbWUHAAAAMwAAAA==");
     EXPECT_EQ(item->ReadMove().grid, square);
     EXPECT_FALSE(item->IsFromMasterOr("1"));
+    Send("2", "ForceEndRoundScene", {"end"});
     Send("2", "ProgressGameData", {2, "data"});
-    EXPECT_THAT(TakeKeys(), ElementsAre(Key::SEND_GAME_DATA));
+    EXPECT_THAT(TakeKeys(), ElementsAre(Key::MOVABLE, Key::SEND_GAME_DATA)) << "a move may be newer than the progress";
 }
 
 TEST_F(GameManager, AMemberMayAskTheMasterForTheComputerOnlyWhenThePlayerHasGone) {
