@@ -1,14 +1,10 @@
 #include "online/lobby/LobbyMatchmaker.h"
 
-#include "base/Numbers.h"
-#include "base/Text.h"
 #include "client/ConnectJsonObject.h"
-#include "core/GlobalData.h"
 #include "core/user/UserData.h"
-#include "friends/data/FriendDataManager.h"
 #include "online/data/RuleSetDataManager.h"
+#include "online/session/BlockCheck.h"
 #include "online/session/Connection.h"
-#include "online/session/Realtime.h"
 
 namespace luminar {
 namespace {
@@ -91,24 +87,11 @@ Routine LobbyMatchmaker::ConnectCreateRoom(std::string roomName, PropertyTable p
 }
 
 Routine LobbyMatchmaker::LeaveIfBlocked() {
-    co_await CheckBlockRoom();
-    if (!flgBlockRoom) co_return;
+    BlockCheck check;
+    co_await check.CheckBlockRoom(connectObject);
+    if (!check.flgBlockRoom) co_return;
     if (Connection().state() == PhotonConnectManager::State::IN_ROOM) co_await Connection().LeaveRoom();
     if (StillInLobby()) lastOutcome = Outcome::BLOCKED;
-}
-
-Routine LobbyMatchmaker::CheckBlockRoom() {
-    std::vector<std::string> others;
-    for (const RoomMember& member : Realtime().members()) {
-        if (!member.isLocal) others.push_back(member.userId);
-    }
-    flgBlockRoom = std::ranges::any_of(
-        others, [](const std::string& id) { return FriendDataManager::instance().isBlockUser(id); });
-    if (flgBlockRoom || others.empty()) co_return;
-
-    GlobalData::instance().tmpBlockList.clear();
-    co_await connectObject->Request(ConnectType::GET_TARGET_BLOCK_LIST, {{CSK_TARGET_USER_IDS, Join(others, ",")}});
-    flgBlockRoom = Holds(GlobalData::instance().tmpBlockList, UserData::OwnId());
 }
 
 }  // namespace luminar

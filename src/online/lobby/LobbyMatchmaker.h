@@ -45,12 +45,10 @@ private:
     Routine ConnectCreateRoom(std::string roomName, PropertyTable properties, int maxPlayers);
     /// Leaves the room again, with the outcome BLOCKED, when a member blocks the player or is blocked by him.
     Routine LeaveIfBlocked();
-    Routine CheckBlockRoom();
 
     GameMode gameMode;
     Ref<ConnectJsonObject> connectObject;
     Outcome lastOutcome = Outcome::FAILED;
-    bool flgBlockRoom = false;
 };
 
 }  // namespace luminar
