@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "tests/journeys/OnlineServer.h"
+#include "tests/journeys/Steps.h"
+
+namespace luminar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char FREE_LOBBY[] = "RES_DefaultLobby_";
+constexpr char FRIEND_LOBBY[] = "RES_FriendLobby_";
+constexpr char PASSWORD_LOBBY[] = "RES_PasswordLobby_";
+
+constexpr char TAP_CREATE[] = "tap object CommonNGUIButtonDeco";
+constexpr char TAP_JOIN[] = "tap sprite button_text_join_jp";
+constexpr char TAP_START[] = "tap sprite button_text_start_jp";
+constexpr char TAP_BACK[] = "tap sprite button_text_back_jp\nrun 1";
+constexpr char TAP_MESSAGE[] = "run 0.5\ntap 320 300\nrun 1";
+
+/// The player is the real game, and user 1. The others are bare clients.
+class LobbyTest : public testing::Test {
+protected:
+    struct Host {
+        server::ApiPlayer account;
+        std::unique_ptr<RealtimePeer> peer;
+    };
+
+    Player& Enter(const std::string& mode) {
+        player.emplace(server.Lobby(mode));
+        EnterLobby(*player);
+        return *player;
+    }
+
+    /// Lobbies read the friends and the lives on the way in.
+    void EnterAgain(const std::string& mode) {
+        player->Restart(server.Lobby(mode));
+        player->Do("wait scene Lobby\nrun 2");
+    }
+
+    /// A new user who waits in a room of his name.
+    Host OpenRoom(const std::string& name, const char* lobby, PropertyTable properties = {}, int maxPlayers = 2) {
+        Host host{server.NewAccount(name)};
+        host.peer = server.Connect(host.account, lobby);
+        PropertyTable all{{"0", std::to_string(host.account.id)}, {"1", name}, {"2", 10}, {"7", std::string("0:2")}};
+        MergeProperties(all, properties);
+        EXPECT_FALSE(host.peer->Create(name, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "4", "5", "6", "7"}}));
+        return host;
+    }
+
+    /// News from others takes real time to arrive, which the game's own time does not wait for.
+    void AwaitText(std::string_view text) {
+        RepeatUntil([&] { return player->Do("run 1"), player->SeesText(text); });
+    }
+
+    /// The room that the player has opened, as the lobby lists it.
+    RoomInfo OwnRoom(const char* lobby) {
+        const auto watcher = server.Connect(server.NewAccount("Watcher"), lobby);
+        for (const RoomInfo& room : watcher->listed) {
+            if (PropertyOr<std::string>(room.properties, "0") == "1") return room;
+        }
+        throw std::runtime_error("the player has no room");
+    }
+
+    static int Members(Host& host) { return host.peer->CatchUp().client.members().size(); }
+
+    OnlineServer server;
+    std::optional<Player> player;
+};
+
+TEST_F(LobbyTest, TheFreeLobbyListsRoomsAndJoinsTheOneThatIsTapped) {
+    Enter("ONLINE_FREE").Shot("lobby-empty");
+    Host slow = OpenRoom("のんびり", FREE_LOBBY, {{"7", std::string("0:1")}, {"4", std::string("120")}}, 7);
+    Host novice = OpenRoom("はじめて", FREE_LOBBY);
+    Host champion = OpenRoom("チャンピオンの長い名前です", FREE_LOBBY, {{"4", std::string("12")}});
+    AwaitText("チャンピオン");
+    player->Shot("lobby-rooms");
+
+    player->Do(fmt::format("{} #3\nrun 1", TAP_JOIN));
+    player->Shot("lobby-rule-confirm");
+    EXPECT_THAT(player->Labels(), testing::Contains("20")) << "other rules than the player's stand last";
+    player->Do(TAP_BACK);
+
+    champion.peer->client.LeaveRoom();
+    champion.peer->Settle();
+    player->Do(fmt::format("{}\n{}\nwait text 部屋がなくなっているため\n{}\nrun 6", TAP_JOIN, TAP_START, TAP_MESSAGE));
+    EXPECT_FALSE(player->SeesText("チャンピオン"));
+
+    player->Do(TAP_JOIN);
+    StartGame(*player);
+    EXPECT_EQ(Members(novice), 2);
+}
+
+TEST_F(LobbyTest, ASearchTakesARoomWithTheSameRulesOrOpensOne) {
+    Enter("ONLINE_RANKING").Shot("lobby-ranked");
+    EXPECT_TRUE(player->SeesText("1人が接続中です"));
+    Host other = OpenRoom("Thirty", FREE_LOBBY);
+
+    player->Do("tap sprite help_button\nrun 1");
+    player->Shot("lobby-help");
+    player->Do("tap object CommonNGUIButtonClose\nrun 1\ntap sprite common_arrow #2");
+    StartGame(*player);
+    EXPECT_EQ(Members(other), 1);
+    EXPECT_EQ(PropertyOr<std::string>(OwnRoom(FREE_LOBBY).properties, "7"), "0:0") << "30 wraps round to 10";
+
+    EnterAgain("ONLINE_RANKING");
+    EXPECT_THAT(player->Labels(), testing::Contains("10"));
+    EXPECT_FALSE(player->SeesText("ご注意")) << "it has been shown today";
+    player->Do("tap sprite button_text_reset_jp");
+    StartGame(*player);
+    EXPECT_EQ(Members(other), 2);
+}
+
+TEST_F(LobbyTest, ThePlayerNeverStaysWithSomebodyWhoBlocksHim) {
+    Enter("ONLINE_FREE");
+    Host hostile = OpenRoom("Hostile", FREE_LOBBY);
+    ASSERT_EQ(hostile.account.Code("friend/block", {{"friendid", 1}}), 200);
+    AwaitText("Hostile");
+
+    player->Do(
+        fmt::format("{}\n{}\nwait text 指定した部屋は終了しました\n{}\nrun 6", TAP_JOIN, TAP_START, TAP_MESSAGE));
+    EXPECT_FALSE(player->SeesText("Hostile"));
+
+    player->Do(TAP_CREATE);
+    StartGame(*player);
+    EXPECT_EQ(Members(hostile), 1);
+    EXPECT_NO_THROW(OwnRoom(FREE_LOBBY));
+}
+
+TEST_F(LobbyTest, APasswordOpensARoomOrFindsIt) {
+    Enter("ONLINE_PASSWORD").Do("tap sprite button_text_decide_jp\nwait text 合言葉を入力してください。\nrun 0.5");
+    player->Shot("lobby-password-empty");
+    player->Do(TAP_MESSAGE);
+
+    Host rival = OpenRoom("taken", PASSWORD_LOBBY, {}, 7);
+    EnterPassword(*player, "taken");
+    player->Do("wait text の部屋はまだありません\nrun 0.5");
+    player->Shot("lobby-password-confirm");
+    player->Do(
+        fmt::format("tap sprite button_text_yes_jp\n{}\nwait text 部屋の作成に失敗\n{}", TAP_START, TAP_MESSAGE));
+
+    EnterPassword(*player, "ひみつのあいことばです");
+    player->Do("tap sprite button_text_no_jp\nrun 1");
+    player->Shot("lobby-password");
+    player->Do("tap object CommonNGUIButtonBottom #3\nrun 1");
+    player->Shot("lobby-invite");
+    player->Do("tap sprite icon_mail\ntap object CommonNGUIButtonClose\nrun 1");
+    EXPECT_THAT(player->See()["opened"][0].get<std::string>(), HasSubstr(EscapeUri("「ひみつのあいこと」")));
+    player->Do("tap sprite button_text_decide_jp\ntap sprite button_text_yes_jp");
+    StartGame(*player);
+
+    Player guest(server.Lobby("ONLINE_PASSWORD"));
+    EnterLobby(guest);
+    EnterPassword(guest, "ひみつのあいこと");
+    guest.Do("wait text の部屋が見つかりました\ntap sprite button_text_yes_jp");
+    StartGame(guest);
+    EXPECT_EQ(OwnRoom(PASSWORD_LOBBY).playerCount, 2);
+}
+
+TEST_F(LobbyTest, AFriendRoomIsForThePickedFriendsOnly) {
+    Enter("ONLINE_FRIEND").Do(fmt::format("{}\n{}\nwait text 選択できる友達がいません\nrun 1", TAP_CREATE, TAP_START));
+    player->Shot("lobby-picker-empty");
+    player->Do("tap 190 938\nrun 1");
+    EXPECT_TRUE(player->SeesText("選択できる友達がいません")) << "nobody is selected, so nothing can be decided";
+
+    server::ApiPlayer own = server.AccountOf(*player, 1);
+    for (const char* name : {"あかね", "Bob", "ちひろ", "だいすけ", "えりか"}) {
+        server::ApiPlayer account = server.NewAccount(name);
+        MakeFriends(own, account);
+    }
+    ASSERT_EQ(own.Code("friend/block", {{"friendid", 3}}), 200);
+    Host closed = OpenRoom("Closed", FRIEND_LOBBY, {{"5", EncodePermittedUsers({"2", "7"})}}, 7);
+    EnterAgain("ONLINE_FRIEND");
+
+    player->Do(fmt::format("{}\n{}\ntap sprite button_text_cancel_jp\nrun 1\n{}", TAP_CREATE, TAP_START, TAP_BACK));
+    Host open = OpenRoom("Open", FRIEND_LOBBY, {{"5", EncodePermittedUsers({"1", "8"})}}, 7);
+    MakeFriends(own, open.account);
+    AwaitText("Open");  // a cancelled picker leaves the list alive
+    EXPECT_FALSE(player->SeesText("Closed"));
+    player->Shot("lobby-friend");
+
+    player->Do(fmt::format("{}\n{}\nrun 1\ntap object GameUserIconObject #2", TAP_CREATE, TAP_START));
+    player->Shot("lobby-picker");
+    player->Do("tap sprite button_text_decide_jp\nwait scene Game");
+    EXPECT_THAT(DecodePermittedUsers(PropertyOr<std::string>(OwnRoom(FRIEND_LOBBY).properties, "5")),
+                ElementsAre("2", "5", "6", "1"));
+}
+
+TEST_F(LobbyTest, WithoutALifeNoSearchStartsUnlessPlayIsFree) {
+    Enter("ONLINE_RANKING");
+    server.Admin("lives 1 0");
+    EnterAgain("ONLINE_RANKING");
+    player->Do(fmt::format("{}\nwait object ItemPurchaserDialog\nrun 1", TAP_START));
+    player->Shot("lobby-no-life");
+    EXPECT_ANY_THROW(OwnRoom(FREE_LOBBY));
+
+    server.Admin("free-play on");
+    EnterAgain("ONLINE_RANKING");
+    StartGame(*player);
+}
+
+TEST_F(LobbyTest, AServerThatStopsSendsThePlayerBackToTheTitle) {
+    Enter("ONLINE_FREE").Do(TAP_CREATE);
+    server.Stop();
+    AwaitText("通信が切断されました");
+    player->Do("run 1");
+    player->Shot("lobby-disconnected");
+    server.Start();
+    player->Do("tap sprite button_text_check_jp");
+
+    OpenTile(*player, "free");
+    player->Do("wait scene Lobby\nrun 2\ntap object CommonNGUIButtonBottom\nwait scene Title");
+}
+
+}  // namespace
+}  // namespace luminar
