@@ -1,0 +1,23 @@
+#include "friends/request/RequestConfirmDialog.h"
+
+namespace luminar {
+
+namespace {
+
+constexpr int DIALOG_WIDTH = 640;
+constexpr int DIALOG_HEIGHT = 400;
+constexpr LabelParam LABEL_MSG_PARAM{
+    .text = "友達申請を行います。\nよろしいでしょうか。", .pivot = Pivot::TOP, .pos = {0, 100, 0}, .width = 540, .height = 70};
+constexpr Vec3 BUTTON_YES_POS{-130, -100, 0};
+constexpr Vec3 BUTTON_CANCEL_POS{130, -100, 0};
+
+}  // namespace
+
+void RequestConfirmDialog::Init(Action onYes, Action onCancel) {
+    InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT, LABEL_MSG_PARAM);
+    AddButton("yes", TextIndex::YES, BUTTON_YES_POS, std::move(onYes));
+    AddButton("cancel", TextIndex::CANCEL, BUTTON_CANCEL_POS, std::move(onCancel));
+    SetDepth(0);
+}
+
+}  // namespace luminar
