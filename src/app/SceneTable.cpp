@@ -4,6 +4,8 @@
 #include "app/boot/BootController.h"
 #include "client/TransitionController.h"
 #include "core/Constants.h"
+#include "friends/FriendController.h"
+#include "friends/request/RequestController.h"
 #include "match/GameController.h"
 #include "online/lobby/LobbyController.h"
 #include "online/reconnect/ReconnectController.h"
@@ -31,6 +33,8 @@ void RegisterScenes() {
     Scenes::Register(Constants::SCENE_NAME_RECONNECT, ReconnectController::BuildScene);
 
     // Friends
+    Scenes::Register(Constants::SCENE_NAME_FRIEND, FriendController::BuildScene);
+    Scenes::Register(Constants::SCENE_NAME_REQUEST, RequestController::BuildScene);
 
     // Records and rankings
 
