@@ -53,7 +53,7 @@ void GetUser(Call& call) {
 
 void SearchUser(Call& call) {
     const std::optional<int> id = call.store.users.FindByFriendCode(call.fields.Int("fcode"));
-    Require(id && *id != call.user.id, ResponseCode::UNKNOWN_FRIEND_CODE);
+    Require(id.has_value(), ResponseCode::UNKNOWN_FRIEND_CODE);
     const User found = *call.store.users.Find(*id);
     Require(found.ban == Ban::NONE, ResponseCode::UNKNOWN_FRIEND_CODE);
     SendProfile(call, found);

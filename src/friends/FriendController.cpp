@@ -116,11 +116,12 @@ void FriendController::CreateViews() {
 }
 
 void FriendController::CreateDialogs() {
-    dialogSearch = CreateDialog<FriendSearchDialog>(LeaveBy(dialogSearch, WAIT), Bind(this, &FriendController::OnSearch),
-                                                    Bind(this, &FriendController::OnBattleUser));
-    dialogUserInfo = CreateDialog<FriendUserInfoDialog>(Bind(this, &FriendController::OnCardAction),
-                                                        Bind(this, &FriendController::OnCardBlock),
-                                                        LeaveBy(dialogUserInfo, WAIT));
+    dialogSearch =
+        CreateDialog<FriendSearchDialog>(LeaveBy(dialogSearch, WAIT), Bind(this, &FriendController::OnSearch),
+                                         Bind(this, &FriendController::OnBattleUser));
+    dialogUserInfo =
+        CreateDialog<FriendUserInfoDialog>(Bind(this, &FriendController::OnCardAction),
+                                           Bind(this, &FriendController::OnCardBlock), LeaveBy(dialogUserInfo, WAIT));
     dialogReserve = CreateDialog<FriendReserveDialog>(LeaveBy(dialogReserve, CONNECT_REQUEST),
                                                       Bind(this, &FriendController::OnHold),
                                                       LeaveBy(dialogReserve, CONNECT_REMOVE));

@@ -50,7 +50,8 @@ Routine RelationScreen::HideDialog(Ref<CommonNGUIDialog> dialog, bool fadeOnFlg)
 }
 
 void RelationScreen::CreateBlockConfirm(Action onBlock, const Action& onClose) {
-    blockConfirmDialog = BlockConfirmDialog::CreateHidden(panelDialog, std::move(onBlock), onClose).AtDepth(DIALOG_DEPTH);
+    blockConfirmDialog =
+        BlockConfirmDialog::CreateHidden(panelDialog, std::move(onBlock), onClose).AtDepth(DIALOG_DEPTH);
 }
 
 bool RelationScreen::ShowBlockConfirm() {

@@ -9,9 +9,10 @@ constexpr int DIALOG_HEIGHT = 520;
 constexpr LabelParam LABEL_TITLE_PARAM{
     .text = "以下のプレイヤーから\n友達申請が届いています。", .pos = {0, 160, 0}, .width = 500, .height = 70};
 constexpr Vec3 CARD_POS{0, 55, 0};
-constexpr LabelParam LABEL_MSG_PARAM{.text = "「承認」をすると、友達になります。\n"
-                                             "「保留」をすると、後で再度選択出来ます。\n"
-                                             "「削除」をすると、申請を削除します。",
+constexpr LabelParam LABEL_MSG_PARAM{.text =
+                                         "「承認」をすると、友達になります。\n"
+                                         "「保留」をすると、後で再度選択出来ます。\n"
+                                         "「削除」をすると、申請を削除します。",
                                      .pivot = Pivot::TOP,
                                      .pos = {0, -25, 0},
                                      .size = 24,

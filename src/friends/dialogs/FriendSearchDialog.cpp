@@ -15,8 +15,11 @@ constexpr int DIALOG_HEIGHT = 700;
 constexpr Vec3 BUTTON_CLOSE_POS{256, 290, 0};
 constexpr SpriteParam SP_LINE{.name = "window_title_line", .type = SpriteType::SLICED, .pos = {0, 70, 0}, .width = 480};
 
-constexpr LabelParam LABEL_SEARCH_PARAM{
-    .text = "友達申請するプレイヤーを\nIDで検索します", .pivot = Pivot::TOP, .pos = {0, 260, 0}, .width = 580, .height = 105};
+constexpr LabelParam LABEL_SEARCH_PARAM{.text = "友達申請するプレイヤーを\nIDで検索します",
+                                        .pivot = Pivot::TOP,
+                                        .pos = {0, 260, 0},
+                                        .width = 580,
+                                        .height = 105};
 constexpr SpriteParam SP_INPUT_BG{
     .name = "daily_base", .type = SpriteType::SLICED, .pos = {-60, 133, 0}, .width = 314, .height = 55};
 constexpr Vec3 INPUT_POS{-60, 132, 0};
@@ -26,8 +29,11 @@ constexpr Vec3 BUTTON_SEARCH_POS{170, 130, 0};
 constexpr int BUTTON_SEARCH_WIDTH = 160;
 constexpr float BUTTON_SEARCH_SCALE = 0.8f;
 
-constexpr LabelParam LABEL_BATTLE_USER_PARAM{
-    .text = "最近対戦したプレイヤーに\n友達申請します", .pivot = Pivot::TOP, .pos = {0, 30, 0}, .width = 580, .height = 70};
+constexpr LabelParam LABEL_BATTLE_USER_PARAM{.text = "最近対戦したプレイヤーに\n友達申請します",
+                                             .pivot = Pivot::TOP,
+                                             .pos = {0, 30, 0},
+                                             .width = 580,
+                                             .height = 70};
 constexpr Vec3 ICON_BATTLE_USER_POS{-210, -90, 0};
 constexpr int ICON_BATTLE_USER_OFFSET_X = 105;
 constexpr int ICON_BATTLE_USER_OFFSET_Y = -120;
@@ -59,7 +65,8 @@ void FriendSearchDialog::Init(Action onClose, InputObject::OnText onSearch,
     CreateInput(std::move(onSearch));
     AddSprite("line", SP_LINE);
     AddLabel("battle_user", LABEL_BATTLE_USER_PARAM);
-    for (const auto& userId : GameBattleSaveData::instance().GetParam(GameBattleSaveData::ParamType::BATTLE_USER_ID_LIST))
+    for (const auto& userId :
+         GameBattleSaveData::instance().GetParam(GameBattleSaveData::ParamType::BATTLE_USER_ID_LIST))
         AddOpponent(userId).SetClickAction(onBattleUser);
     SetDepth(0);
 }
@@ -79,7 +86,8 @@ void FriendSearchDialog::CreateInput(InputObject::OnText onSearch) {
 GameUserIconObject& FriendSearchDialog::AddOpponent(const std::string& userId) {
     const int column = Count(opponents) % ICONS_PER_ROW;
     const int row = Count(opponents) / ICONS_PER_ROW;
-    const Vec3 pos = ICON_BATTLE_USER_POS + Vec3(column * ICON_BATTLE_USER_OFFSET_X, row * ICON_BATTLE_USER_OFFSET_Y, 0);
+    const Vec3 pos =
+        ICON_BATTLE_USER_POS + Vec3(column * ICON_BATTLE_USER_OFFSET_X, row * ICON_BATTLE_USER_OFFSET_Y, 0);
 
     AddSprite("name_bg" + userId, SP_NAME_BG).At(pos + SP_NAME_BG_OFFSET);
     GameUserIconObject& icon = GameUserIconObject::Create(this, userId, IconType::PLAYER).At(pos).Scaled(ICON_SCALE);

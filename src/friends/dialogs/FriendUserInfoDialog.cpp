@@ -35,7 +35,8 @@ constexpr Wording WORDINGS[]{
     {"申請中のプレイヤーです", TextIndex::REQUEST_CANCEL},
 };
 
-constexpr SpriteParam SP_LINE{.name = "window_title_line", .type = SpriteType::SLICED, .pos = {0, -20, 0}, .width = 480};
+constexpr SpriteParam SP_LINE{
+    .name = "window_title_line", .type = SpriteType::SLICED, .pos = {0, -20, 0}, .width = 480};
 constexpr LabelParam LABEL_RECORD_PARAM{.text = "友達対戦の戦績", .pos = {0, -50, 0}, .width = 500, .height = 35};
 
 /// A number ends at `x`, where its unit begins.

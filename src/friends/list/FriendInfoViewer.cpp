@@ -2,7 +2,7 @@
 
 #include "core/user/UserData.h"
 #include "friends/data/FriendData.h"
-#include "ui/widgets/MessagePlate.h"
+#include "ui/screen/InfoPanel.h"
 
 namespace luminar {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int SP_USER_INFO_BG_WIDTH = 310;
 /// The hindmost first.
 constexpr SpriteParam PLATES[]{
-    MessagePlate::SP_BG,
+    InfoPanel::SP_BG,
     {.name = "friend_list_frame", .type = SpriteType::SLICED, .pos = {-8, 24, 0}, .width = SP_USER_INFO_BG_WIDTH},
     {.name = "friend_list_frame", .type = SpriteType::SLICED, .pos = {-8, -32, 0}, .width = SP_USER_INFO_BG_WIDTH},
     {.name = "friend_list_text_name", .pos = {-130, 40, 0}},
@@ -49,7 +49,7 @@ void FriendInfoViewer::Init(Action onInvite) {
     labelName->SetText(player.GetUserName(GameMode::ALL));
     labelCode = CommonNGUILabel::Create(this, LABEL_USER_INFO_PARAM).At(LABEL_CODE_POS);
     labelCode->SetText(FriendData::ConvertViewCode(player.friendCode));
-    spBgAdd = CommonNGUISprite::Create(this, MessagePlate::SP_BG_ADD);
+    spBgAdd = CommonNGUISprite::Create(this, InfoPanel::SP_BG_ADD);
     SetDepth(0);
 }
 

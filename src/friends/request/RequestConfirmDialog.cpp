@@ -6,8 +6,11 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 640;
 constexpr int DIALOG_HEIGHT = 400;
-constexpr LabelParam LABEL_MSG_PARAM{
-    .text = "友達申請を行います。\nよろしいでしょうか。", .pivot = Pivot::TOP, .pos = {0, 100, 0}, .width = 540, .height = 70};
+constexpr LabelParam LABEL_MSG_PARAM{.text = "友達申請を行います。\nよろしいでしょうか。",
+                                     .pivot = Pivot::TOP,
+                                     .pos = {0, 100, 0},
+                                     .width = 540,
+                                     .height = 70};
 constexpr Vec3 BUTTON_YES_POS{-130, -100, 0};
 constexpr Vec3 BUTTON_CANCEL_POS{130, -100, 0};
 

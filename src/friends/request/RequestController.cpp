@@ -84,10 +84,11 @@ void RequestController::CreateViews(std::optional<int> rankingPoints) {
     RequestInfoViewer::Create(panelCenter, rankingPoints).At(InfoPos()).AtDepth(depth);
 
     const int listHeight = RequestListViewer::DEFAULT_HEIGHT + ReversiUtil::GetAdjustHeightDiff(true, false);
-    viewerList = RequestListViewer::Create(panelCenter, panelCenter->depth + 1, listHeight,
-                                           Bind(this, &RequestController::OnRequest), Bind(this, &RequestController::OnBlock))
-                     .At({0, VIEWER_LIST_Y + UIMyAnchor::GetAnchorCentorGap(true), 0})
-                     .AtDepth(depth);
+    viewerList =
+        RequestListViewer::Create(panelCenter, panelCenter->depth + 1, listHeight,
+                                  Bind(this, &RequestController::OnRequest), Bind(this, &RequestController::OnBlock))
+            .At({0, VIEWER_LIST_Y + UIMyAnchor::GetAnchorCentorGap(true), 0})
+            .AtDepth(depth);
     viewerList->SetUsers(opponents);
     button2Lobby = CommonNGUIButtonBottom::Create(panelBottom, TextIndex::BOTTOM_LOBBY, SeType::SELECT_1,
                                                   BUTTON_2_LOBBY_POS, GoTo(TO_LOBBY));

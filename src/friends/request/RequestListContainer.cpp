@@ -42,7 +42,9 @@ void RequestListContainer::Init(const UserInfoData& userInfo, const Callback<std
     BaseScrollContainer::Init();
     userId = userInfo.userId;
     AddSprite(DepthStep::BG_SP, SP_BG_TITLE_FIELD);
-    AddView(DepthStep::ICON_TEX, GameUserIconObject::Create(this, userId, IconType::PLAYER)).At(ICON_POS).Scaled(PART_SCALE);
+    AddView(DepthStep::ICON_TEX, GameUserIconObject::Create(this, userId, IconType::PLAYER))
+        .At(ICON_POS)
+        .Scaled(PART_SCALE);
     AddLabel(LABEL_USER_NAME_PARAM, userInfo.GetUserName(GameMode::ALL));
     spState = AddSprite(SP_STATE);
     buttonRequest = AddAction(TextIndex::REQUEST, BUTTON_REQUEST_POS, onRequest);

@@ -13,7 +13,8 @@ public:
 
     int height() const override { return SP_BG_HEIGHT; }
     /// Both actions are given his id.
-    void Init(const UserInfoData& userInfo, const Callback<std::string>& onRequest, const Callback<std::string>& onBlock);
+    void Init(const UserInfoData& userInfo, const Callback<std::string>& onRequest,
+              const Callback<std::string>& onBlock);
     void Refresh() override;
 
 private:

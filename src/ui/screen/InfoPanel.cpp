@@ -5,13 +5,8 @@
 namespace luminar {
 namespace {
 
-constexpr Vec3 FIELD_POS{0, -5, 0};
 constexpr SpriteParam SP_DECO{.name = "BG_upper_deco", .pos = {0, 92, 0}};
-constexpr SpriteParam SP_BG{
-    .name = "lobby_message_field", .type = SpriteType::SLICED, .pos = FIELD_POS, .width = 600, .height = 150};
-constexpr SpriteParam SP_BG_ADD{
-    .atlas = "UIAdd", .name = "lobby_message_field_add", .type = SpriteType::SLICED, .pos = FIELD_POS, .scale = 4.f};
-constexpr LabelParam LABEL_INFO_PARAM{.pos = FIELD_POS,
+constexpr LabelParam LABEL_INFO_PARAM{.pos = InfoPanel::FIELD_POS,
                                       .size = 32,
                                       .width = 560,
                                       .height = 105,
