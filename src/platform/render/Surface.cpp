@@ -11,7 +11,7 @@ Surface Surface::Of(const Material& material) {
         const Color glow = material.HasColor("_Emission") ? material.GetColor("_Emission") : Color::BLACK;
         surface.emission = {glow.r, glow.g, glow.b, material.GetFloat("_Emission")};
     } else if (material.shading == Material::Shading::PIECE) {
-        surface.pieceTarget = material.GetTexture("_TargetTex");
+        surface.pieceTarget = material.GetTexture("_TargetTex").texture;
         surface.pieceAdd = material.GetTexture("_BebelAddTex").texture;
         surface.pieceMultiply = material.GetTexture("_BebelMultiTex").texture;
         if (surface.blend == Material::Blend::OPAQUE) surface.blend = Material::Blend::ALPHA;

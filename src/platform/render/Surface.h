@@ -26,7 +26,8 @@ struct Surface {
     /// A colour, and a share of the surface's own.
     Vec4 emission{0, 0, 0, 0};
 
-    Material::TextureSlot pieceTarget;
+    /// Which part of it a piece shows travels with the vertices, so that all the pieces of a picture are one surface.
+    std::shared_ptr<const Texture> pieceTarget;
     std::shared_ptr<const Texture> pieceAdd;
     std::shared_ptr<const Texture> pieceMultiply;
 };

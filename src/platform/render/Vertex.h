@@ -16,6 +16,7 @@ struct Vertex {
     }
 
     Vec3 position{0, 0, 0};
+    /// A puzzle piece is never lit: there, x and y are the place in its picture.
     Vec3 normal{0, 0, -1};
     Vec2 uv{0, 0};
     Color color;

@@ -19,7 +19,10 @@ void TextureWidget::Draw(WidgetBatch& batch) const {
     surface.repeats = !isInside(uv.min) || !isInside(uv.max);
 
     batch.SetSurface(surface);
-    batch.AddQuad(LocalRect(), uv, material ? batch.color() * Surface::ColorOf(*material) : batch.color());
+    const Color tint = material ? batch.color() * Surface::ColorOf(*material) : batch.color();
+    if (surface.shading != Material::Shading::PIECE) return batch.AddQuad(LocalRect(), uv, tint);
+    const Material::TextureSlot target = material->GetTexture("_TargetTex");
+    batch.AddPieceQuad(LocalRect(), uv, {target.offset, target.offset + target.scale}, tint);
 }
 
 }  // namespace luminar

@@ -64,6 +64,13 @@ void WidgetBatch::AddQuad(const Corners& corners, const Corners& uv, Color color
     pending.insert(pending.end(), quad.begin(), quad.end());
 }
 
+void WidgetBatch::AddPieceQuad(const Rect& rect, const Rect& uv, const Rect& targetUv, Color color) {
+    const std::size_t first = pending.size();
+    AddQuad(rect, uv, color);
+    const Corners target = CornersOf(targetUv);
+    for (std::size_t i = first; i < pending.size(); ++i) pending[i].normal = Vec3(target[i - first], 0);
+}
+
 void WidgetBatch::FilePending() {
     if (pending.empty()) return;
     Run& run = RunFor(pendingArea);

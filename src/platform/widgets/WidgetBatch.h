@@ -45,6 +45,8 @@ public:
     void SetSurface(const Surface& surface);
     void AddQuad(const Rect& rect, const Rect& uv, Color color);
     void AddQuad(const Corners& corners, const Corners& uv, Color color);
+    /// For a PIECE surface: `targetUv` is the part of the picture that shows through the mask.
+    void AddPieceQuad(const Rect& rect, const Rect& uv, const Rect& targetUv, Color color);
 
 private:
     void FilePending();

@@ -103,7 +103,6 @@ void Painter::Prepare(const Style& style, bool instanced) {
     program.Set("viewProjection", view.viewProjection);
     program.Set("eye", view.eye);
     program.Set("mainTiling", TilingOf(surface.main));
-    program.Set("targetTiling", TilingOf(surface.pieceTarget));
     if (style.lighting) SetLighting(program, surface, *style.lighting);
     if (view.clip) {
         const Vec2 softness = glm::max(view.clipSoftness, 0.01f);
@@ -151,7 +150,7 @@ void Painter::BindTextures(const Surface& surface) {
     };
     bind(MAIN, surface.main.texture, white);
     if (surface.shading != Material::Shading::PIECE) return;
-    bind(PIECE_TARGET, surface.pieceTarget.texture, white);
+    bind(PIECE_TARGET, surface.pieceTarget, white);
     bind(PIECE_ADD, surface.pieceAdd, clear);
     bind(PIECE_MULTIPLY, surface.pieceMultiply, clear);
 }

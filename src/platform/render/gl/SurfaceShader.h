@@ -15,7 +15,7 @@ layout(location = 4) in mat4 placement;
 layout(location = 8) in vec4 tint;
 
 uniform mat4 viewProjection;
-uniform vec4 mainTiling, targetTiling, clipRect, clipSoftness;
+uniform vec4 mainTiling, clipRect, clipSoftness;
 
 centroid out vec4 paint;
 centroid out vec3 facing;
@@ -24,9 +24,8 @@ out vec2 mainUv, targetUv;
 out vec4 insideClip;
 
 // Textures are stored with their top row first.
-vec2 Tiled(vec4 tiling) {
-    vec2 tiled = uv * tiling.xy + tiling.zw;
-    return vec2(tiled.x, 1.0 - tiled.y);
+vec2 Flipped(vec2 point) {
+    return vec2(point.x, 1.0 - point.y);
 }
 
 void main() {
@@ -42,8 +41,8 @@ void main() {
 #endif
     paint.a = SOLID == 1 ? 1.0 : clamp(paint.a, 0.0, 1.0);
     paint.rgb *= paint.a;
-    mainUv = Tiled(mainTiling);
-    targetUv = Tiled(targetTiling);
+    mainUv = Flipped(uv * mainTiling.xy + mainTiling.zw);
+    targetUv = Flipped(normal.xy);
     insideClip = vec4(place.xy - clipRect.xy, clipRect.zw - place.xy) / clipSoftness;
     gl_Position = viewProjection * vec4(place, 1);
 }
