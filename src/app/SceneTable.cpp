@@ -3,6 +3,7 @@
 #include "ads/VelmoraAdSample.h"
 #include "app/boot/BootController.h"
 #include "client/TransitionController.h"
+#include "collection/CollectionController.h"
 #include "core/Constants.h"
 #include "friends/FriendController.h"
 #include "friends/request/RequestController.h"
@@ -39,6 +40,7 @@ void RegisterScenes() {
     // Records and rankings
 
     // The collection
+    Scenes::Register(Constants::SCENE_NAME_COLLECTION, CollectionController::BuildScene);
 
     if (!Application::IsDebugBuild()) return;
     Scenes::Register("VelmoraAdSample", VelmoraAdSample::BuildScene);

@@ -7,7 +7,7 @@
 #include "match/online/RoomMembers.h"
 #include "match/play/DailyPieces.h"
 #include "match/play/MatchSetUp.h"
-#include "match/play/PlayEndAds.h"
+#include "ads/PlayEndAds.h"
 #include "match/screen/MatchDialogs.h"
 #include "match/screen/MatchScreen.h"
 #include "matchview/bars/GameBottomObject.h"

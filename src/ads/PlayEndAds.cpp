@@ -1,4 +1,4 @@
-#include "match/play/PlayEndAds.h"
+#include "ads/PlayEndAds.h"
 
 #include "ads/AdManagerReversi.h"
 #include "core/GlobalData.h"
@@ -36,6 +36,11 @@ Pace MoviePace() {
     return {UserData::SaveType::PLAY_END_AD_MOVIE_CNT, GlobalData::instance().serverConstantsData.playEndMovieAdCount};
 }
 
+Routine AwaitInterstitial() {
+    co_await AdManagerReversi::instance().ReadyInterstitial();
+    if (!AdManagerReversi::instance().IsReadyInterstitial()) co_await Seconds(SECOND_CHANCE);
+}
+
 }  // namespace
 
 void PlayEndAds::CountGame() {
@@ -46,8 +51,7 @@ void PlayEndAds::CountGame() {
 Routine PlayEndAds::ShowInterstancilMovie() {
     AdManagerReversi& ads = AdManagerReversi::instance();
     if (InterstitialPace().TakeDue()) {
-        co_await ads.ReadyInterstitial();
-        if (!ads.IsReadyInterstitial()) co_await Seconds(SECOND_CHANCE);
+        co_await AwaitInterstitial();
         co_await ads.ShowInterstitial();
     }
     if (MoviePace().TakeDue()) {
@@ -55,6 +59,12 @@ Routine PlayEndAds::ShowInterstancilMovie() {
         ads.ShowMovie([finished](bool) { *finished = true; });
         co_await Until([&] { return *finished; });
     }
+}
+
+Routine PlayEndAds::ReadyForTransition(Due* due) {
+    due->interstitial = InterstitialPace().TakeDue();
+    if (due->interstitial) co_await AwaitInterstitial();
+    due->movie = AdManagerReversi::instance().IsReadyMovie() && MoviePace().TakeDue();
 }
 
 }  // namespace luminar

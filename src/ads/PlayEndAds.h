@@ -12,6 +12,15 @@ void CountGame();
 /// Shows those that are due, and starts their counts again. It ends whether or not an advert could be had.
 Routine ShowInterstancilMovie();
 
+struct Due {
+    bool interstitial = false;
+    bool movie = false;
+};
+
+/// For a screen that leaves the showing to the change of scene: says which are due, and waits for the interstitial. A
+/// movie that is not ready stays due for a later time.
+Routine ReadyForTransition(Due* due);
+
 }  // namespace PlayEndAds
 
 }  // namespace luminar
