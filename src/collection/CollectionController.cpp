@@ -56,7 +56,8 @@ void FadePage(float alpha, float time) {
 }  // namespace
 
 void CollectionController::Start() {
-    wonPicture = Collection().GetCollectionData(std::exchange(GlobalData::instance().getPieceCollectionId, Constants::COLLECTION_NONE_ID));
+    wonPicture = Collection().GetCollectionData(
+        std::exchange(GlobalData::instance().getPieceCollectionId, Constants::COLLECTION_NONE_ID));
     ChangeState(State::INIT);
 }
 
@@ -88,7 +89,8 @@ void CollectionController::StartInit() {
     panelPiece = Canvas::CreatePanel(*panelCenter->node().parent(), "PanelPiece", PANEL_PIECE_DEPTH).Get<Panel>();
     header = Header::Create(panelTop, Header::CaptionType::COLLECTION);
     CreateDimmer();
-    const int infoY = UIMyAnchor::GetAnchorCentorGap(true) + ReversiUtil::GetAdjustHeightDiff(true, true) + VIEWER_INFO_Y;
+    const int infoY =
+        UIMyAnchor::GetAnchorCentorGap(true) + ReversiUtil::GetAdjustHeightDiff(true, true) + VIEWER_INFO_Y;
     viewerInfo = CollectionInfoViewer::Create(panelCenter).At({0, infoY, 0});
     connectObject = ConnectJsonObject::CreateObject(panelDialog);
     ChangeState(State::DRAW_INIT);
@@ -111,16 +113,19 @@ void CollectionController::DrawInit() {
 
 void CollectionController::CreatePages() {
     const Action onBack = Bind(this, &CollectionController::OnClickBack);
-    viewerPiece = CollectionPieceViewer::CreateHidden(panelPiece, CollectionPieceViewer::Actions{
-        .onBack = onBack,
-        .onSetBoardBg = Bind(this, &CollectionController::SetBoardBg),
-        .onComplete = Bind(this, &CollectionController::ShowCompletePuzzle),
-        .onArrow = Bind(this, &CollectionController::MovePuzzlePage)});
+    viewerPiece = CollectionPieceViewer::CreateHidden(
+        panelPiece, CollectionPieceViewer::Actions{.onBack = onBack,
+                                                   .onSetBoardBg = Bind(this, &CollectionController::SetBoardBg),
+                                                   .onComplete = Bind(this, &CollectionController::ShowCompletePuzzle),
+                                                   .onArrow = Bind(this, &CollectionController::MovePuzzlePage)});
     viewerPiece->SetViewArrow(!wonPicture && BegunPictures().size() > 1);
 
     const int listHeight = CollectionListViewer::DEFAULT_HEIGHT + ReversiUtil::GetAdjustHeightDiff(true, false);
-    const CollectionListViewer::Actions listActions{.onBack = onBack, .onSelect = Bind(this, &CollectionController::OnClickSelect), .onChangePage = Bind(this, &CollectionController::OnChangePage)};
-    viewerList = CollectionListViewer::CreateHidden(panelCenter, panelCenter->depth + 1, listHeight, CollectionRequest::instance().g_pageType, listActions);
+    const CollectionListViewer::Actions listActions{.onBack = onBack,
+                                                    .onSelect = Bind(this, &CollectionController::OnClickSelect),
+                                                    .onChangePage = Bind(this, &CollectionController::OnChangePage)};
+    viewerList = CollectionListViewer::CreateHidden(panelCenter, panelCenter->depth + 1, listHeight,
+                                                    CollectionRequest::instance().g_pageType, listActions);
     ChainDepth(CreateBrickBackground(), viewerInfo, viewerList);
 }
 
@@ -146,6 +151,7 @@ Routine CollectionController::StartLoadAssetBundleTargetCollection(int collectio
 // The pages
 
 Routine CollectionController::StartShowList() {
+    if (wonPicture) Run(StartLoadAssetBundle());
     viewerPiece->Hide();
     SetActiveAll(true, panelCenter, panelTop);
     viewerList->Show();
@@ -261,7 +267,8 @@ Routine CollectionController::ShowCompletePuzzle(int id) {
     ShowConfirmDialog(dialogPieceConfirm, id, State::SHOW_PIECE, State::SHOW_PIECE);
 }
 
-void CollectionController::ShowConfirmDialog(CollectionSetBgConfirmBaseDialog& dialog, int id, State nextStateOk, State nextStateCancel) {
+void CollectionController::ShowConfirmDialog(CollectionSetBgConfirmBaseDialog& dialog, int id, State nextStateOk,
+                                             State nextStateCancel) {
     dialogConfirmTarget = dialog;
     dialog.SetOnOkAction(Bind(this, &CollectionController::OnConfirmOk, id, nextStateOk));
     dialog.SetOnCancelAction(Bind(this, &CollectionController::OnConfirmCancel, nextStateCancel));

@@ -20,7 +20,17 @@ class ConnectJsonObject;
 class CollectionController final : public ScreenController {
 public:
     using PageType = CollectionRequest::PageType;
-    enum class State { INIT, DRAW_INIT, SHOW_PIECE, WAIT_PIECE, SHOW_LIST, WAIT_LIST, CONFIRM_SET_BG, CONNECT_COLLECTION_SAVE, NEXT_SCENE };
+    enum class State {
+        INIT,
+        DRAW_INIT,
+        SHOW_PIECE,
+        WAIT_PIECE,
+        SHOW_LIST,
+        WAIT_LIST,
+        CONFIRM_SET_BG,
+        CONNECT_COLLECTION_SAVE,
+        NEXT_SCENE
+    };
 
     static Component& BuildScene() { return CreateScene<CollectionController>(); }
 

@@ -4,7 +4,8 @@ namespace luminar {
 
 namespace {
 
-constexpr LabelParam LABEL_MSG_PARAM{.text = "この画像を盤面に設定しますか？", .pos = {0, 50, 0}, .width = 520, .height = 100};
+constexpr LabelParam LABEL_MSG_PARAM{
+    .text = "この画像を盤面に設定しますか？", .pos = {0, 50, 0}, .width = 520, .height = 100};
 constexpr Vec3 BUTTON_DEFAULT_OK_POS{-120, -50, 0};
 constexpr Vec3 BUTTON_DEFAULT_CANCEL_POS{120, -50, 0};
 

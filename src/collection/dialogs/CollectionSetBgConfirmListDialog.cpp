@@ -16,7 +16,8 @@ constexpr float SP_FRAME_SCALE = 0.83f;
 constexpr Vec3 BUTTON_OK_POS{-120, -300, 0};
 constexpr Vec3 BUTTON_CANCEL_POS{120, -300, 0};
 constexpr Vec3 LABEL_POS{0, -180, 0};
-constexpr LabelParam LABEL_LOAD_TEXT_PARAM{.text = "読み込み中", .pos = TEX_ART_POS, .size = 42, .width = 540, .height = 45};
+constexpr LabelParam LABEL_LOAD_TEXT_PARAM{
+    .text = "読み込み中", .pos = TEX_ART_POS, .size = 42, .width = 540, .height = 45};
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void CollectionSetBgConfirmListDialog::Init() {
     labelLoadText = dialog->AddLabel("load_txt", LABEL_LOAD_TEXT_PARAM);
     texArt = dialog->AddView(CollectionArt::Create(dialog, TEX_ART_SIZE).At(TEX_ART_POS));
     texArt->onChange = Bind(this, &CollectionSetBgConfirmListDialog::ShowPreviewOrLoadText);
-    frame = dialog->AddView(PictureFrame::Create(dialog, TEX_ART_SIZE / 2 + SP_FRAME_POS_ADJUST, SP_FRAME_SCALE).At(TEX_ART_POS));
+    frame = dialog->AddView(
+        PictureFrame::Create(dialog, TEX_ART_SIZE / 2 + SP_FRAME_POS_ADJUST, SP_FRAME_SCALE).At(TEX_ART_POS));
 }
 
 void CollectionSetBgConfirmListDialog::SetBgId(int setBgId) {

@@ -8,7 +8,8 @@ class CollectionArt;
 class PictureFrame;
 
 /// The same question for a picture of the list, with a framed preview of it.
-class CollectionSetBgConfirmListDialog final : public View<CollectionSetBgConfirmListDialog, CollectionSetBgConfirmBaseDialog> {
+class CollectionSetBgConfirmListDialog final
+    : public View<CollectionSetBgConfirmListDialog, CollectionSetBgConfirmBaseDialog> {
 public:
     void Init();
     void SetBgId(int setBgId);

@@ -9,8 +9,13 @@ namespace luminar {
 
 namespace {
 
-constexpr SpriteParam SP_INFO_BG{.name = "collection_text_field", .type = SpriteType::SLICED, .pos = {60, -18, 0}, .width = 410, .height = 65};
-constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::LEFT, .pos = {-130, -18, 0}, .width = 390, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED};
+constexpr SpriteParam SP_INFO_BG{
+    .name = "collection_text_field", .type = SpriteType::SLICED, .pos = {60, -18, 0}, .width = 410, .height = 65};
+constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::LEFT,
+                                      .pos = {-130, -18, 0},
+                                      .width = 390,
+                                      .effect = LabelEffect::NONE,
+                                      .font = LabelFont::MONOSPACED};
 constexpr SpriteParam SP_ART_UNCOMPLETE{.name = "collection_picture_uncomplete", .scale = 0.7f};
 constexpr NumberParam NUMLABEL_PIECE{.pivot = Pivot::RIGHT, .pos = {150, -18, 0}, .scale = 0.8f};
 
@@ -18,7 +23,8 @@ constexpr NumberParam NUMLABEL_PIECE{.pivot = Pivot::RIGHT, .pos = {150, -18, 0}
 
 void CollectionListCollectionContainer::Init(Picture picture, Callback<int> action) {
     CollectionListContainer::Init(std::move(picture), std::move(action), SP_INFO_BG, LABEL_INFO_PARAM);
-    AddView(DepthStep::ICON_TEX, CollectionArt::Create(spBg, ART_SIZE).At(SP_ART_POS)).SetPicture(collectionData->collectionId);
+    AddView(DepthStep::ICON_TEX, CollectionArt::Create(spBg, ART_SIZE).At(SP_ART_POS))
+        .SetPicture(collectionData->collectionId);
     spArtUncomplete = AddPlateSprite(SP_ART_UNCOMPLETE).At(SP_ART_POS);
     AddFrame();
     numlabelPieceNow = AddPlateNumber(NUMLABEL_PIECE);

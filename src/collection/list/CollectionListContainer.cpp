@@ -8,14 +8,25 @@ namespace luminar {
 
 namespace {
 
-constexpr SpriteParam SP_BG_TITLE_FIELD{.name = "mission_plate_subtitle_field", .type = SpriteType::SLICED, .pivot = Pivot::TOP, .pos = {0, 70, 0}, .width = 560};
+constexpr SpriteParam SP_BG_TITLE_FIELD{.name = "mission_plate_subtitle_field",
+                                        .type = SpriteType::SLICED,
+                                        .pivot = Pivot::TOP,
+                                        .pos = {0, 70, 0},
+                                        .width = 560};
 constexpr SpriteParam SP_ART_FRAME{.name = "picture_frame", .type = SpriteType::SLICED, .width = 124, .height = 124};
 constexpr SpriteParam SP_USE{.name = "in_use_sign", .pos = {-214, -32, 0}};
-constexpr LabelParam LABEL_TITLE_PARAM{.pivot = Pivot::LEFT, .pos = {-145, 44, 0}, .size = 27, .width = 235, .height = 30, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED};
+constexpr LabelParam LABEL_TITLE_PARAM{.pivot = Pivot::LEFT,
+                                       .pos = {-145, 44, 0},
+                                       .size = 27,
+                                       .width = 235,
+                                       .height = 30,
+                                       .effect = LabelEffect::NONE,
+                                       .font = LabelFont::MONOSPACED};
 
 }  // namespace
 
-void CollectionListContainer::Init(Picture picture, Callback<int> action, const SpriteParam& infoBg, const LabelParam& info) {
+void CollectionListContainer::Init(Picture picture, Callback<int> action, const SpriteParam& infoBg,
+                                   const LabelParam& info) {
     BaseScrollContainer::Init();
     collectionData = std::move(picture);
     onAction = std::move(action);

@@ -7,11 +7,19 @@ namespace luminar {
 
 namespace {
 
-constexpr SpriteParam SP_INFO_BG{.name = "order_field", .type = SpriteType::SLICED, .pos = {60, -16, 0}, .width = 424, .height = 78};
-constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::LEFT, .pos = {-140, -18, 0}, .size = 27, .width = 400, .height = 60, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED};
+constexpr SpriteParam SP_INFO_BG{
+    .name = "order_field", .type = SpriteType::SLICED, .pos = {60, -16, 0}, .width = 424, .height = 78};
+constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::LEFT,
+                                      .pos = {-140, -18, 0},
+                                      .size = 27,
+                                      .width = 400,
+                                      .height = 60,
+                                      .effect = LabelEffect::NONE,
+                                      .font = LabelFont::MONOSPACED};
 constexpr int LABEL_TITLE_PREIN_ARCADE_WIDTH = 400;
 constexpr Vec3 SP_NEW_POS{-22, 46, 0};
-constexpr NumberParam NUMLABEL_PROGRESS{.pivot = Pivot::RIGHT, .pos = {200, 40, 0}, .scale = 0.5f, .color = Color::FromBytes(0, 64, 37), .spacingX = -2};
+constexpr NumberParam NUMLABEL_PROGRESS{
+    .pivot = Pivot::RIGHT, .pos = {200, 40, 0}, .scale = 0.5f, .color = Color::FromBytes(0, 64, 37), .spacingX = -2};
 
 std::string_view ThumbnailName(std::string_view resFileName) {
     constexpr std::string_view SUFFIX = ".png";
@@ -21,7 +29,8 @@ std::string_view ThumbnailName(std::string_view resFileName) {
 
 }  // namespace
 
-void CollectionListMissionContainer::Init(std::shared_ptr<const Atlas> atlasThumbnile, Picture picture, Callback<int> action) {
+void CollectionListMissionContainer::Init(std::shared_ptr<const Atlas> atlasThumbnile, Picture picture,
+                                          Callback<int> action) {
     CollectionListContainer::Init(std::move(picture), std::move(action), SP_INFO_BG, LABEL_INFO_PARAM);
     if (atlasThumbnile) {
         CommonNGUISprite& spThumbnail = AddPlateSprite({.pos = SP_ART_POS});
@@ -34,7 +43,8 @@ void CollectionListMissionContainer::Init(std::shared_ptr<const Atlas> atlasThum
     spProgress = AddPlateSprite({.name = "progress_field", .pivot = Pivot::TOP_RIGHT, .pos = SP_MARK_POS});
     numlabelProgressNow = AddPlateNumber(NUMLABEL_PROGRESS);
     numlabelProgressMax = AddPlateNumber(GoalOf(NUMLABEL_PROGRESS, 1));
-    if (collectionData->type() != CollectionType::MISSION) labelTitle->SetParam({.width = LABEL_TITLE_PREIN_ARCADE_WIDTH});
+    if (collectionData->type() != CollectionType::MISSION)
+        labelTitle->SetParam({.width = LABEL_TITLE_PREIN_ARCADE_WIDTH});
     Refresh();
 }
 

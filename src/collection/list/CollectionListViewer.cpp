@@ -47,27 +47,33 @@ int CollectionListViewer::SetDepthFrame(int depth) {
 void CollectionListViewer::CreateControls() {
     const float arrowY = UIMyAnchor::GetTopAnchorY() - position().y - ARROW_FROM_TOP;
     const auto onArrow = Bind(this, &CollectionListViewer::OnClickArrow);
-    arrowLeft = CommonNGUIArrowObject::Create(this, ArrowType::LEFT, {-ARROW_X, arrowY, 0}, onArrow).Scaled(ARROW_SCALE);
-    arrowRight = CommonNGUIArrowObject::Create(this, ArrowType::RIGHT, {ARROW_X, arrowY, 0}, onArrow).Scaled(ARROW_SCALE);
+    arrowLeft =
+        CommonNGUIArrowObject::Create(this, ArrowType::LEFT, {-ARROW_X, arrowY, 0}, onArrow).Scaled(ARROW_SCALE);
+    arrowRight =
+        CommonNGUIArrowObject::Create(this, ArrowType::RIGHT, {ARROW_X, arrowY, 0}, onArrow).Scaled(ARROW_SCALE);
     arrowLeft->StartAnimation();
     arrowRight->StartAnimation();
 
     using Button = CommonNGUIButtonBottom;
     const Vec3 bottom{0, UIMyAnchor::GetBottomAnchorY() - position().y, 0};
-    buttonBack = Button::Create(this, TextIndex::BOTTOM_BACK, SeType::CANCEL, Button::POS_LEFT + bottom, actions.onBack);
-    buttonTypeChange = Button::Create(this, TextIndex::BOTTOM_MISSION, SeType::SELECT_2, Button::POS_RIGHT + bottom, Bind(this, &CollectionListViewer::OnClickTypeChange));
+    buttonBack =
+        Button::Create(this, TextIndex::BOTTOM_BACK, SeType::CANCEL, Button::POS_LEFT + bottom, actions.onBack);
+    buttonTypeChange = Button::Create(this, TextIndex::BOTTOM_MISSION, SeType::SELECT_2, Button::POS_RIGHT + bottom,
+                                      Bind(this, &CollectionListViewer::OnClickTypeChange));
 }
 
 void CollectionListViewer::CreateMissionRows() {
     CollectionDataManager::Pictures pictures;
     for (const auto type : {CollectionType::PRE_IN, CollectionType::ARCADE, CollectionType::MISSION}) {
-        std::ranges::copy(CollectionDataManager::instanse().GetCollectionDataTypeList(type, false), std::back_inserter(pictures));
+        std::ranges::copy(CollectionDataManager::instanse().GetCollectionDataTypeList(type, false),
+                          std::back_inserter(pictures));
     }
     std::ranges::stable_sort(pictures, {}, &CollectionData::GetSortIndex);
 
     const auto atlas = AssetBundleSaveData::instance().GetResource<Atlas>("MissionThumbnail");
     Page& rows = containerMissions.emplace_back();
-    for (const Picture& picture : pictures) rows.emplace_back(AddRow<CollectionListMissionContainer>(atlas, picture, actions.onSelect));
+    for (const Picture& picture : pictures)
+        rows.emplace_back(AddRow<CollectionListMissionContainer>(atlas, picture, actions.onSelect));
 }
 
 void CollectionListViewer::CreateDailyRows() {
@@ -94,7 +100,8 @@ void CollectionListViewer::SetPageType(PageType type) {
 
 bool CollectionListViewer::CanChangeType() const {
     using SaveType = UserData::SaveType;
-    return UserData::instance().GetParam(pageType == PageType::DAILY ? SaveType::OPEN_MISSION_FLG : SaveType::OPEN_COLLECTION_FLG);
+    return UserData::instance().GetParam(pageType == PageType::DAILY ? SaveType::OPEN_MISSION_FLG
+                                                                     : SaveType::OPEN_COLLECTION_FLG);
 }
 
 void CollectionListViewer::SetViewContainer() {

@@ -45,7 +45,9 @@ private:
     void CreateControls();
     void CreateMissionRows();
     void CreateDailyRows();
-    const std::vector<Page>& Pages() const { return pageType == PageType::DAILY ? containerDailies : containerMissions; }
+    const std::vector<Page>& Pages() const {
+        return pageType == PageType::DAILY ? containerDailies : containerMissions;
+    }
     /// Whether the other type of page has been opened to the player.
     bool CanChangeType() const;
     void SetViewContainer();

@@ -29,9 +29,12 @@ void CollectionPieceViewer::Init(Actions screenActions) {
     Node& bar = node().CreateChild("Buttons");
     bar.SetPosition({0, UIMyAnchor::GetBottomAnchorY(), 0});
     buttonBack = Button::Create(bar, TextIndex::BOTTOM_BACK, SeType::CANCEL, Button::POS_LEFT, actions.onBack);
-    buttonAuto = Button::Create(bar, TextIndex::BOTTOM_AUTO_SET, SeType::SELECT_2, Button::POS_RIGHT, Bind(this, &CollectionPieceViewer::AutoCompletePuzzle));
-    buttonSet = Button::Create(bar, TextIndex::BOTTOM_USE_BOARD, SeType::SELECT_2, Button::POS_CENTOR, Bind(this, [this] { actions.onSetBoardBg(collectionData->collectionId); }));
-    buttonPlay = Button::Create(bar, TextIndex::BOTTOM_PLAY_PUZZLE, SeType::SELECT_2, Button::POS_RIGHT, Bind(this, &CollectionPieceViewer::FlexPiece));
+    buttonAuto = Button::Create(bar, TextIndex::BOTTOM_AUTO_SET, SeType::SELECT_2, Button::POS_RIGHT,
+                                Bind(this, &CollectionPieceViewer::AutoCompletePuzzle));
+    buttonSet = Button::Create(bar, TextIndex::BOTTOM_USE_BOARD, SeType::SELECT_2, Button::POS_CENTOR,
+                               Bind(this, [this] { actions.onSetBoardBg(collectionData->collectionId); }));
+    buttonPlay = Button::Create(bar, TextIndex::BOTTOM_PLAY_PUZZLE, SeType::SELECT_2, Button::POS_RIGHT,
+                                Bind(this, &CollectionPieceViewer::FlexPiece));
     SetDepth(0);
     UpdateTouches();
 }

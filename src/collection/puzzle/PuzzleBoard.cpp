@@ -16,7 +16,12 @@ namespace {
 
 constexpr Vec3 TEX_ART_POS{1, -1, 0};
 constexpr int TEX_ART_SIZE = 484;
-constexpr SpriteParam SP_TEX_ART_EFFECT{.atlas = "UIAdd", .name = "jigsaw_complete_add", .type = SpriteType::SLICED, .width = 554, .height = 554, .alpha = 0};
+constexpr SpriteParam SP_TEX_ART_EFFECT{.atlas = "UIAdd",
+                                        .name = "jigsaw_complete_add",
+                                        .type = SpriteType::SLICED,
+                                        .width = 554,
+                                        .height = 554,
+                                        .alpha = 0};
 constexpr float PIECE_BEBEL_ALPHA = 0.5f;
 
 constexpr int PIECE_RESERV_FIX_DEPTH = Constants::PIECE_MAX;
@@ -32,7 +37,11 @@ void PuzzleBoard::Init(Callback<int> fitAction) {
     for (int index = 0; index < Constants::PIECE_MAX; ++index) {
         PuzzlePiece& piece = PuzzlePiece::CreateHidden(this, index, Bind(this, &PuzzleBoard::OnPressPiece, index));
         pieces.emplace_back(piece);
-        bebels.emplace_back(CommonNGUISprite::Create(this, {.atlas = "PieceBebel", .name = "puzzle_bebel_" + piece.ShapeName(), .pos = piece.home(), .scale = PuzzleLayout::SCALE, .alpha = PIECE_BEBEL_ALPHA}));
+        bebels.emplace_back(CommonNGUISprite::Create(this, {.atlas = "PieceBebel",
+                                                            .name = "puzzle_bebel_" + piece.ShapeName(),
+                                                            .pos = piece.home(),
+                                                            .scale = PuzzleLayout::SCALE,
+                                                            .alpha = PIECE_BEBEL_ALPHA}));
     }
     texArt = CollectionArt::Create(this, TEX_ART_SIZE).At(TEX_ART_POS);
     texArt->onChange = Bind(this, [this] {
@@ -53,7 +62,8 @@ void PuzzleBoard::SetPieceDepth() {
     ChainDepth(depthPieceBase, pieces);
     Pieces loose = LoosePieces();
     Application::random().Shuffle(loose);
-    std::ranges::stable_partition(loose, [&](const auto& piece) { return !Holds(collectionData->newPieceIndexs, piece->index); });
+    std::ranges::stable_partition(
+        loose, [&](const auto& piece) { return !Holds(collectionData->newPieceIndexs, piece->index); });
     ChainDepth(depthPieceBase + PIECE_RESERV_FIX_DEPTH, loose);
     depthFlexIndex = Count(loose);
 }
@@ -84,7 +94,8 @@ PuzzleBoard::Pieces PuzzleBoard::LoosePieces() const {
     Pieces loose;
     if (!collectionData) return loose;
     for (const auto& piece : pieces) {
-        if (Holds(collectionData->hasPieseIndexs, piece->index) && !Holds(collectionData->fixPieceIndexs, piece->index)) loose.push_back(piece);
+        if (Holds(collectionData->hasPieseIndexs, piece->index) && !Holds(collectionData->fixPieceIndexs, piece->index))
+            loose.push_back(piece);
     }
     return loose;
 }

@@ -14,12 +14,16 @@ constexpr float CLOSE_POS_X = 0;
 constexpr float SLIDE_TIME = 0.23f;
 
 /// The left door, from its closing edge. The right one is its mirror image.
-constexpr SpriteParam SP_SHADOW{.atlas = "Collection", .name = "collection_door_drop_shadow", .type = SpriteType::SLICED, .pivot = Pivot::LEFT};
+constexpr SpriteParam SP_SHADOW{
+    .atlas = "Collection", .name = "collection_door_drop_shadow", .type = SpriteType::SLICED, .pivot = Pivot::LEFT};
 constexpr SpriteParam SP_WOOD{.name = "wood_texture", .type = SpriteType::TILED, .pivot = Pivot::RIGHT};
-constexpr SpriteParam SP_ADD{.atlas = "CollectionAdd", .name = "collection_door_base_add", .type = SpriteType::SLICED, .pivot = Pivot::RIGHT};
-constexpr SpriteParam SP_FRAME{.atlas = "Collection", .name = "collection_door_frame", .type = SpriteType::SLICED, .pivot = Pivot::RIGHT};
+constexpr SpriteParam SP_ADD{
+    .atlas = "CollectionAdd", .name = "collection_door_base_add", .type = SpriteType::SLICED, .pivot = Pivot::RIGHT};
+constexpr SpriteParam SP_FRAME{
+    .atlas = "Collection", .name = "collection_door_frame", .type = SpriteType::SLICED, .pivot = Pivot::RIGHT};
 constexpr int LIGHT_SCALE = 4;
-constexpr SpriteParam SP_LIGHT{.atlas = "CollectionAdd", .name = "collection_door_center_light_add", .pivot = Pivot::RIGHT, .scale = LIGHT_SCALE};
+constexpr SpriteParam SP_LIGHT{
+    .atlas = "CollectionAdd", .name = "collection_door_center_light_add", .pivot = Pivot::RIGHT, .scale = LIGHT_SCALE};
 
 float OpenDoorPosX() {
     constexpr int SHADOW_CLEARANCE = 15;

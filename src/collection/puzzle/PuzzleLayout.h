@@ -17,8 +17,12 @@ inline constexpr float OFFSET = 60.28f;
 /// From the art of a piece, whose cell is 88 wide, to the screen.
 inline constexpr float SCALE = 0.685f;
 
-constexpr int Column(int index) { return index % SIDE; }
-constexpr int Row(int index) { return index / SIDE; }
+constexpr int Column(int index) {
+    return index % SIDE;
+}
+constexpr int Row(int index) {
+    return index / SIDE;
+}
 
 /// A piece's home.
 Vec3 CalcPos(int index);

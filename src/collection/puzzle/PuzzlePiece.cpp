@@ -35,7 +35,7 @@ struct Shape {
 
 /// By `PieceFrame`.
 constexpr Shape SHAPES[] = {
-    {"1A", "puzzle_add_1A", 0}, {"1B", "puzzle_add_1B", 0}, {"1C", "puzzle_add_1B", 180}, {"1D", "puzzle_add_1A", 180},
+    {"1A", "puzzle_add_1A", 0}, {"1B", "puzzle_add_1B", 0},  {"1C", "puzzle_add_1B", 180}, {"1D", "puzzle_add_1A", 180},
     {"2A", "puzzle_add_2A", 0}, {"2B", "puzzle_add_2A", 90}, {"2C", "puzzle_add_2A", -90}, {"2D", "puzzle_add_2A", 180},
     {"3A", "puzzle_add_3A", 0}, {"3B", "puzzle_add_3A", 90}, {"3C", "puzzle_add_3A", -90}, {"3D", "puzzle_add_3A", 180},
     {"4A", "puzzle_add_4A", 0}, {"4B", "puzzle_add_4B", 0},
@@ -98,9 +98,11 @@ Routine PuzzlePiece::Appear(float delay) {
     MyTween::Restart(face, APPEAR_TIME, delay).Scale(SCALE).OnStart = [] { PlaySe(SeType::GET_PUZZLE); };
 
     const Shape& shape = SHAPES[ToInt(GetPiecFrame(index))];
-    const Ref<CommonNGUISprite> spHalo = CommonNGUISprite::Create(face, {.atlas = "PieceAdd", .name = shape.halo, .scale = 2, .alpha = 0, .depth = face->depth + 1});
+    const Ref<CommonNGUISprite> spHalo = CommonNGUISprite::Create(
+        face, {.atlas = "PieceAdd", .name = shape.halo, .scale = 2, .alpha = 0, .depth = face->depth + 1});
     spHalo->node().SetEulerAngles({0, 0, shape.haloAngle});
-    const MyTween& pulse = MyTween::Add(spHalo, APPEAR_TIME, delay, MyTween::Loop::PING_PONG_ONCE).FadeUIWidget(1, MyTween::EaseSineInOut);
+    const MyTween& pulse =
+        MyTween::Add(spHalo, APPEAR_TIME, delay, MyTween::Loop::PING_PONG_ONCE).FadeUIWidget(1, MyTween::EaseSineInOut);
     co_await Until([&] { return !pulse.IsRunning(); });
     spHalo->node().Destroy();
 }

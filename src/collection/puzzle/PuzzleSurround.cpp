@@ -15,7 +15,9 @@ constexpr SpriteParam SP_FOOTER{.atlas = "Collection", .name = "collection_foote
 constexpr int HEADER_OVERHANG = 46;
 constexpr int FOOTER_OVERHANG = 18;
 
-constexpr SpriteParam SP_EXTRAS[] = {{.name = "brick_tx", .type = SpriteType::TILED}, {.atlas = "UIMulti", .name = "BG_brick_multiply"}, {.atlas = "UIMulti", .name = "BG_red_multiply"}};
+constexpr SpriteParam SP_EXTRAS[] = {{.name = "brick_tx", .type = SpriteType::TILED},
+                                     {.atlas = "UIMulti", .name = "BG_brick_multiply"},
+                                     {.atlas = "UIMulti", .name = "BG_red_multiply"}};
 constexpr int EXTRA_MARGIN = 100;
 constexpr float FOOTER_EXTRA_Y = 15;
 
@@ -24,7 +26,11 @@ constexpr Vec3 ARROW_LEFT_POS{-275, -198, 0};
 constexpr Vec3 ARROW_RIGHT_POS{275, -198, 0};
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, -196, 0}, .width = 420, .effect = LabelEffect::NONE};
 constexpr SpriteParam SP_PIECE_ICON{.name = "game_bar_piece", .pos = {-40, -238, 0}, .scale = 0.5f};
-constexpr NumberParam NUMLABEL_PIECE{.pivot = Pivot::RIGHT, .pos = {6, -238, 0}, .scale = 0.5f, .color = Constants::COLOR_COMMON_NUM_WHITE, .spacingX = -2};
+constexpr NumberParam NUMLABEL_PIECE{.pivot = Pivot::RIGHT,
+                                     .pos = {6, -238, 0},
+                                     .scale = 0.5f,
+                                     .color = Constants::COLOR_COMMON_NUM_WHITE,
+                                     .spacingX = -2};
 
 }  // namespace
 
@@ -52,12 +58,14 @@ void PuzzleSurround::Init(Callback<ArrowType> onArrow) {
 void PuzzleSurround::AddBrick(NodeOf parent, Pivot pivot, float y, int height) {
     for (SpriteParam param : SP_EXTRAS) {
         param.pivot = pivot;
-        spExtras.emplace_back(CommonNGUISprite::Create(parent, param).At({0, y, 0}))->SetImageSize(Canvas::Width(), height);
+        spExtras.emplace_back(CommonNGUISprite::Create(parent, param).At({0, y, 0}))
+            ->SetImageSize(Canvas::Width(), height);
     }
 }
 
 int PuzzleSurround::SetDepth(int depth) {
-    return ChainDepth(depth, spHeader, spFooter, spPieceIcon, spExtras, arrowLeft, arrowRight, labelTitle, numlabelPieceNum, numlabelPieceMax);
+    return ChainDepth(depth, spHeader, spFooter, spPieceIcon, spExtras, arrowLeft, arrowRight, labelTitle,
+                      numlabelPieceNum, numlabelPieceMax);
 }
 
 void PuzzleSurround::SetHitEnable(bool enabled) {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ui/widgets/CommonNGUIArrowObject.h"
-#include "ui/widgets/CommonNGUINumberLabel.h"
 #include "ui/widgets/CommonNGUILabel.h"
+#include "ui/widgets/CommonNGUINumberLabel.h"
 
 namespace luminar {
 

@@ -17,20 +17,38 @@ struct Joint {
     float angle;
 };
 constexpr Joint JOINTS[] = {{{-262, 262, 0}, -45}, {{-262, -262, 0}, 45}, {{262, 262, 0}, -135}, {{262, -262, 0}, 135}};
-constexpr SpriteParam SP_BEBEL_LINE{.atlas = "Collection", .name = "collection_BG_bevel_line_2", .type = SpriteType::SLICED, .pivot = Pivot::RIGHT, .width = 300};
-constexpr SpriteParam SP_BEBEL_FRAME{.atlas = "Collection", .name = "collection_BG_bevel_center", .type = SpriteType::SLICED, .width = 540, .height = 540};
+constexpr SpriteParam SP_BEBEL_LINE{.atlas = "Collection",
+                                    .name = "collection_BG_bevel_line_2",
+                                    .type = SpriteType::SLICED,
+                                    .pivot = Pivot::RIGHT,
+                                    .width = 300};
+constexpr SpriteParam SP_BEBEL_FRAME{.atlas = "Collection",
+                                     .name = "collection_BG_bevel_center",
+                                     .type = SpriteType::SLICED,
+                                     .width = 540,
+                                     .height = 540};
 
-constexpr SpriteParam SP_BG_MULTI{.atlas = "CollectionMulti", .name = "collection_BG_mutiply", .type = SpriteType::SLICED, .scale = SOFT_SCALE};
-constexpr SpriteParam SP_BG_ADD{.atlas = "CollectionAdd", .name = "collection_BG_add", .pos = {0, -20, 0}, .scale = SOFT_SCALE};
-constexpr SpriteParam SP_BG_TOP_ADD{.atlas = "CollectionAdd", .name = "collection_header_light_add", .pos = {0, 340, 0}, .scale = SOFT_SCALE};
+constexpr SpriteParam SP_BG_MULTI{
+    .atlas = "CollectionMulti", .name = "collection_BG_mutiply", .type = SpriteType::SLICED, .scale = SOFT_SCALE};
+constexpr SpriteParam SP_BG_ADD{
+    .atlas = "CollectionAdd", .name = "collection_BG_add", .pos = {0, -20, 0}, .scale = SOFT_SCALE};
+constexpr SpriteParam SP_BG_TOP_ADD{
+    .atlas = "CollectionAdd", .name = "collection_header_light_add", .pos = {0, 340, 0}, .scale = SOFT_SCALE};
 constexpr SpriteParam SP_PIECE_BG{.atlas = "Collection", .name = "piece_bg"};
 
 constexpr Color COLOR_COMPLETION_JP{1, 0.74901f, 0};
 constexpr Color COLOR_COMPLETION_EN{1, 0.58823f, 0};
-constexpr SpriteParam SP_DATE_FIELD{.atlas = "Collection", .name = "completion_date_field", .type = SpriteType::SLICED, .pos = {0, -315, 0}, .width = 480};
-constexpr SpriteParam SP_DATE_TEXT_JP{.atlas = "Collection", .name = "text_completion_date_jp", .pos = {-110, -297, 0}, .color = COLOR_COMPLETION_JP};
-constexpr SpriteParam SP_DATE_TEXT_EN{.atlas = "Collection", .name = "text_completion_date_en", .pos = {-110, -322, 0}, .color = COLOR_COMPLETION_EN};
-constexpr LabelParam LABEL_DATE_PARAM{.pivot = Pivot::LEFT, .pos = {10, -308, 0}, .width = 200, .effect = LabelEffect::NONE};
+constexpr SpriteParam SP_DATE_FIELD{.atlas = "Collection",
+                                    .name = "completion_date_field",
+                                    .type = SpriteType::SLICED,
+                                    .pos = {0, -315, 0},
+                                    .width = 480};
+constexpr SpriteParam SP_DATE_TEXT_JP{
+    .atlas = "Collection", .name = "text_completion_date_jp", .pos = {-110, -297, 0}, .color = COLOR_COMPLETION_JP};
+constexpr SpriteParam SP_DATE_TEXT_EN{
+    .atlas = "Collection", .name = "text_completion_date_en", .pos = {-110, -322, 0}, .color = COLOR_COMPLETION_EN};
+constexpr LabelParam LABEL_DATE_PARAM{
+    .pivot = Pivot::LEFT, .pos = {10, -308, 0}, .width = 200, .effect = LabelEffect::NONE};
 
 }  // namespace
 
@@ -44,7 +62,9 @@ void PuzzleTable::Init() {
     }
     AddSprite(SP_BEBEL_FRAME);
     AddSprite(SP_BG_MULTI).SetImageSize(glm::ceil(screen / float{SOFT_SCALE}));
-    for (const SpriteParam& param : {SP_DATE_FIELD, SP_BG_ADD, SP_PIECE_BG, SP_DATE_TEXT_JP, SP_DATE_TEXT_EN, SP_BG_TOP_ADD}) AddSprite(param);
+    for (const SpriteParam& param :
+         {SP_DATE_FIELD, SP_BG_ADD, SP_PIECE_BG, SP_DATE_TEXT_JP, SP_DATE_TEXT_EN, SP_BG_TOP_ADD})
+        AddSprite(param);
     labelDate = CommonNGUILabel::Create(this, LABEL_DATE_PARAM);
     parts.emplace_back(*labelDate);
     parts.emplace_back(PictureFrame::Create(this, FRAME_DISTANCE));

@@ -6,7 +6,8 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 660;
 constexpr int DIALOG_HEIGHT = 740;
-constexpr LabelParam LABEL_TITLE_PARAM{.text = "コレクション編集（Dev）", .pos = {0, 270, 0}, .width = 500, .font = LabelFont::MONOSPACED};
+constexpr LabelParam LABEL_TITLE_PARAM{
+    .text = "コレクション編集（Dev）", .pos = {0, 270, 0}, .width = 500, .font = LabelFont::MONOSPACED};
 constexpr Vec3 BUTTON_CLOSE_POS = Vec3{330, 370, 0} - CommonNGUIButtonClose::OFFSET_POS;
 constexpr Vec3 BUTTON_SAVE_POS{0, -286, 0};
 

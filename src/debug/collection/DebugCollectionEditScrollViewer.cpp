@@ -41,7 +41,8 @@ auto DebugCollectionEditScrollViewer::GetEditCollectionDataList() const -> std::
     std::vector<EditCollectionData> edits;
     for (const auto& row : Rows<DebugCollectionEditScrollContainer>()) {
         if (row->newPartNo == row->beforPartNo) continue;
-        edits.push_back({row->collectionId, row->beforPartNo == 0, row->newPartNo == 0, row->beforPartNo, row->newPartNo});
+        edits.push_back(
+            {row->collectionId, row->beforPartNo == 0, row->newPartNo == 0, row->beforPartNo, row->newPartNo});
     }
     return edits;
 }

@@ -1,7 +1,7 @@
 #include "match/menu/QuitDialogs.h"
 
-#include "core/GlobalData.h"
 #include "ads/PlayEndAds.h"
+#include "core/GlobalData.h"
 #include "match/screen/MatchDialogs.h"
 #include "match/screen/MatchScreen.h"
 #include "matchview/dialogs/GameBreakConfirmDialog.h"

@@ -17,6 +17,18 @@ void BaseScrollContainer::Init() {
     TouchListener::Of(node());
 }
 
+void BaseScrollContainer::SetTapAction(Action action) {
+    constexpr float DRAG_VALUE = 10;
+    TouchListener& listener = TouchListener::Of(node());
+    listener.onPress = Bind(this, [this](bool pressed) {
+        if (pressed) deltaY = 0;
+    });
+    listener.onDrag = Bind(this, [this](Vec2 way) { deltaY += std::abs(way.y); });
+    listener.onClick = Bind(this, [this, action] {
+        if (deltaY <= DRAG_VALUE) action();
+    });
+}
+
 void BaseScrollContainer::SetScrollView(ScrollView& scrollView) {
     node().SetParent(&scrollView.node());
 }

@@ -42,6 +42,9 @@ public:
     Ref<CommonNGUISprite> spBg;
 
 protected:
+    /// What a tap on the row does. A touch that has scrolled the list is no tap.
+    void SetTapAction(Action action);
+
     /// Each of these makes a child of the row and gives it its turn. A sprite's turn follows from its atlas's blending.
     CommonNGUISprite& AddSprite(const SpriteParam& param);
     CommonNGUISprite& AddSprite(DepthStep step, const SpriteParam& param);
@@ -66,6 +69,8 @@ protected:
 private:
     std::array<std::vector<Ref<ViewBase>>, DEPTH_STEP_COUNT> parts;
     std::vector<Ref<CommonNGUIButtonBase>> buttons;
+    /// How far up or down the finger has gone since it pressed.
+    float deltaY = 0;
 };
 
 }  // namespace luminar
