@@ -162,6 +162,23 @@ void PlayToEnd(Player& player, Aim aim) {
     }
 }
 
+std::string ReadCustomerCode(Player& player, std::string_view name) {
+    OpenTile(player, "customer_code");
+    player.Do("wait object TitleInheritDialog");
+    player.Shot("transfer");
+    player.Do("tap sprite button_text_code_check_jp\nwait object InheritConfirmDialog/CommonNGUIButtonClose");
+    const std::vector<std::string> labels = player.Labels();
+    return labels.at(std::ranges::find(labels, name) - labels.begin() + 1);
+}
+
+void EnterAccount(Player& player, std::string_view name, std::string_view code) {
+    player.Do("wait object InheritInputDialog/CommonNGUIButton");
+    player.Do(fmt::format("tap object InputObject #1\ntype {}\nsubmit", name));
+    player.Do(fmt::format("tap object InputObject #2\ntype {}\nsubmit", code));
+    player.Shot("transfer-input");
+    player.Do("tap sprite button_text_execute_jp");
+}
+
 void ExpectCollectionToOpen(Player& player) {
     ReachMenu(player);
     player.Do("tap object ArrowLeft\ntap text ひとりで遊ぶ\ntap text ミッションが開かれました");

@@ -25,6 +25,11 @@ void OpenTile(Player& player, std::string_view tile);
 /// both.
 void ExpectCollectionToOpen(Player& player);
 
+/// Opens the player's transfer data, and reads the code that stands below his name.
+std::string ReadCustomerCode(Player& player, std::string_view name);
+/// Fills in the dialog that takes over an account, and sends it.
+void EnterAccount(Player& player, std::string_view name, std::string_view code);
+
 /// Each goes from the ready screen of its mode to the player's first move.
 void StartArcadeGame(Player& player, int level = 1, bool playBlack = true);
 void StartDailyGame(Player& player, int day);

@@ -7,28 +7,10 @@
 namespace luminar {
 namespace {
 
-/// Opens the player's transfer data, and reads the code that stands below his name.
-std::string ReadCustomerCode(Player& player, std::string_view name) {
-    OpenTile(player, "customer_code");
-    player.Do("wait object TitleInheritDialog");
-    player.Shot("transfer");
-    player.Do("tap sprite button_text_code_check_jp\nwait object InheritConfirmDialog/CommonNGUIButtonClose");
-    const std::vector<std::string> labels = player.Labels();
-    return labels.at(std::ranges::find(labels, name) - labels.begin() + 1);
-}
-
 auto StarsOnLadder(Player& player) {
     OpenTile(player, "challenge");
     player.Do("wait scene Game\nrun 3");
     return std::ranges::count(player.Sprites(), "star_on");
-}
-
-void EnterAccount(Player& player, std::string_view name, std::string_view code) {
-    player.Do("wait object InheritInputDialog/CommonNGUIButton");
-    player.Do(fmt::format("tap object InputObject #1\ntype {}\nsubmit", name));
-    player.Do(fmt::format("tap object InputObject #2\ntype {}\nsubmit", code));
-    player.Shot("transfer-input");
-    player.Do("tap sprite button_text_execute_jp");
 }
 
 TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
