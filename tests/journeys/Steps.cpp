@@ -122,6 +122,24 @@ void StartLocalGame(Player& player) {
     PressStart(player);
 }
 
+void TapRow(Player& player, std::string_view caption, int x) {
+    constexpr int LOWEST_ROW_Y = 800;
+    for (int drag = 0; drag < 5; ++drag) {
+        const nlohmann::json sight = player.Do("run 1\nsee");
+        for (const auto& label : sight["labels"]) {
+            const int y = label["rect"][1].get<int>() + 28;
+            if (label["text"] == caption && y < LOWEST_ROW_Y) return void(player.Do(fmt::format("tap {} {}", x, y)));
+        }
+        player.Do("drag 200 700 200 500");
+    }
+    throw std::runtime_error(fmt::format("the menu has no row {}", caption));
+}
+
+void ChooseInMenu(Player& player, std::string_view caption) {
+    player.Do("tap object GameMenuButton");
+    TapRow(player, caption);
+}
+
 bool AwaitMove(Player& player) {
     for (int look = 0; look < MOST_LOOKS; ++look) {
         const nlohmann::json sight = player.See();

@@ -35,6 +35,11 @@ void StartArcadeGame(Player& player, int level = 1, bool playBlack = true);
 void StartDailyGame(Player& player, int day);
 void StartLocalGame(Player& player);
 
+/// Taps the open match menu's row of that caption at `x`, scrolling down to it first if need be.
+void TapRow(Player& player, std::string_view caption, int x = 450);
+/// Opens the match menu for that.
+void ChooseInMenu(Player& player, std::string_view caption);
+
 /// What the player is after. To win he plays well, and takes every puzzle piece that he can. To lose he plays as
 /// badly as he can, which the first levels do too: choose the sixteenth or a later one.
 enum class Aim { WIN, LOSE };

@@ -28,7 +28,8 @@ constexpr char NG_WORD_MESSAGE[] = "不適切な表現が含まれているた�
 /// Of a stamp or a balloon: the bottom player's, and anybody else's.
 constexpr float NEAR_SCALE = 1.3f;
 constexpr float FAR_SCALE = 1.5f;
-constexpr int DEPTH_OVER_ICON = 10;
+/// Clear of the countdown and the thinking caption, which lie on the icon.
+constexpr int DEPTH_OVER_ICON = 30;
 constexpr float BALLOON_OFFSET = 60;
 
 bool AreStampsOn() {

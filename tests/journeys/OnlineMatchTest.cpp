@@ -1,0 +1,422 @@
+#include <gmock/gmock.h>
+
+#include "engine/Grid.h"
+#include "tests/journeys/Company.h"
+#include "tests/journeys/Steps.h"
+
+namespace luminar {
+namespace {
+
+using testing::StartsWith;
+
+constexpr char TAP_MESSAGE[] = "run 0.5\ntap 320 568";
+
+class OnlineMatch : public testing::Test {
+protected:
+    Player& OpenRoom(const std::string& mode = "ONLINE_FREE") {
+        Player& player = company.Arrive(mode);
+        player.Do("tap object CommonNGUIButtonDeco");
+        return Enter(player);
+    }
+
+    Player& JoinRoom(const std::string& mode = "ONLINE_FREE") {
+        Player& player = company.Arrive(mode);
+        company.Press(player, "join");
+        return Enter(player);
+    }
+
+    Player& SearchTournament() { return Enter(company.Arrive("ONLINE_RANKING")); }
+
+    /// Opens the room, or finds it.
+    Player& SayPassword() {
+        Player& player = company.Arrive("ONLINE_PASSWORD");
+        EnterPassword(player, "ひみつ");
+        player.Do("tap sprite button_text_yes_jp");
+        return Enter(player);
+    }
+
+    Player& Enter(Player& player) {
+        StartGame(player);
+        return player;
+    }
+
+    void Resign(Player& player) {
+        ChooseInMenu(player, "GIVE UP");
+        company.Press(player, "resign");
+    }
+
+    /// The loser is offered his buttons once the server has heard of the game.
+    void AwaitLoss(Player& loser, Player& winner) {
+        company.Await("the loser's buttons", [&] { return loser.SeesSprite("circle_button_text_log_jp"); });
+        company.AwaitState(winner, "READY");
+    }
+
+    Company company;
+};
+
+TEST_F(OnlineMatch, ALonePlayerPlaysTheComputerForFreeUntilAnOpponentComes) {
+    Player& host = OpenRoom();
+    company.AwaitText(host, "対戦相手を待っています");
+    company.Run(1);
+    host.Shot("online-alone");
+    company.Press(host, "ready");
+    company.Play(host);
+    company.AwaitText(host, "コンピュータ戦ではライフは消費されません");
+    host.Shot("online-computer-result");
+
+    company.AwaitText(host, "対戦相手を待っています");
+    company.Press(host, "ready");
+    company.Play(host, 2);
+    host.Shot("online-computer");
+    Player& guest = JoinRoom();
+    company.AwaitText(host, "対戦相手が現れました");
+    company.Run(1);
+    host.Shot("online-paired");
+
+    // The host, whose turn it was, must not keep it; nor need he press anything.
+    company.Press(guest, "ready");
+    company.Run(3);
+    host.Shot("online-countdown");
+    company.AwaitState(guest, "PLAYER_WAIT");
+    company.AwaitState(host, "PLAYER_WAIT");
+    EXPECT_NE(host.See()["turn"], guest.See()["turn"]);
+    company.Play(host, 3);
+    company.AwaitAgreement({&host, &guest});
+    EXPECT_EQ(company.LivesLost(host), 0);
+}
+
+TEST_F(OnlineMatch, ASpectatorJoinsMidGameAndThenPlaysTheWinnerWhoStays) {
+    Player& loser = OpenRoom();
+    Player& winner = JoinRoom();
+    company.StartGame(loser, winner);
+    company.Play(winner, 5);
+
+    Player& spectator = JoinRoom();
+    company.AwaitState(spectator, "PLAYER_WAIT");
+    company.AwaitAgreement({&winner, &loser, &spectator});
+    company.Run(1);
+    spectator.Do("tap sprite icon_audience_0");
+    winner.Do("tap sprite icon_audience_5");
+    company.Await("the stamps", [&] { return std::ranges::count(loser.Sprites(), "icon_audience_5") == 2; });
+    company.Run(0.5);
+    EXPECT_EQ(std::ranges::count(loser.Sprites(), "icon_audience_0"), 2) << "his own tile, and the spectator's stamp";
+    loser.Shot("online-player");
+    spectator.Shot("online-spectator");
+
+    company.Freeze(spectator);
+    company.Play(winner, 4);
+    company.Wake(spectator);
+    company.AwaitAgreement({&winner, &loser, &spectator});
+
+    company.Play(winner);
+    company.AwaitAgreement({&winner, &loser, &spectator});
+    company.AwaitText(winner, "勝利したので");
+    winner.Shot("online-won");
+    AwaitLoss(loser, winner);
+    company.Run(1);
+    loser.Shot("online-lost");
+
+    company.StartGame(winner, spectator);
+    company.Press(loser, "retry", "circle_button");
+    company.Play(winner, 4);
+    company.AwaitAgreement({&winner, &spectator, &loser});
+    company.Run(1);
+    winner.Shot("online-second-game");
+    loser.Shot("online-second-game-watched");
+    EXPECT_EQ(company.LivesLost(loser), 1);
+    EXPECT_EQ(company.LivesLost(winner), 0);
+    EXPECT_EQ(company.LivesLost(spectator), 0);
+}
+
+TEST_F(OnlineMatch, ADrawSendsBothAwayAndCostsEachALife) {
+    constexpr std::string_view DRAWN_GAME =
+        "F5D6C7F3E3D3G2F4C6D7G4B7A8G3C8H1C4B8F2E1F1D8E8A7A6B6A5G1B5E2H2C3E6C5B4E7B3D2C1D1F8B1F7G6F6H3H6A3C2H7A2A4H8G7H5"
+        "A1"
+        "G8B2G5H4";
+    Player& one = OpenRoom();
+    Player& other = JoinRoom();
+    company.StartGame(one, other);
+    for (std::size_t at = 0; at < DRAWN_GAME.size(); at += 2) {
+        company.AwaitMover(one)->Do(fmt::format("square {}", DRAWN_GAME.substr(at, 2)));
+    }
+    for (Player* player : {&one, &other}) {
+        company.Press(*player, "next", "circle_button");
+        EXPECT_EQ(company.LivesLost(*player), 1);
+    }
+}
+
+TEST_F(OnlineMatch, ATournamentWinnerGoesOnToTheNextOpponent) {
+    Player& winner = SearchTournament();
+    Player& loser = SearchTournament();
+    company.StartGame(winner, loser);
+    company.Play(winner, 2);
+    Player& next = SearchTournament();
+    company.AwaitText(next, "対戦相手を待っています");
+
+    company.Play(winner);
+    company.AwaitAgreement({&winner, &loser});
+    AwaitLoss(loser, winner);
+    EXPECT_FALSE(loser.SeesSprite("circle_button_text_retry_jp"));
+    company.Press(loser, "next", "circle_button");
+    company.AwaitScene(loser, "Request");
+
+    company.StartGame(winner, next);
+    company.Play(winner, 2);
+    company.AwaitAgreement({&winner, &next});
+    EXPECT_EQ(company.LivesLost(loser), 1);
+    EXPECT_EQ(company.LivesLost(winner), 0);
+}
+
+TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
+    Player& host = SayPassword();
+    Player& guest = SayPassword();
+    company.StartGame(host, guest);
+    company.Play(host, 3);
+
+    guest.Do("tap object ChatField\ntype 死ね\nsubmit\nwait text 不適切な表現\nrun 3");
+    guest.Do("tap object ChatField\ntype こんにちは\nsubmit");
+    company.AwaitText(host, "こんにちは");
+    company.Run(0.5);
+    host.Shot("online-chat");
+    guest.Shot("online-chat-own");
+    host.Do("tap sprite icon_chat\nrun 1");
+    host.Shot("online-chat-log");
+    EXPECT_FALSE(host.SeesText("死ね"));
+
+    Resign(guest);
+    company.AwaitText(host, "は投了しました。");
+    company.Run(0.5);
+    host.Shot("online-resigned");
+    AwaitLoss(guest, host);
+    EXPECT_EQ(company.LivesLost(guest), 1);
+
+    // This time the master loses, and finds the room gone when he wants to try again.
+    company.Press(guest, "retry", "circle_button");
+    company.StartGame(host, guest);
+    company.PlayUntilTurnOf(guest, host);
+    host.Do("tap object GameBottomStampObject #2\nrun 1");
+    host.Shot("online-picker");
+    host.Do("tap sprite vo_16_01");
+    company.Await("the stamp", [&] { return guest.SeesSprite("vo_16_01"); });
+    Resign(host);
+    AwaitLoss(host, guest);
+    company.Press(guest, "leave");
+    guest.Do("run 1");
+    company.Press(guest, "leave");
+    company.AwaitScene(guest, "Request");
+    company.Press(host, "retry", "circle_button");
+    company.AwaitText(host, "部屋がなくなっているため");
+    company.AwaitScene(host, "Request");
+    EXPECT_EQ(company.LivesLost(host), 1);
+    EXPECT_EQ(company.LivesLost(guest), 1);
+}
+
+TEST_F(OnlineMatch, AKilledMasterTakesHisSeatBackInTimeAndLosesItAfterwards) {
+    Player& master = OpenRoom();
+    Player& other = JoinRoom();
+    company.StartGame(master, other);
+    company.Play(other, 4);
+    company.PlayUntilTurnOf(master, other);
+
+    company.Kill(master);
+    company.Run(5);
+    company.Revive(master);
+    company.AwaitText(master, "再接続に成功しました");
+    company.AwaitState(master, "PLAYER_WAIT");
+    company.Play(other, 4);
+    company.AwaitAgreement({&master, &other});
+    master.Shot("online-returned");
+
+    company.PlayUntilTurnOf(master, other);
+    const std::string before = RecordOf(other);
+    company.Kill(master);
+    company.Run(25);
+    EXPECT_EQ(RecordOf(other), before) << "the seat is kept for the time of a move";
+    company.Play(other, 1);
+
+    // Each now finishes against a computer of his own.
+    company.Revive(master);
+    company.AwaitText(master, "代わりにコンピュータが対戦します");
+    master.Do(TAP_MESSAGE);
+    company.AwaitState(master, "PLAYER_WAIT");
+    EXPECT_EQ(RecordOf(master), before);
+    company.Run(1);
+    master.Shot("online-against-stand-in");
+    company.Play(other);
+    company.Await("both games to end", [&] {
+        if (master.See().value("turn", false)) PlayMove(master, Aim::LOSE);
+        if (master.SeesText("パスとなります")) master.Do(TAP_MESSAGE);
+        return master.SeesSprite("circle_button_text_log_jp");
+    });
+    company.AwaitText(other, "対戦相手を待っています");
+    EXPECT_EQ(company.LivesLost(master), 1);
+    EXPECT_EQ(company.LivesLost(other), 0);
+}
+
+TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
+    Player& master = company.Arrive("ONLINE_FRIEND");
+    Player& other = company.Arrive("ONLINE_FRIEND");
+    Player& spectator = company.Arrive("ONLINE_FRIEND");
+    server::ApiPlayer account = company.server.AccountOf(master, 1);
+    server::ApiPlayer friends[]{company.server.AccountOf(other, 2), company.server.AccountOf(spectator, 3)};
+    for (server::ApiPlayer& each : friends) MakeFriends(account, each);
+    for (Player* player : {&master, &other, &spectator}) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
+    master.Do("tap object CommonNGUIButtonDeco\ntap sprite button_text_start_jp\nrun 1");
+    master.Do("tap sprite button_text_decide_jp\nwait scene Game");
+    for (Player* player : {&other, &spectator}) {
+        company.Press(*player, "join");
+        Enter(*player);
+    }
+    company.StartGame(master, other);
+    company.Play(other, 4);
+    company.PlayUntilTurnOf(other, other);
+
+    company.Kill(master);
+    company.AwaitText(spectator, "再接続中です");
+    company.Run(5);
+    other.Shot("online-waiting");
+    spectator.Shot("online-waiting-watched");
+    const std::string before = RecordOf(other);
+    company.Press(other, "reconnect");
+    company.Run(40);
+    EXPECT_EQ(RecordOf(other), before) << "his countdown stands still";
+    company.Press(other, "cancel");
+    company.AwaitText(other, "お相手しましょうか");
+    company.Run(1);
+    other.Shot("online-waiting-choice");
+    company.Press(other, "VS_NPC");
+    company.AwaitText(spectator, "通信が切れてしまいました");
+    company.Play(other, 2);
+
+    // The title does not offer a friend room's game.
+    master.Restart({"--server", company.server.Title().back(), "--scene", "Reconnect"});
+    company.Wake(master);
+    company.AwaitText(other, "対戦相手が復帰しました");
+    company.AwaitText(spectator, "プレイヤーが復帰しました");
+    company.PlayUntilTurnOf(master, other);
+    company.Play(other, 3);
+    company.AwaitAgreement({&other, &master, &spectator});
+    EXPECT_THAT(RecordOf(master), StartsWith(before));
+    master.Shot("online-friend");
+
+    // Now the spectator is the master, and it is his computer that is asked for.
+    company.Kill(other);
+    company.Press(master, "VS_NPC");
+    company.Play(master, 2);
+    company.AwaitAgreement({&master, &spectator});
+
+    company.Kill(master);
+    company.AwaitText(spectator, "両対戦者が退室したため");
+    company.AwaitText(spectator, "対戦相手を待っています");
+}
+
+TEST_F(OnlineMatch, WhoLeavesByTheMenuPaysAndIsReplacedAtOnce) {
+    Player& leaver = OpenRoom();
+    Player& other = JoinRoom();
+    company.StartGame(leaver, other);
+    company.PlayUntilTurnOf(leaver, other);
+
+    ChooseInMenu(leaver, "LEAVE");
+    leaver.Do("run 1");
+    leaver.Shot("online-leave");
+    company.Press(leaver, "leave");
+    company.AwaitScene(leaver, "Request");
+    company.Run(10);
+    EXPECT_TRUE(other.See()["turn"]);
+    EXPECT_EQ(company.LivesLost(leaver), 1);
+
+    // When he comes again, the computer does not move for him.
+    company.Play(other);
+    company.AwaitText(other, "対戦相手を待っています");
+    leaver.Restart(company.server.Lobby("ONLINE_RANKING"));
+    Enter(leaver);
+    company.StartGame(leaver, other);
+    company.PlayUntilTurnOf(leaver, other);
+    const std::string before = RecordOf(leaver);
+    company.Run(10);
+    EXPECT_EQ(RecordOf(other), before);
+    EXPECT_EQ(company.LivesLost(other), 0);
+}
+
+TEST_F(OnlineMatch, AGameGoesOnAgainstTheComputerAfterTheServerHasStopped) {
+    Player& one = OpenRoom();
+    Player& other = JoinRoom();
+    company.StartGame(one, other);
+    company.Play(one, 5);
+    company.AwaitAgreement({&one, &other});
+    const std::string before = RecordOf(one);
+
+    company.server.Stop();
+    company.AwaitText(one, "通信が切断されました");
+    company.Run(40);
+    one.Shot("online-disconnected");
+    EXPECT_EQ(RecordOf(one), before);
+    company.Press(one, "reconnect");
+    company.AwaitText(one, "通信でエラーが発生したため");
+
+    company.server.Start();
+    company.Press(one, "reconnect");
+    company.AwaitText(one, "代わりにコンピュータが対戦します");
+    one.Do(TAP_MESSAGE);
+    company.Play(one);
+    EXPECT_THAT(RecordOf(one), StartsWith(before));
+    company.AwaitText(one, "対戦相手を待っています");
+
+    // What was left of that game must not make the next one count.
+    company.Press(one, "ready");
+    company.Play(one, 1);
+    ChooseInMenu(one, "LEAVE");
+    company.Press(one, "leave");
+    company.AwaitScene(one, "Request");
+    EXPECT_EQ(company.LivesLost(one), 0);
+}
+
+TEST_F(OnlineMatch, AHostileMemberCanNeitherMoveNorEndTheGame) {
+    Player& one = OpenRoom();
+    Player& other = JoinRoom();
+    company.AwaitText(one, "準備が良ければ");
+    const auto hostile = company.server.Connect(company.server.NewAccount("Hostile"), "RES_DefaultLobby_");
+    hostile->Await([&] { return !hostile->listed.empty(); });
+    ASSERT_EQ(hostile->Join(hostile->listed.back().name), std::nullopt);
+    company.StartGame(one, other);
+    company.Play(one, 2);
+
+    // He learns the game's id as any spectator does.
+    hostile->CatchUp();
+    const auto move = std::ranges::find(hostile->calls, "OnReceiveRPCMovable", &RemoteCall::name);
+    ASSERT_NE(move, hostile->calls.end());
+    const RealtimeValue game = move->arguments.front();
+    const std::string before = RecordOf(one);
+    const auto call = [&](const char* name, RemoteArguments arguments) {
+        hostile->client.Call(CallTarget::OTHERS, std::string("OnReceiveRPC") + name, std::move(arguments));
+    };
+
+    for (const int role : {4, 5, 1, 99}) {
+        hostile->client.SetLocalProperties({{"0", std::string("1")}, {"2", role}, {"3", std::string("x")}, {"4", -7}});
+        for (const std::string square : {"C3", "C4", "C5", "D3", "D6", "E3", "E6", "F4", "F5", "F6"}) {
+            call("Movable", {game, 2, *Squares::ParseMoveCode(square)});
+        }
+        for (const std::string user : {"1", "2", "3"}) {
+            call("GiveUp", {game, user});
+            call("LeaveRoom", {user});
+            call("SetLeaveState", {user, 2});
+            call("RequestCanGameBack", {user, game});
+            call("PushStamp", {user, role});
+        }
+        call("ForceEndRoundScene", {std::string("end")});
+        call("ChangePlayerState", {1, 3});
+        call("ProgressGameData", {2, std::string("AAAA")});
+        call("RequestStartData", {});
+        call("RequestProgressGameData", {});
+        hostile->CatchUp();
+        company.Run(2);
+    }
+    EXPECT_EQ(RecordOf(one), before);
+    EXPECT_EQ(RecordOf(other), before);
+    EXPECT_EQ(std::ranges::count(hostile->CatchUp().calls, "OnReceiveRPCProgressGameData", &RemoteCall::name), 1);
+    company.Play(one, 4);
+    company.AwaitAgreement({&one, &other});
+}
+
+}  // namespace
+}  // namespace luminar
