@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/statistics/UserRecordDialog.h"
+
+namespace luminar {
+
+/// The record that a tap on a ranked player opens.
+class RankingUserRecordDialog final : public View<RankingUserRecordDialog, UserRecordDialog> {
+public:
+    static constexpr int DIALOG_WIDTH = 680;
+    static constexpr int DIALOG_HEIGHT = 800;
+
+    void Init(int scrollPanelDepth, Action onClose, int addHeight) {
+        InitRecord(DIALOG_WIDTH, DIALOG_HEIGHT + addHeight, scrollPanelDepth, std::move(onClose));
+    }
+};
+
+}  // namespace luminar

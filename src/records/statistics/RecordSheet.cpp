@@ -1,0 +1,134 @@
+#include "records/statistics/RecordSheet.h"
+
+#include "base/Text.h"
+#include "core/user/UserData.h"
+#include "records/statistics/RecordText.h"
+
+namespace luminar {
+namespace {
+
+using Data = UserRecord::Data;
+using Lines = std::vector<RecordSection::Line>;
+using enum UserRecord::DATA_TYPE;
+
+/// The records of the three kinds of online game that a sheet shows.
+struct OnlineRecords {
+    explicit OnlineRecords(const std::string& userId)
+        : tournament(UserRecord::instanse().GetData(userId, ONLINE_TOURNAMENT)),
+          free(UserRecord::instanse().GetData(userId, ONLINE_FREE)),
+          password(UserRecord::instanse().GetData(userId, ONLINE_PASSWORD)) {}
+
+    std::int64_t play() const { return std::int64_t{tournament.play} + free.play + password.play; }
+
+    void AddPlayCounts(Lines& lines, std::string_view unit) const {
+        lines.push_back({"プレイ回数（トーナメント）", CountText(tournament.play, unit)});
+        lines.push_back({"プレイ回数（フリー）", CountText(free.play, unit)});
+        lines.push_back({"プレイ回数（合言葉）", CountText(password.play, unit)});
+    }
+
+    void AddSections(RecordSheet& sheet, Lines (*describe)(const Data&)) const {
+        sheet.push_back({GameMode::ONLINE_RANKING, describe(tournament)});
+        sheet.push_back({GameMode::ONLINE_FREE, describe(free)});
+        sheet.push_back({GameMode::ONLINE_PASSWORD, describe(password)});
+    }
+
+    Data tournament;
+    Data free;
+    Data password;
+};
+
+struct Units {
+    std::string_view win, lose, draw, percent, perfectWin, perfectLose, turn;
+};
+constexpr Units DIALOG_UNITS{"回", "回", "回", "％", "勝", "敗", "手"};
+constexpr Units SCREEN_UNITS{" 勝", " 敗", " 分", " ％", " 勝", " 敗", " 手"};
+
+/// What every section opens with.
+Lines Results(const Data& data, const Units& units) {
+    return {
+        {"勝利数", CountText(data.win, units.win)},
+        {"敗北数", CountText(data.lose, units.lose)},
+        {"引分数", CountText(data.draw, units.draw)},
+        {"勝率", fmt::format("{}{}", WinRate(data), units.percent)},
+        {"完勝数", CountText(data.win_perfect, units.perfectWin)},
+        {"完敗数", CountText(data.lose_perfect, units.perfectLose)},
+        {"最短手での勝利", CountText(data.shortest_turn, units.turn)},
+    };
+}
+
+void AddTimes(Lines& lines, const Data& data) {
+    lines.push_back({"最長勝利対戦時間", GetTimeString(data.ptime_max)});
+    lines.push_back({"最短勝利対戦時間", GetTimeString(data.ptime_min)});
+    lines.push_back({"平均勝利対戦時間", GetTimeString(data.ptime_average)});
+}
+
+void AddOccupancy(Lines& lines, const Data& data, const Units& units) {
+    lines.push_back({"平均占有率", fmt::format("{}{}", data.occupancy_average, units.percent)});
+}
+
+Lines OnlineWithTimes(const Data& data) {
+    Lines lines = Results(data, DIALOG_UNITS);
+    AddTimes(lines, data);
+    AddOccupancy(lines, data, DIALOG_UNITS);
+    return lines;
+}
+
+Lines OnlineWithStreaks(const Data& data) {
+    const auto streak = [](int wins) { return CountText(wins, wins < 2 ? " 勝" : " 連勝"); };
+    Lines lines = Results(data, SCREEN_UNITS);
+    AddOccupancy(lines, data, SCREEN_UNITS);
+    lines.push_back({"最高連勝数", streak(data.seq_max)});
+    lines.push_back({"今の連勝数", streak(data.seq_now)});
+    return lines;
+}
+
+RecordSection AgainstComputer(GameMode gameMode, const Data& data) {
+    Lines lines = Results(data, SCREEN_UNITS);
+    lines.push_back({"リトライ回数", CountText(data.retry, " 回")});
+    lines.push_back({"リトライ平均数", RetryAverageText(data) + " 回"});
+    if (gameMode == GameMode::ARCADE) {
+        const MostRetried most = FindMostRetried(ArcadeData::instance().GetDataList());
+        lines.push_back({"最大リトライ回数", CountText(most.retryNum, " 回")});
+        lines.push_back({"最大リトライステージ", most.stage});
+    }
+    AddTimes(lines, data);
+    AddOccupancy(lines, data, SCREEN_UNITS);
+    return {gameMode, std::move(lines)};
+}
+
+}  // namespace
+
+RecordSheet MakeOnlineSheet(const std::string& userId) {
+    const OnlineRecords online(userId);
+    Lines plays{{"総プレイ回数", CountText(online.play(), "回")}};
+    online.AddPlayCounts(plays, "回");
+    RecordSheet sheet{{GameMode::ALL, std::move(plays)}};
+    online.AddSections(sheet, OnlineWithTimes);
+    return sheet;
+}
+
+RecordSheet MakeFullSheet(const std::string& userId) {
+    const bool own = UserData::IsOwnId(userId);
+    const OnlineRecords online(userId);
+    const Data challenge = UserRecord::instanse().GetData(userId, CHALLENGE);
+    const Data daily = UserRecord::instanse().GetData(userId, DAILY);
+    const Data local = UserRecord::instanse().GetData(userId, LOCAL);
+
+    Lines plays{{"総プレイ回数", CountText(online.play() + challenge.play + daily.play, " 回")}};
+    if (own) {
+        plays.push_back({"プレイ回数（チャレンジ）", CountText(challenge.play, " 回")});
+        plays.push_back({"プレイ回数（デイリー）", CountText(daily.play, " 回")});
+    }
+    online.AddPlayCounts(plays, " 回");
+    if (own) plays.push_back({"プレイ回数（対面対戦）", CountText(local.play, " 回")});
+
+    RecordSheet sheet{{GameMode::ALL, std::move(plays)}};
+    if (own) {
+        sheet.push_back(AgainstComputer(GameMode::ARCADE, challenge));
+        sheet.push_back(AgainstComputer(GameMode::DAILY, daily));
+    }
+    online.AddSections(sheet, OnlineWithStreaks);
+    return sheet;
+}
+
+}  // namespace luminar
