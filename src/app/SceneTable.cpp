@@ -12,6 +12,9 @@
 #include "online/reconnect/ReconnectController.h"
 #include "platform/Application.h"
 #include "platform/scene/Scenes.h"
+#include "records/history/HistoryController.h"
+#include "records/ranking/RankingController.h"
+#include "records/statistics/UserRecordController.h"
 #include "title/TitleController.h"
 #include "title/options/OptionController.h"
 
@@ -38,6 +41,9 @@ void RegisterScenes() {
     Scenes::Register(Constants::SCENE_NAME_REQUEST, RequestController::BuildScene);
 
     // Records and rankings
+    Scenes::Register(Constants::SCENE_NAME_HISTORY, HistoryController::BuildScene);
+    Scenes::Register(Constants::SCENE_NAME_USER_RECORD, UserRecordController::BuildScene);
+    Scenes::Register(Constants::SCENE_NAME_RANKING, RankingController::BuildScene);
 
     // The collection
     Scenes::Register(Constants::SCENE_NAME_COLLECTION, CollectionController::BuildScene);

@@ -1,9 +1,11 @@
 #include "match/screen/MatchDialogs.h"
 
+#include "core/util/ReversiUtil.h"
 #include "core/util/TimeChecker.h"
 #include "match/screen/MatchScreen.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Panel.h"
+#include "records/statistics/GameUserRecordDialog.h"
 #include "ui/screen/FadeObject.h"
 #include "ui/sound/SoundManager.h"
 
@@ -12,6 +14,7 @@ namespace luminar {
 namespace {
 
 constexpr int MESSAGE_DEPTH = 80;
+constexpr Vec3 RECORD_POS{0, 30, -2};
 
 }  // namespace
 
@@ -19,6 +22,11 @@ void MatchDialogs::CreateViews() {
     dialogCommon = Create<CommonNGUIDialog>().AtDepth(MESSAGE_DEPTH);
     // It covers the screen from wherever it stands, either way up.
     dialogCommon->SetHitSize(Canvas::Width(), 2 * Canvas::Height());
+
+    const Action closeRecord = Bind(this, [this] { Close(*dialogRecord); });
+    const int addHeight = ReversiUtil::GetAdjustHeightDiff(true, false);
+    dialogRecord = Create<GameUserRecordDialog>(screen.panelDialog->depth + 1, closeRecord, addHeight).AtDepth(WINDOW_DEPTH);
+    dialogRecord->SetPos(RECORD_POS);
 }
 
 Node& MatchDialogs::DialogParent() const {
@@ -116,6 +124,8 @@ void MatchDialogs::EndWithMessage(Message message, GameState messegeViewEndState
 
 void MatchDialogs::ShowRecordDialog(std::string userId) {
     if (userId.empty() || userId == Constants::NPC_USER_ID || IsViewCantHitBoardDialog()) return;
+    dialogRecord->SetUser(userId);
+    Open(*dialogRecord);
 }
 
 }  // namespace luminar

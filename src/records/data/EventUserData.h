@@ -26,6 +26,11 @@ public:
     void OnWriteServerData(const MyJsonObject& block);
     /// Nothing when that term had no contest.
     std::optional<Data> GetData(EVENT_DATE_TYPE type) const { return dicList.at(static_cast<int>(type)); }
+    /// His group in the running contest, if he has chosen one.
+    std::optional<int> CurrentChoice() const {
+        const int constId = GetData(EVENT_DATE_TYPE::CURRENT).value_or(Data()).constId;
+        return constId == DEFAULT_CONST_ID ? std::nullopt : std::optional(constId);
+    }
 
 private:
     std::array<std::optional<Data>, 3> dicList;

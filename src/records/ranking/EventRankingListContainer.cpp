@@ -9,7 +9,7 @@ namespace {
 constexpr int EVENT_ICON_NUM = 5;
 constexpr int PLAYER_NUM_MAX = 999'999;
 constexpr Vec3 LABEL_USER_NAME_POS{160, 24, 0};
-constexpr LabelParam LABEL_PLAYER_NUM_UNIT_PARAM{.text = "人", .pivot = Pivot::LEFT, .pos = {225, -20, 0}, .size = 27, .width = 50, .height = 30, .effect = LabelEffect::NONE};
+constexpr LabelParam LABEL_PLAYER_NUM_UNIT_PARAM{.pivot = Pivot::LEFT, .pos = {225, -20, 0}, .size = 27, .width = 50, .height = 30, .effect = LabelEffect::NONE};
 constexpr Vec3 NUMLABEL_PLAYER_NUM_POS{220, -16, 0};
 
 }  // namespace

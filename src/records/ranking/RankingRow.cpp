@@ -35,6 +35,7 @@ struct RankPlace {
 };
 /// For one digit, two, and more.
 constexpr RankPlace RANK_PLACES[] = {{{-260, 20, 0}, 1}, {{-270, 25, 0}, 0.9f}, {{-270, 30, 0}, 0.7f}};
+constexpr int SMALL_DIGIT_WIDTH = 17;
 
 }  // namespace
 

@@ -15,8 +15,9 @@ constexpr float SCROLL_BAR_X = 265;
 
 void GameUserRecordScrollViewer::Init(int scrollPanelDepth, int listHeight) {
     height = listHeight;
+    // A panel around the list fades all of it, and draws the scroll bar over the rows.
+    node().Add<Panel>(scrollPanelDepth + 1);
     BaseScrollOnlyViewer::Init(scrollPanelDepth);
-    // In a panel of its own, so that it lies over the strips.
     scrollbar->SetX(SCROLL_BAR_X);
 }
 

@@ -1,7 +1,7 @@
 #include "records/statistics/UserRecordInfoViewer.h"
 
 #include "client/icons/GameUserIconObject.h"
-#include "ui/screen/MessageField.h"
+#include "core/Constants.h"
 
 namespace luminar {
 namespace {
@@ -16,16 +16,15 @@ constexpr LabelParam LABEL_NAME_PARAM{.pos = {60, -11, 0}, .size = 27, .width = 
 }  // namespace
 
 void UserRecordInfoViewer::Init() {
+    InitPanel("", false);
     objIcon = GameUserIconObject::Create(this, Constants::NONE_SET_USER_ID, IconType::PLAYER).At(ICON_POS).Scaled(ICON_SCALE);
-    spBg = CommonNGUISprite::Create(this, MessageField::SP_BG);
     spNameBg = CommonNGUISprite::Create(this, SP_NAME_BG);
     spNameText = CommonNGUISprite::Create(this, SP_NAME_TEXT);
-    spBgAdd = CommonNGUISprite::Create(this, MessageField::SP_BG_ADD);
     labelName = CommonNGUILabel::Create(this, LABEL_NAME_PARAM);
 }
 
 int UserRecordInfoViewer::SetDepth(int depth) {
-    return ChainDepth(depth, spBg, spNameBg, spNameText, objIcon, labelName, spBgAdd);
+    return ChainDepth(InfoPanel::SetDepth(depth), spNameBg, spNameText, objIcon, labelName);
 }
 
 void UserRecordInfoViewer::SetUser(std::string_view userId, std::string_view userName) {

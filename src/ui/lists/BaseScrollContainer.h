@@ -53,6 +53,16 @@ protected:
     CommonNGUINumberLabel& AddNumlabel(const NumberParam& param);
     CommonNGUIButton& AddButton(TextIndex text, SeType sound, Vec3 pos, Action onClick = {});
 
+    /// The same for parts that are placed from the middle of the plate.
+    CommonNGUISprite& AddSpriteOnPlate(const SpriteParam& param) {
+        return AddView(DepthStep::SP, CommonNGUISprite::Create(spBg, param));
+    }
+    CommonNGUILabel& AddLabelOnPlate(const LabelParam& param, std::string_view text) {
+        return AddView(DepthStep::LABEL, CommonNGUILabel::Create(spBg, param, text));
+    }
+    CommonNGUINumberLabel& AddNumlabelOnPlate(const NumberParam& param) {
+        return AddView(DepthStep::NUMLABEL, CommonNGUINumberLabel::Create(spBg, param));
+    }
     /// A button of any kind that is already made.
     template <class T>
     T& AddButton(T& button) {
