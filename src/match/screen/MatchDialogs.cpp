@@ -25,7 +25,8 @@ void MatchDialogs::CreateViews() {
 
     const Action closeRecord = Bind(this, [this] { Close(*dialogRecord); });
     const int addHeight = ReversiUtil::GetAdjustHeightDiff(true, false);
-    dialogRecord = Create<GameUserRecordDialog>(screen.panelDialog->depth + 1, closeRecord, addHeight).AtDepth(WINDOW_DEPTH);
+    dialogRecord =
+        Create<GameUserRecordDialog>(screen.panelDialog->depth + 1, closeRecord, addHeight).AtDepth(WINDOW_DEPTH);
     dialogRecord->SetPos(RECORD_POS);
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 680;
 constexpr int DIALOG_HEIGHT = 660;
-constexpr SpriteParam SP_BG_INPUT{.name = "window_input_field", .type = SpriteType::SLICED, .pos = {0, -193, 0}, .width = 314, .height = 55};
+constexpr SpriteParam SP_BG_INPUT{
+    .name = "window_input_field", .type = SpriteType::SLICED, .pos = {0, -193, 0}, .width = 314, .height = 55};
 constexpr int LINE_WIDTH = 590;
 constexpr float LINE_TOP_Y = 225;
 constexpr float LINE_BOTTOM_Y = -140;
@@ -22,7 +23,12 @@ constexpr Vec2 TITLE_DECO_POS{142, 223};
 constexpr Vec3 BUTTON_CLOSE_POS{286, 270, 0};
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, 250, 0}, .size = 34, .width = 330, .height = 37};
 constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::TOP, .pos = {0, 200, 0}, .size = 30, .width = 540, .height = 310};
-constexpr LabelParam LABEL_CAUTION_PARAM{.text = "設定・変更を行う場合は項目をタップしてください。", .pivot = Pivot::TOP, .pos = {0, -245, 0}, .size = 22, .width = 580, .height = 70};
+constexpr LabelParam LABEL_CAUTION_PARAM{.text = "設定・変更を行う場合は項目をタップしてください。",
+                                         .pivot = Pivot::TOP,
+                                         .pos = {0, -245, 0},
+                                         .size = 22,
+                                         .width = 580,
+                                         .height = 70};
 constexpr LabelParam LABEL_SELECT_PARAM{.pos = SP_BG_INPUT.pos, .size = 28, .width = 580};
 
 std::string Description(const EventDataMaser::Data& contest) {
@@ -54,7 +60,9 @@ void RankingEventInfoDialog::Init(Action onClose) {
     SetDepth(0);
 
     Node& parent = *node().parent();
-    rankingEventSelectDialog = RankingEventSelectDialog::CreateHidden(parent, Bind(this, &RankingEventInfoDialog::OnCloseSelection)).AtDepth(ScreenController::DIALOG_DEPTH);
+    rankingEventSelectDialog =
+        RankingEventSelectDialog::CreateHidden(parent, Bind(this, &RankingEventInfoDialog::OnCloseSelection))
+            .AtDepth(ScreenController::DIALOG_DEPTH);
     connectObject = ConnectJsonObject::CreateObject(parent);
 }
 
@@ -81,9 +89,9 @@ void RankingEventInfoDialog::OnCloseSelection(std::optional<int> selectConstId) 
     if (!selectConstId) return Show();
     const RequestForm form{{CSK_RANKING_EVENT_ID, eventId}, {CSK_RANKING_EVENT_CON_ID, *selectConstId}};
     connectObject->Request(ConnectType::SELECT_EVENT_RANKING, form, Bind(this, [this] {
-        SetData(eventId);
-        Show();
-    }));
+                               SetData(eventId);
+                               Show();
+                           }));
 }
 
 }  // namespace luminar

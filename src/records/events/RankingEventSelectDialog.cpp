@@ -15,7 +15,8 @@ constexpr float LINE_TOP_Y = 235;
 constexpr float LINE_BOTTOM_Y = -250;
 constexpr Vec2 TITLE_DECO_POS{142, 233};
 constexpr Vec3 BUTTON_CLOSE_POS{286, 300, 0};
-constexpr LabelParam LABEL_TITLE_PARAM{.pivot = Pivot::TOP, .pos = {0, 300, 0}, .size = 28, .width = 580, .height = 105};
+constexpr LabelParam LABEL_TITLE_PARAM{
+    .pivot = Pivot::TOP, .pos = {0, 300, 0}, .size = 28, .width = 580, .height = 105};
 
 constexpr Vec3 BUTTON_SELECT_POS{-120, 180, 0};
 constexpr int BUTTON_SELECT_CELL_WIDTH = 240;
@@ -27,8 +28,13 @@ constexpr Vec3 ARROW_RIGHT_POS{120, -284, 0};
 constexpr float ARROW_SCALE = 0.6f;
 /// The two numbers meet here.
 constexpr Vec3 NUMLABEL_PAGE_POS{-15, -280, 0};
-constexpr NumberParam NUMLABEL_NOW_PAGE{.pivot = Pivot::RIGHT, .pos = NUMLABEL_PAGE_POS, .scale = 0.6f, .color = Constants::COLOR_COMMON_DIALOG_TEXT};
-constexpr NumberParam NUMLABEL_MAX_PAGE{.pivot = Pivot::LEFT, .pos = NUMLABEL_PAGE_POS, .unit = NumberUnit::SLASH, .scale = 0.6f, .color = Constants::COLOR_COMMON_DIALOG_TEXT};
+constexpr NumberParam NUMLABEL_NOW_PAGE{
+    .pivot = Pivot::RIGHT, .pos = NUMLABEL_PAGE_POS, .scale = 0.6f, .color = Constants::COLOR_COMMON_DIALOG_TEXT};
+constexpr NumberParam NUMLABEL_MAX_PAGE{.pivot = Pivot::LEFT,
+                                        .pos = NUMLABEL_PAGE_POS,
+                                        .unit = NumberUnit::SLASH,
+                                        .scale = 0.6f,
+                                        .color = Constants::COLOR_COMMON_DIALOG_TEXT};
 
 }  // namespace
 
@@ -39,8 +45,10 @@ void RankingEventSelectDialog::Init(Callback<std::optional<int>> onChoice) {
     AddCloseButton(BUTTON_CLOSE_POS, [onChoice] { onChoice(std::nullopt); });
     labelTitle = AddLabel("title", LABEL_TITLE_PARAM);
     for (int k = 0; k < PAGE_BUTTON_MAX; ++k) {
-        const Vec3 pos = BUTTON_SELECT_POS + Vec3(k % 2 * BUTTON_SELECT_CELL_WIDTH, k / 2 * BUTTON_SELECT_CELL_HEIGHT, 0);
-        const Action choose = Bind(this, [this, k, onChoice] { onChoice(constList.at(page * PAGE_BUTTON_MAX + k).constId); });
+        const Vec3 pos =
+            BUTTON_SELECT_POS + Vec3(k % 2 * BUTTON_SELECT_CELL_WIDTH, k / 2 * BUTTON_SELECT_CELL_HEIGHT, 0);
+        const Action choose =
+            Bind(this, [this, k, onChoice] { onChoice(constList.at(page * PAGE_BUTTON_MAX + k).constId); });
         buttons[k] = AddButton(fmt::format("select{}", k), TextIndex::EMPTY, pos, choose);
         buttons[k]->SetText("", BUTTON_TEXT_SIZE, 0, 3);
     }

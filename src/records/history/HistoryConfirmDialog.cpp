@@ -5,7 +5,8 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 620;
 constexpr int DIALOG_HEIGHT = 380;
-constexpr LabelParam LABEL_MSG_PARAM{.text = "この棋譜を確認しますか？", .pivot = Pivot::TOP, .pos = {0, 90, 0}, .width = 580, .height = 35};
+constexpr LabelParam LABEL_MSG_PARAM{
+    .text = "この棋譜を確認しますか？", .pivot = Pivot::TOP, .pos = {0, 90, 0}, .width = 580, .height = 35};
 constexpr Vec3 BUTTON_YES_POS{-125, -90, 0};
 constexpr Vec3 BUTTON_NO_POS{125, -90, 0};
 

@@ -27,10 +27,13 @@ Routine HistoryController::StartInit() {
 }
 
 void HistoryController::CreateViews() {
-    const int depth = CreateSetting(Header::CaptionType::HISTORY, Bind(this, &HistoryController::NextScene, State::TO_TITLE));
+    const int depth =
+        CreateSetting(Header::CaptionType::HISTORY, Bind(this, &HistoryController::NextScene, State::TO_TITLE));
     HistoryInfoViewer::Create(panelCenter).At(AboveList(0, VIEWER_INFO_Y)).SetDepth(depth);
-    viewerList = HistoryListViewer::Create(panelCenter, panelCenter->depth + 1, HistoryListViewer::DEFAULT_HEIGHT + ExtraHeight())
-                     .At(ListPos(VIEWER_LIST_Y)).AtDepth(depth);
+    viewerList = HistoryListViewer::Create(panelCenter, panelCenter->depth + 1,
+                                           HistoryListViewer::DEFAULT_HEIGHT + ExtraHeight())
+                     .At(ListPos(VIEWER_LIST_Y))
+                     .AtDepth(depth);
     viewerList->onSelectHistory = Bind(this, &HistoryController::SetTargetHistoryData);
     viewerList->onTooManyLocks = Bind(this, &HistoryController::ChangeState, State::SHOW_COMMON_MSG);
 
@@ -43,15 +46,15 @@ void HistoryController::CreateViews() {
 void HistoryController::ChangeState(State next) {
     SetHitEnable(next == State::WAIT);
     switch (next) {
-        case State::CONNECT_GET_DATA: Run(GetData()); break;
-        case State::SET_DATA:
-            viewerList->Load();
-            ChangeState(State::WAIT);
-            break;
-        case State::SHOW_COMMON_MSG: Run(ShowLockLimit()); break;
-        case State::TO_TITLE: Run(TransitionController::LeaveTo(Constants::SCENE_NAME_TITLE)); break;
-        case State::TO_GAME: Run(StartToGame()); break;
-        default: break;
+    case State::CONNECT_GET_DATA: Run(GetData()); break;
+    case State::SET_DATA:
+        viewerList->Load();
+        ChangeState(State::WAIT);
+        break;
+    case State::SHOW_COMMON_MSG: Run(ShowLockLimit()); break;
+    case State::TO_TITLE: Run(TransitionController::LeaveTo(Constants::SCENE_NAME_TITLE)); break;
+    case State::TO_GAME: Run(StartToGame()); break;
+    default: break;
     }
 }
 

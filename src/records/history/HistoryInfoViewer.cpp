@@ -7,7 +7,8 @@
 namespace luminar {
 
 void HistoryInfoViewer::Init() {
-    InitPanel(Format("最新{0}件の棋譜が確認できます。\n錠前をタップすることで\n{1}件まで保持することができます。", GameHistoryData::SAVE_HISTORY_MAX, Constants::FAVORITE_COUNTER_MAX));
+    InitPanel(Format("最新{0}件の棋譜が確認できます。\n錠前をタップすることで\n{1}件まで保持することができます。",
+                     GameHistoryData::SAVE_HISTORY_MAX, Constants::FAVORITE_COUNTER_MAX));
 }
 
 }  // namespace luminar

@@ -9,16 +9,38 @@
 namespace luminar {
 namespace {
 
-constexpr SpriteParam SP_BG_TITLE_FIELD{.name = "mission_plate_subtitle_field", .type = SpriteType::SLICED, .pivot = Pivot::TOP, .pos = {0, 70, 0}, .width = 560};
-constexpr SpriteParam SP_LINE_DATE{.name = "log_board_text_base_line", .type = SpriteType::SLICED, .pivot = Pivot::LEFT, .pos = {-265, 35, 0}, .width = 270};
-constexpr SpriteParam SP_LINE_MODE{.name = "log_board_text_base_line", .type = SpriteType::SLICED, .pivot = Pivot::LEFT, .pos = {15, 35, 0}, .width = 255};
+constexpr SpriteParam SP_BG_TITLE_FIELD{.name = "mission_plate_subtitle_field",
+                                        .type = SpriteType::SLICED,
+                                        .pivot = Pivot::TOP,
+                                        .pos = {0, 70, 0},
+                                        .width = 560};
+constexpr SpriteParam SP_LINE_DATE{.name = "log_board_text_base_line",
+                                   .type = SpriteType::SLICED,
+                                   .pivot = Pivot::LEFT,
+                                   .pos = {-265, 35, 0},
+                                   .width = 270};
+constexpr SpriteParam SP_LINE_MODE{.name = "log_board_text_base_line",
+                                   .type = SpriteType::SLICED,
+                                   .pivot = Pivot::LEFT,
+                                   .pos = {15, 35, 0},
+                                   .width = 255};
 constexpr SpriteParam SP_DATE{.name = "ranking_board_text_date", .pos = {-240, 50, 0}};
 constexpr SpriteParam SP_MODE{.name = "log_board_text_mode", .pos = {40, 50, 0}};
 constexpr LabelParam LAVEL_DATE_PARAM{.pos = {-105, 45, 0}, .size = 27, .height = 30, .effect = LabelEffect::NONE};
 constexpr LabelParam LAVEL_MODE_PARAM{.pos = {166, 45, 0}, .size = 27, .height = 30, .effect = LabelEffect::NONE};
 
-constexpr SpriteParam SP_NAME_FRAME{.name = "log_board_icon_name_frame", .type = SpriteType::SLICED, .pivot = Pivot::LEFT, .pos = {-160, -17, 0}, .width = 355};
-constexpr LabelParam LAVEL_ENEMY_NAME_PARAM{.pivot = Pivot::LEFT, .pos = {-80, -30, 0}, .size = 27, .width = 265, .height = 30, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED};
+constexpr SpriteParam SP_NAME_FRAME{.name = "log_board_icon_name_frame",
+                                    .type = SpriteType::SLICED,
+                                    .pivot = Pivot::LEFT,
+                                    .pos = {-160, -17, 0},
+                                    .width = 355};
+constexpr LabelParam LAVEL_ENEMY_NAME_PARAM{.pivot = Pivot::LEFT,
+                                            .pos = {-80, -30, 0},
+                                            .size = 27,
+                                            .width = 265,
+                                            .height = 30,
+                                            .effect = LabelEffect::NONE,
+                                            .font = LabelFont::MONOSPACED};
 constexpr Vec3 ICON_POS{-123, -17, 0};
 constexpr int ICON_SIZE = 90;
 constexpr float ICON_SCALE = 0.76f;
@@ -33,10 +55,18 @@ struct Look {
     std::string_view plate, titleField, lock;
     Color caption, nameFrame, line;
 };
-constexpr Look LOCKED{"ranking_plate_emerald", "log_board_subtitle_field", "log_favorite_lock",
-    Constants::COLOR_HISTORY_SP_TOP_FIELD_TEXT_LOCK, Constants::COLOR_HISTORY_SP_NAME_FRAM_LOCK, Constants::COLOR_HISTORY_SP_TOP_FIELD_LINE_LOCK};
-constexpr Look UNLOCKED{"ranking_plate", "mission_plate_subtitle_field", "log_favorite_unlock",
-    Constants::COLOR_HISTORY_SP_TOP_FIELD_TEXT_UNLOCK, Constants::COLOR_HISTORY_SP_NAME_FRAM_UNLOCK, Constants::COLOR_HISTORY_SP_TOP_FIELD_LINE_UNLOCK};
+constexpr Look LOCKED{"ranking_plate_emerald",
+                      "log_board_subtitle_field",
+                      "log_favorite_lock",
+                      Constants::COLOR_HISTORY_SP_TOP_FIELD_TEXT_LOCK,
+                      Constants::COLOR_HISTORY_SP_NAME_FRAM_LOCK,
+                      Constants::COLOR_HISTORY_SP_TOP_FIELD_LINE_LOCK};
+constexpr Look UNLOCKED{"ranking_plate",
+                        "mission_plate_subtitle_field",
+                        "log_favorite_unlock",
+                        Constants::COLOR_HISTORY_SP_TOP_FIELD_TEXT_UNLOCK,
+                        Constants::COLOR_HISTORY_SP_NAME_FRAM_UNLOCK,
+                        Constants::COLOR_HISTORY_SP_TOP_FIELD_LINE_UNLOCK};
 
 std::string_view ResultSprite(GameHistoryData::Outcome outcome) {
     if (outcome == GameHistoryData::Outcome::WIN) return "log_text_win";
@@ -72,7 +102,8 @@ void HistoryListContainer::CreateHeading() {
 }
 
 void HistoryListContainer::CreateOpponent() {
-    auto& icon = GameUserIconObject::Create(spBg, Constants::NONE_SET_USER_ID, IconType::NONE).At(ICON_POS).Scaled(ICON_SCALE);
+    auto& icon =
+        GameUserIconObject::Create(spBg, Constants::NONE_SET_USER_ID, IconType::NONE).At(ICON_POS).Scaled(ICON_SCALE);
     AddView(DepthStep::ICON_TEX, icon).SetTexSize(ICON_SIZE);
     if (gameHistoryData.gameMode != GameMode::DAILY && gameHistoryData.gameMode != GameMode::ARCADE) {
         icon.SetIcon(gameHistoryData.enemyAiLevel);

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "client/TransitionController.h"
+#include "core/Constants.h"
 #include "records/data/EventDataMaser.h"
 #include "records/events/RankingEventInfoDialog.h"
 #include "records/ranking/EventRankingListViewer.h"
@@ -15,7 +16,8 @@ namespace {
 
 using RankingType = RankingDataManager::RankingType;
 
-constexpr SpriteParam SP_TOP_SUBTITLTE_BG{.name = "ranking_subtitle_field", .type = SpriteType::SLICED, .width = 440, .height = 73};
+constexpr SpriteParam SP_TOP_SUBTITLTE_BG{
+    .name = "ranking_subtitle_field", .type = SpriteType::SLICED, .width = 440, .height = 73};
 constexpr float SP_TOP_SUBTITLTE_BG_POS_Y = 303;
 constexpr LabelParam LABEL_TITLE_PARAM{.width = 360, .effect = LabelEffect::NONE};
 constexpr float LABEL_TITLE_POS_Y = 304;
@@ -51,7 +53,8 @@ bool OnEventPage() {
 // Building
 
 Routine RankingController::StartInit() {
-    const int depth = CreateSetting(Header::CaptionType::RANKING, Bind(this, &RankingController::ChangeState, State::TO_TITLE));
+    const int depth =
+        CreateSetting(Header::CaptionType::RANKING, Bind(this, &RankingController::ChangeState, State::TO_TITLE));
     CreateLists(CreatePageChoice(depth));
     CreateDialogs();
     SetPageType();
@@ -60,10 +63,13 @@ Routine RankingController::StartInit() {
 }
 
 int RankingController::CreatePageChoice(int depth) {
-    depth = CommonNGUISprite::Create(panelCenter, SP_TOP_SUBTITLTE_BG).At(AboveList(0, SP_TOP_SUBTITLTE_BG_POS_Y)).SetDepth(depth);
+    depth = CommonNGUISprite::Create(panelCenter, SP_TOP_SUBTITLTE_BG)
+                .At(AboveList(0, SP_TOP_SUBTITLTE_BG_POS_Y))
+                .SetDepth(depth);
     for (const ArrowType type : {ArrowType::LEFT, ArrowType::RIGHT}) {
         const Vec3 pos = AboveList(type == ArrowType::LEFT ? -ARROW_POS_X : ARROW_POS_X, ARROW_POS_Y);
-        auto& arrow = CommonNGUIArrowObject::Create(panelCenter, type, pos, Bind(this, [this](ArrowType) { OnClickArrow(); }));
+        auto& arrow =
+            CommonNGUIArrowObject::Create(panelCenter, type, pos, Bind(this, [this](ArrowType) { OnClickArrow(); }));
         depth = arrow.Scaled(ARROW_SCALE).SetDepth(depth);
         arrow.Show();
     }
@@ -71,8 +77,10 @@ int RankingController::CreatePageChoice(int depth) {
 
     const Callback<int> choosePeriod = Bind(this, &RankingController::OnClickTopButton);
     const Vec3 tabsPos = AboveList(0, BUTTON_TOP_POS_Y);
-    normalButtonTopList = RankingPeriodTabs::Create(panelCenter, NORMAL_BUTTON_TOP_TEXT_SP_NAME, 1, choosePeriod).At(tabsPos);
-    eventButtonTopList = RankingPeriodTabs::Create(panelCenter, EVENT_BUTTON_TOP_TEXT_SP_NAME, 0, choosePeriod).At(tabsPos);
+    normalButtonTopList =
+        RankingPeriodTabs::Create(panelCenter, NORMAL_BUTTON_TOP_TEXT_SP_NAME, 1, choosePeriod).At(tabsPos);
+    eventButtonTopList =
+        RankingPeriodTabs::Create(panelCenter, EVENT_BUTTON_TOP_TEXT_SP_NAME, 0, choosePeriod).At(tabsPos);
     return ChainDepth(depth, labelTitle, normalButtonTopList, eventButtonTopList);
 }
 
@@ -80,17 +88,25 @@ void RankingController::CreateLists(int depth) {
     const int height = VIEWER_DEFAULT_HEIGHT + ExtraHeight();
     const Vec3 pos = ListPos(VIEWER_LIST_Y);
     viewerList = RankingListViewer::Create(panelCenter, panelCenter->depth + 1, height).At(pos).AtDepth(depth);
-    eventViewerList = EventRankingListViewer::Create(panelCenter, panelCenter->depth + 1, height).At(pos).AtDepth(depth);
+    eventViewerList =
+        EventRankingListViewer::Create(panelCenter, panelCenter->depth + 1, height).At(pos).AtDepth(depth);
     viewerList->onClickTab = eventViewerList->onClickTab = Bind(this, &RankingController::OnClickButtonTab);
     viewerList->onClickMore = Bind(this, &RankingController::OnClickButtonMoreDisplay);
     viewerList->OnDetailClick = Bind(this, &RankingController::ShowRecordDialog);
 }
 
 void RankingController::CreateDialogs() {
-    buttonInfo = CommonNGUIButtonBottom::Create(panelBottom, TextIndex::INFO, SeType::SELECT_1, CommonNGUIButtonBottom::POS_RIGHT, Bind(this, &RankingController::OnClickInfo));
-    dialogRecord = RankingUserRecordDialog::CreateHidden(panelDialog, panelDialog->depth + 1, Bind(this, &RankingController::HideRecordDialog), ExtraHeight()).AtDepth(DIALOG_DEPTH);
+    buttonInfo =
+        CommonNGUIButtonBottom::Create(panelBottom, TextIndex::INFO, SeType::SELECT_1,
+                                       CommonNGUIButtonBottom::POS_RIGHT, Bind(this, &RankingController::OnClickInfo));
+    dialogRecord =
+        RankingUserRecordDialog::CreateHidden(panelDialog, panelDialog->depth + 1,
+                                              Bind(this, &RankingController::HideRecordDialog), ExtraHeight())
+            .AtDepth(DIALOG_DEPTH);
     dialogRecord->SetPos(DIALOG_RECORD_POS);
-    eventInfoDialog = RankingEventInfoDialog::CreateHidden(panelDialog, Bind(this, &RankingController::HideEventInfoDialog)).AtDepth(DIALOG_DEPTH);
+    eventInfoDialog =
+        RankingEventInfoDialog::CreateHidden(panelDialog, Bind(this, &RankingController::HideEventInfoDialog))
+            .AtDepth(DIALOG_DEPTH);
     eventInfoDialog->SetPos(DIALOG_EVENT_POS);
 }
 
@@ -112,30 +128,30 @@ void RankingController::ChangeState(State next) {
     if (state == State::TO_TITLE) return;
     state = next;
     switch (state) {
-        case State::INIT_NORMAL:
-            viewerList->Reload(query.rankingType, query.rankingDisplayNumber == RankingDisplayNumber::SHORT);
-            ChangeState(State::WAIT);
-            break;
-        case State::INIT_EVENT:
-            eventViewerList->Reload(EventUserData::EVENT_DATE_TYPE{ToInt(eventTerm) - ToInt(EventTerm::CURRENT)});
-            ChangeState(State::WAIT);
-            break;
-        case State::WAIT: buttonInfo->SetClickActionEnable(true); break;
-        case State::VIEW_RECORD: Run(OpenDialog(dialogRecord)); break;
-        case State::CONNECT_GET_RANKING_NORMAL:
-            RankingDataManager::instance().Clear();
-            Run(GetRanking(query, State::INIT_NORMAL));
-            break;
-        case State::CONNECT_GET_RANKING_NORMAL_LAST:
-            Run(GetRanking({.rankingType = RankingType::LAST_MONTH}, State::CONNECT_GET_RANKING_NORMAL));
-            break;
-        case State::CONNECT_GET_RANKING_EVENT: Run(GetRankingEvent()); break;
-        case State::DIALOG_EVENT_INFO:
-            eventInfoDialog->SetData(currentEventId);
-            Run(OpenDialog(eventInfoDialog));
-            break;
-        case State::TO_TITLE: Run(TransitionController::LeaveTo(Constants::SCENE_NAME_TITLE)); break;
-        default: break;
+    case State::INIT_NORMAL:
+        viewerList->Reload(query.rankingType, query.rankingDisplayNumber == RankingDisplayNumber::SHORT);
+        ChangeState(State::WAIT);
+        break;
+    case State::INIT_EVENT:
+        eventViewerList->Reload(EventUserData::EVENT_DATE_TYPE{ToInt(eventTerm) - ToInt(EventTerm::CURRENT)});
+        ChangeState(State::WAIT);
+        break;
+    case State::WAIT: buttonInfo->SetClickActionEnable(true); break;
+    case State::VIEW_RECORD: Run(OpenDialog(dialogRecord)); break;
+    case State::CONNECT_GET_RANKING_NORMAL:
+        RankingDataManager::instance().Clear();
+        Run(GetRanking(query, State::INIT_NORMAL));
+        break;
+    case State::CONNECT_GET_RANKING_NORMAL_LAST:
+        Run(GetRanking({.rankingType = RankingType::LAST_MONTH}, State::CONNECT_GET_RANKING_NORMAL));
+        break;
+    case State::CONNECT_GET_RANKING_EVENT: Run(GetRankingEvent()); break;
+    case State::DIALOG_EVENT_INFO:
+        eventInfoDialog->SetData(currentEventId);
+        Run(OpenDialog(eventInfoDialog));
+        break;
+    case State::TO_TITLE: Run(TransitionController::LeaveTo(Constants::SCENE_NAME_TITLE)); break;
+    default: break;
     }
 }
 
@@ -185,8 +201,10 @@ void RankingController::OnClickArrow() {
 // Requests
 
 Routine RankingController::GetRanking(PlayerQuery asked, State nextState) {
-    const RequestForm form{{CSK_RANKING_TYPE, asked.rankingType}, {CSK_RANKING_CATEGORY, RankingCategory::OCCUPANCY},
-        {CSK_RANKING_VIEW_TYPE, asked.rankingDisplayType}, {CSK_RANKING_NUM, asked.rankingDisplayNumber}};
+    const RequestForm form{{CSK_RANKING_TYPE, asked.rankingType},
+                           {CSK_RANKING_CATEGORY, RankingCategory::OCCUPANCY},
+                           {CSK_RANKING_VIEW_TYPE, asked.rankingDisplayType},
+                           {CSK_RANKING_NUM, asked.rankingDisplayNumber}};
     co_await connectObject->Request(ConnectType::GET_RANKING, form);
     if (connectObject->errorFlg) {
         co_await ToConnectError(connectObject->responseCode);
@@ -213,13 +231,16 @@ Routine RankingController::GetRankingEvent() {
         }
     }
     // A player without a team is shown the contest, once in a visit.
-    const bool invite = HasContest() && !EventUserData::instanse().CurrentChoice() && !std::exchange(eventInfoDialogFlag, true);
+    const bool invite =
+        HasContest() && !EventUserData::instanse().CurrentChoice() && !std::exchange(eventInfoDialogFlag, true);
     ChangeState(invite ? State::DIALOG_EVENT_INFO : State::INIT_EVENT);
 }
 
 Routine RankingController::ToConnectError(ResponseCode code) {
     ChangeState(State::VIEW_MESSAGE);
-    co_await ShowConnectError(code == ResponseCode::ERROR_RANKING_CALC ? "ランキング集計中です。\nタイトルに戻ります。" : "通信エラーが発生しました。\nタイトルに戻ります。");
+    co_await ShowConnectError(code == ResponseCode::ERROR_RANKING_CALC
+                                  ? "ランキング集計中です。\nタイトルに戻ります。"
+                                  : "通信エラーが発生しました。\nタイトルに戻ります。");
     ChangeState(State::TO_TITLE);
 }
 

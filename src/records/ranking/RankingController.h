@@ -29,8 +29,19 @@ public:
 
 private:
     /// Another ranking can be chosen in WAIT only.
-    enum class State { INIT, INIT_NORMAL, INIT_EVENT, WAIT, VIEW_MESSAGE, VIEW_RECORD, CONNECT_GET_RANKING_NORMAL,
-        CONNECT_GET_RANKING_EVENT, CONNECT_GET_RANKING_NORMAL_LAST, DIALOG_EVENT_INFO, TO_TITLE };
+    enum class State {
+        INIT,
+        INIT_NORMAL,
+        INIT_EVENT,
+        WAIT,
+        VIEW_MESSAGE,
+        VIEW_RECORD,
+        CONNECT_GET_RANKING_NORMAL,
+        CONNECT_GET_RANKING_EVENT,
+        CONNECT_GET_RANKING_NORMAL_LAST,
+        DIALOG_EVENT_INFO,
+        TO_TITLE
+    };
 
     struct PlayerQuery {
         RankingDataManager::RankingType rankingType = RankingDataManager::RankingType::THIS_MONTH;

@@ -5,7 +5,8 @@
 
 namespace luminar {
 
-void RankingList::InitList(int scrollPanelDepth, int listHeight, int widthOfTabs, std::initializer_list<std::string_view> tabNames) {
+void RankingList::InitList(int scrollPanelDepth, int listHeight, int widthOfTabs,
+                           std::initializer_list<std::string_view> tabNames) {
     height = listHeight;
     tabWidth = widthOfTabs;
     Init(scrollPanelDepth);

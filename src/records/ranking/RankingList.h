@@ -11,7 +11,8 @@ public:
     Callback<int> onClickTab;
 
 protected:
-    void InitList(int scrollPanelDepth, int listHeight, int widthOfTabs, std::initializer_list<std::string_view> tabNames);
+    void InitList(int scrollPanelDepth, int listHeight, int widthOfTabs,
+                  std::initializer_list<std::string_view> tabNames);
 
 private:
     void SetGridSize() override;

@@ -28,7 +28,8 @@ void RankingListViewer::Reload(RankingDataManager::RankingType type, bool moreBu
 
     ClearRows();
     for (const Place& place : places) {
-        if (selfAdded && place.userId == self->userId && place.rank > fetched + 1) AddRow<RankingListThreePointContainer>();
+        if (selfAdded && place.userId == self->userId && place.rank > fetched + 1)
+            AddRow<RankingListThreePointContainer>();
         AddRow<RankingListContainer>(place, OnDetailClick);
     }
     if (moreButtonFlg && fetched > 0) AddRow<RankingListMoreButtonContainer>(onClickMore);

@@ -11,8 +11,10 @@ namespace {
 constexpr Vec3 SP_ICON_POS{0, 4, 0};
 constexpr int SP_ICON_SIZE = 90;
 constexpr Vec3 SP_BOARD_GRA_POS{-279, 59, 0};
-constexpr SpriteParam SP_FRAME_BOARD{.name = "ranking_board_deco", .type = SpriteType::SLICED, .pos = SP_ICON_POS, .width = 540, .height = 96};
-constexpr SpriteParam SP_FRAME_ICON{.name = "ranking_board_icon_frame", .type = SpriteType::SLICED, .pos = SP_ICON_POS, .width = 108, .height = 96};
+constexpr SpriteParam SP_FRAME_BOARD{
+    .name = "ranking_board_deco", .type = SpriteType::SLICED, .pos = SP_ICON_POS, .width = 540, .height = 96};
+constexpr SpriteParam SP_FRAME_ICON{
+    .name = "ranking_board_icon_frame", .type = SpriteType::SLICED, .pos = SP_ICON_POS, .width = 108, .height = 96};
 constexpr SpriteParam SP_POINT{.name = "ranking_board_text_point", .pos = {-110, 26, 0}};
 constexpr Vec3 SP_UNIT_POS{-195, 30, 0};
 constexpr Vec3 NUMLABEL_SCORE_POS{-55, -16, 0};
@@ -54,13 +56,17 @@ void RankingRow::InitPlace(int rank, int score, bool selectFlag) {
     for (const SpriteParam& frame : {SP_FRAME_BOARD, SP_FRAME_ICON, SP_POINT}) {
         AddSpriteOnPlate(frame).SetColor(FrameColor(selectFlag));
     }
-    AddNumlabelOnPlate({.value = std::min(score, SHOWN_COUNT_MAX), .pivot = Pivot::RIGHT, .pos = NUMLABEL_SCORE_POS, .scale = NUMLABEL_SCALE});
+    AddNumlabelOnPlate({.value = std::min(score, SHOWN_COUNT_MAX),
+                        .pivot = Pivot::RIGHT,
+                        .pos = NUMLABEL_SCORE_POS,
+                        .scale = NUMLABEL_SCALE});
     CreateRank(rank);
 }
 
 void RankingRow::CreateRank(int rank) {
     const RankLook& look = rank >= 1 && rank <= Count(PODIUM) ? PODIUM[rank - 1] : OTHER_RANK;
-    auto& number = AddNumlabelOnPlate({.value = rank, .pivot = Pivot::LEFT, .color = look.numberColor, .spacingX = NUMLABEL_SPACING});
+    auto& number = AddNumlabelOnPlate(
+        {.value = rank, .pivot = Pivot::LEFT, .color = look.numberColor, .spacingX = NUMLABEL_SPACING});
     const RankPlace& place = RANK_PLACES[std::min(number.GetNumLength(), Count(RANK_PLACES)) - 1];
     number.At(place.pos).SetScale(place.scale);
 

@@ -32,7 +32,10 @@ void RecordRow::InitStrip(std::string_view spName, int stripWidth) {
 
 void GameUserRecordScrollTitleContainer::Init(GameMode gameMode) {
     InitStrip(SP_TITLE_STRIP, DIALOG_STRIP_WIDTH);
-    AddSprite({.atlas = "Recode", .name = SectionTitleSprite(gameMode, "jp"), .pivot = Pivot::LEFT, .pos = DIALOG_TITLE_JP_POS});
+    AddSprite({.atlas = "Recode",
+               .name = SectionTitleSprite(gameMode, "jp"),
+               .pivot = Pivot::LEFT,
+               .pos = DIALOG_TITLE_JP_POS});
 }
 
 void GameUserRecordScrollContainer::Init(std::string_view title, std::string_view value) {
@@ -43,8 +46,10 @@ void GameUserRecordScrollContainer::Init(std::string_view title, std::string_vie
 
 void UserRecordTitleContainer::Init(GameMode gameMode) {
     InitStrip(SP_TITLE_STRIP, SCREEN_STRIP_WIDTH);
-    AddSprite({.atlas = "Recode", .name = SectionTitleSprite(gameMode, "en"), .pivot = Pivot::RIGHT, .pos = SP_TITLE_EN_POS});
-    AddSprite({.atlas = "Recode", .name = SectionTitleSprite(gameMode, "jp"), .pivot = Pivot::LEFT, .pos = SP_TITLE_JP_POS});
+    AddSprite(
+        {.atlas = "Recode", .name = SectionTitleSprite(gameMode, "en"), .pivot = Pivot::RIGHT, .pos = SP_TITLE_EN_POS});
+    AddSprite(
+        {.atlas = "Recode", .name = SectionTitleSprite(gameMode, "jp"), .pivot = Pivot::LEFT, .pos = SP_TITLE_JP_POS});
 }
 
 void UserRecordListContainer::Init(std::string_view recordTitle, std::string_view recordValue) {

@@ -9,14 +9,14 @@ namespace {
 
 std::string_view SectionStem(GameMode gameMode) {
     switch (gameMode) {
-        case GameMode::ONLINE_FREE: return "record_text_free_";
-        case GameMode::ONLINE_RANKING: return "record_text_tournament_";
-        case GameMode::ONLINE_FRIEND: return "record_text_vs_friend_";
-        case GameMode::ONLINE_PASSWORD: return "record_text_password_";
-        case GameMode::DAILY: return "record_text_daily_";
-        case GameMode::ARCADE: return "record_text_challenge_";
-        case GameMode::ALL: return "record_text_overall_";
-        default: return "";
+    case GameMode::ONLINE_FREE: return "record_text_free_";
+    case GameMode::ONLINE_RANKING: return "record_text_tournament_";
+    case GameMode::ONLINE_FRIEND: return "record_text_vs_friend_";
+    case GameMode::ONLINE_PASSWORD: return "record_text_password_";
+    case GameMode::DAILY: return "record_text_daily_";
+    case GameMode::ARCADE: return "record_text_challenge_";
+    case GameMode::ALL: return "record_text_overall_";
+    default: return "";
     }
 }
 

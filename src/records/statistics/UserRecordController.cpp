@@ -20,10 +20,13 @@ Routine UserRecordController::StartInit() {
     targetUserId = RecordsRequest::instance().targetUserId;
     if (targetUserId.empty()) targetUserId = UserData::OwnId();
 
-    const int depth = CreateSetting(Header::CaptionType::USER_RECORD, Bind(this, &UserRecordController::StartToPrevScene));
+    const int depth =
+        CreateSetting(Header::CaptionType::USER_RECORD, Bind(this, &UserRecordController::StartToPrevScene));
     viewerInfo = UserRecordInfoViewer::Create(panelCenter).At(AboveList(0, VIEWER_INFO_Y)).AtDepth(depth);
-    viewerList = UserRecordListViewer::Create(panelCenter, panelCenter->depth + 1, UserRecordListViewer::DEFAULT_HEIGHT + ExtraHeight())
-                     .At(ListPos(VIEWER_LIST_Y)).AtDepth(depth);
+    viewerList = UserRecordListViewer::Create(panelCenter, panelCenter->depth + 1,
+                                              UserRecordListViewer::DEFAULT_HEIGHT + ExtraHeight())
+                     .At(ListPos(VIEWER_LIST_Y))
+                     .AtDepth(depth);
 
     // The cover lifts during the request, which may have to ask whether to try again.
     Run(Uncover());

@@ -27,12 +27,14 @@ constexpr LabelParam LABEL_NAME_PARAM{.width = 300, .font = LabelFont::MONOSPACE
 void UserRecordDialog::InitRecord(int width, int height, int scrollPanelDepth, Action onClose) {
     InitWindow(width, height);
     const float top = height / 2.f;
-    iconUser = AddView(GameUserIconObject::Create(this, Constants::NONE_SET_USER_ID, IconType::PLAYER).At({0, top - ICON_DROP, 0}));
+    iconUser = AddView(
+        GameUserIconObject::Create(this, Constants::NONE_SET_USER_ID, IconType::PLAYER).At({0, top - ICON_DROP, 0}));
     labelName = AddLabel("name", LABEL_NAME_PARAM).At({0, top - NAME_DROP, 0});
     AddTitleDecos({MENU_DECO_X, top - MENU_DECO_DROP});
     AddDecoLines(width - LINE_MARGIN, top - TOP_LINE_DROP, BOTTOM_LINE_RISE - top);
     AddCloseButton(Vec3(width / 2, top, 0) - CommonNGUIButtonClose::OFFSET_POS, std::move(onClose));
-    viewerScroll = AddView(GameUserRecordScrollViewer::Create(this, scrollPanelDepth, height - LIST_MARGIN).At(LIST_POS));
+    viewerScroll =
+        AddView(GameUserRecordScrollViewer::Create(this, scrollPanelDepth, height - LIST_MARGIN).At(LIST_POS));
     SetDepth(0);
 }
 
