@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "tests/journeys/OnlineServer.h"
+#include "tests/journeys/Steps.h"
+
+namespace luminar {
+namespace {
+
+using server::ApiPlayer;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+constexpr char BACK[] = "tap sprite corner_button_text_back\nwait scene Title";
+constexpr char CLOSE[] = "tap sprite close_button\nrun 1";
+
+int CountOf(const std::vector<std::string>& names, std::string_view name) {
+    return static_cast<int>(std::ranges::count(names, name));
+}
+
+/// The figure in the first row of statistics that has this title.
+std::string Figure(Player& player, std::string_view title) {
+    const std::vector<std::string> labels = player.Labels();
+    const auto found = std::ranges::find(labels, title);
+    return labels.end() - found > 1 ? found[1] : "";
+}
+
+/// The player has the first account; his rivals play without a screen.
+class RecordsJourney : public testing::Test {
+protected:
+    RecordsJourney() {
+        ReachMenu(player);
+    }
+
+    /// A tournament game that ends with that many of the 64 discs, and so earns its share in points.
+    void PlayTournament(ApiPlayer& account, int opponent, int discs) {
+        const int result = discs > 32 ? 1 : discs < 32 ? 2 : 3;
+        const server::Json history{{"dVer", "6"}, {"gTime", "2026-03-05T09:07:00"}, {"gRecord", "F5"}, {"aiLv", std::to_string(opponent)},
+            {"eName", fmt::format("Foe {}", discs)}, {"gMode", 1}, {"result", result - 1}, {"stone", discs % 2}, {"bnum", discs}, {"wnum", 64 - discs}, {"piece", 0}};
+        const server::Json report{{"gt", 12}, {"oppid", opponent}, {"pc", ++games}, {"stone", 1}, {"bnum", discs}, {"wnum", 64 - discs},
+            {"result", result}, {"turn", 60}, {"ptime", 185}, {"history", history.dump()}};
+        for (const char* path : {"gms/top", "gme/top", "lr/top"}) ASSERT_EQ(account.Code(path, report), 200) << path;
+    }
+
+    /// Each has won one game, the first with all discs and the others with ever fewer, down to 40.
+    void AddRivals(int count) {
+        for (int i = 0; i < count; ++i) {
+            PlayTournament(rivals.emplace_back(server.NewAccount(fmt::format("Rival{}", i + 1))), 1, std::max(64 - i, 40));
+        }
+    }
+
+    /// Games in the player's name, while his own game is closed.
+    void PlayAway(std::initializer_list<int> discs) {
+        player.Close();
+        ApiPlayer account = server.AccountOf(player, 1);
+        for (const int own : discs) PlayTournament(account, 2, own);
+        player.Restart(server.Title());
+    }
+
+    void Open(std::string_view tile, std::string_view scene) {
+        OpenTile(player, tile);
+        player.Do(fmt::format("wait scene {}\nrun 1.5", scene));
+    }
+
+    OnlineServer server;
+    Player player{server.Title()};
+    std::deque<ApiPlayer> rivals;
+    int games = 0;
+};
+
+TEST_F(RecordsJourney, AGameJustPlayedIsCountedListedAndReplayed) {
+    OpenTile(player, "challenge");
+    StartArcadeGame(player);
+    player.Do("tap object GameUserIconObject #2\nwait text 総プレイ回数\nrun 1");
+    player.Shot("record-in-match");
+    player.Do(CLOSE);
+    PlayToEnd(player, Aim::WIN);
+    const std::string finalBoard = player.See()["board"];
+    player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_back_jp");
+
+    Open("record", "UserRecord");
+    player.Shot("record");
+    EXPECT_EQ(Figure(player, "総プレイ回数"), "1 回");
+    EXPECT_EQ(Figure(player, "プレイ回数（デイリー）"), "0 回");
+    EXPECT_EQ(Figure(player, "勝利数"), "1 勝");
+    EXPECT_EQ(Figure(player, "勝率"), "100 ％");
+    player.Do(BACK);
+
+    Open("log", "History");
+    EXPECT_THAT(player.Sprites(), IsSupersetOf({"log_text_win", "stone_black", "log_favorite_unlock"}));
+    EXPECT_TRUE(player.SeesText("チャレンジゲーム"));
+    player.Do("tap sprite log_text_win\ntap sprite button_text_no_jp\nrun 1\ntap sprite log_favorite_unlock");
+    player.Do("tap sprite log_text_win\nwait text この棋譜を確認しますか？\nrun 1");
+    player.Shot("history-confirm");
+    player.Do("tap sprite button_text_yes_jp\nwait scene Game\nwait text 開始時\nrun 2\ntap text 最後\nrun 2");
+    player.Shot("replay");
+    EXPECT_EQ(player.See()["board"], finalBoard);
+    player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_yes_jp\nwait scene History");
+    player.Do("wait sprite log_favorite_lock");
+}
+
+TEST_F(RecordsJourney, FiveGamesCanBeLockedAndTheLocksAreKept) {
+    AddRivals(1);
+    PlayAway({40, 41, 42, 32, 21, 44});
+    Open("log", "History");
+    EXPECT_THAT(player.Labels(), IsSupersetOf({"2026.3.5 09:07", "トーナメント", "Foe 44"}));
+    for (int i = 0; i < 2; ++i) player.Do("tap sprite log_favorite_unlock");
+    player.Shot("history");
+
+    // Scrolling by a row or by its lock, either way, neither opens nor locks it.
+    player.Do("drag 300 500 300 600\nrun 1\ndrag 540 850 540 450\nrun 2");
+    EXPECT_FALSE(player.SeesText("この棋譜"));
+    for (int i = 0; i < 4; ++i) player.Do("tap sprite log_favorite_unlock");
+    player.Do("tap text これ以上は保持できません\nrun 1");
+    player.Do(BACK);
+
+    Open("log", "History");
+    player.Do("drag 300 850 300 450\nrun 2");
+    EXPECT_EQ(CountOf(player.Sprites(), "log_favorite_unlock"), 1);
+    player.Do("tap sprite log_favorite_unlock\nwait text これ以上は保持できません");
+}
+
+TEST_F(RecordsJourney, ARefusedLockLeavesNoReplayForTheNextGame) {
+    AddRivals(1);
+    PlayAway({40, 41, 42, 43, 44, 45});
+    Open("log", "History");
+
+    // Five are locked behind the screen's back, so the server refuses a sixth.
+    ApiPlayer account = server.AccountOf(player, 1);
+    const server::Json history = account.Post("history/load")["game_record"]["history"];
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_EQ(account.Code("history/flag", {{"targetids", history[i]["id"].get<std::string>() + "_1"}}), 200);
+    }
+    player.Do("tap sprite log_favorite_unlock\ntap text Foe\ntap sprite button_text_yes_jp");
+    player.Do("tap text 通信エラーが発生しました。\nwait scene Title");
+    OpenTile(player, "challenge");
+    StartArcadeGame(player);
+}
+
+TEST_F(RecordsJourney, TheRankingShowsTheOwnPlaceAndGrowsToAHundred) {
+    AddRivals(104);
+    PlayAway({33});
+    Open("normal_ranking", "Ranking");
+    EXPECT_THAT(player.Labels(), IsSupersetOf({"Rival1", "Rival5", "100"}));
+    player.Shot("ranking");
+    player.Do("tap text Rival2\nwait text 総プレイ回数\nrun 1");
+    player.Shot("ranking-record");
+    EXPECT_EQ(Figure(player, "プレイ回数（トーナメント）"), "1回");
+    player.Do(CLOSE);
+
+    player.Do("drag 300 950 300 450\nrun 2");
+    player.Shot("ranking-own");
+    EXPECT_THAT(player.Sprites(), IsSupersetOf({"three_point_reader", "ranking_plate_emerald"}));
+    EXPECT_THAT(player.Labels(), IsSupersetOf({"ルミナ", "105"}));
+
+    player.Do("tap sprite deco_button_text_more\nwait text Rival6\nrun 1");
+    EXPECT_LE(CountOf(player.Sprites(), "ranking_plate"), 7) << "the rest is clipped away";
+    for (int i = 0; i < 30 && !player.SeesText("ルミナ"); ++i) player.Do("drag 300 1000 300 420\nrun 1");
+    player.Shot("ranking-end");
+    EXPECT_TRUE(player.SeesText("ルミナ"));
+    EXPECT_FALSE(player.SeesSprite("deco_button_text_more"));
+
+    player.Do("tap sprite tab_text_friend_jp\nrun 1");
+    EXPECT_FALSE(player.SeesText("Rival"));
+    EXPECT_TRUE(player.SeesSprite("ranking_abbreviation_st"));
+    player.Do("tap sprite text_last_month_off\nrun 1");
+    EXPECT_FALSE(player.SeesText("ルミナ"));
+    player.Do(BACK);
+}
+
+TEST_F(RecordsJourney, AChosenTeamGetsThePlayersPoints) {
+    AddRivals(1);
+    Open("event_ranking", "Ranking");
+    player.Do("wait text 未設定");
+    player.Shot("contest");
+    EXPECT_FALSE(player.SeesText("【"));
+    player.Do("tap text 未設定\nwait text イチオシの\nrun 1");
+    player.Shot("contest-teams");
+    player.Do(CLOSE);
+    player.Do("tap text 未設定\ntap text 翡翠チーム\nwait text 対抗戦\nrun 1");
+    EXPECT_THAT(player.Labels(), Contains("翡翠チーム"));
+    player.Do(CLOSE);
+    EXPECT_EQ(CountOf(player.Sprites(), "ranking_plate_emerald"), 1);
+
+    PlayAway({48});
+    Open("event_ranking", "Ranking");
+    player.Shot("contest-ranking");
+    EXPECT_FALSE(player.SeesText("対抗戦")) << "he has a team";
+    EXPECT_THAT(player.Labels(), IsSupersetOf({"翡翠チーム", "75"}));
+    player.Do("tap sprite corner_button_text_information\nwait text 対抗戦");
+    player.Do(CLOSE);
+    player.Do("tap sprite common_arrow\nwait text ルミナ");
+    EXPECT_FALSE(player.SeesSprite("corner_button_text_information"));
+}
+
+}  // namespace
+}  // namespace luminar
