@@ -6,9 +6,12 @@
 
 namespace luminar {
 
-void OnlineServer::Start() {
+void OnlineServer::Start(std::string_view settings) {
+    const Path configFile = data.path() / "settings.json";
+    std::ofstream(configFile) << settings;
     backend.emplace(server::BackendOptions{.dataFolder = data.path(),
                                            .port = url.empty() ? std::uint16_t{0} : server::PortOf(url),
+.configFile = configFile,
                                            .clock = [] { return DateTime::From(2026, 6, 15, 12); }});
     url = backend->baseUrl();
 }

@@ -16,8 +16,8 @@ class OnlineServer final {
 public:
     OnlineServer() { Start(); }
 
-    /// After `Stop`, it comes back at the same address with the same accounts.
-    void Start();
+    /// After `Stop`, it comes back at the same address with the same accounts. `settings` are the operator's, in JSON.
+    void Start(std::string_view settings = "{}");
     void Stop() { backend.reset(); }
     /// An operator's command, such as "lives 1 0". Users are numbered from 1 as they register.
     void Admin(std::string_view command);

@@ -58,6 +58,13 @@ protected:
         player.Restart(server.Title());
     }
 
+    void Reconfigure(const server::Json& settings) {
+        player.Close();
+        server.Stop();
+        server.Start(settings.dump());
+        player.Restart(server.Title());
+    }
+
     void Open(std::string_view tile, std::string_view scene) {
         OpenTile(player, tile);
         player.Do(fmt::format("wait scene {}\nrun 1.5", scene));
@@ -71,7 +78,7 @@ protected:
 
 TEST_F(RecordsJourney, AGameJustPlayedIsCountedListedAndReplayed) {
     OpenTile(player, "challenge");
-    StartArcadeGame(player);
+    StartArcadeGame(player, 2);
     player.Do("tap object GameUserIconObject #2\nwait text 総プレイ回数\nrun 1");
     player.Shot("record-in-match");
     player.Do(CLOSE);
@@ -135,7 +142,7 @@ TEST_F(RecordsJourney, ARefusedLockLeavesNoReplayForTheNextGame) {
     player.Do("tap sprite log_favorite_unlock\ntap text Foe\ntap sprite button_text_yes_jp");
     player.Do("tap text 通信エラーが発生しました。\nwait scene Title");
     OpenTile(player, "challenge");
-    StartArcadeGame(player);
+    StartArcadeGame(player, 2);
 }
 
 TEST_F(RecordsJourney, TheRankingShowsTheOwnPlaceAndGrowsToAHundred) {
@@ -192,6 +199,27 @@ TEST_F(RecordsJourney, AChosenTeamGetsThePlayersPoints) {
     player.Do(CLOSE);
     player.Do("tap sprite common_arrow\nwait text ルミナ");
     EXPECT_FALSE(player.SeesSprite("corner_button_text_information"));
+}
+
+TEST_F(RecordsJourney, ThirteenTeamsMakeTwoPages) {
+    std::vector<std::string> teams;
+    for (char name = 'A'; name <= 'M'; ++name) teams.push_back(fmt::format("Team {}", name));
+    Reconfigure({{"teams", teams}});
+    Open("event_ranking", "Ranking");
+    player.Do("tap text 未設定\nwait text Team L\nrun 1");
+    player.Shot("contest-pages");
+    EXPECT_FALSE(player.SeesText("Team M"));
+    player.Do("tap sprite common_arrow #3\ntap text Team M\nwait text 対抗戦\nrun 1");
+    EXPECT_THAT(player.Labels(), Contains("Team M"));
+}
+
+TEST_F(RecordsJourney, WithoutAContestThereIsNothingToJoin) {
+    Reconfigure({{"teams", server::Json::array()}});
+    Open("event_ranking", "Ranking");
+    player.Do("tap text 開催されておりません\nrun 1\ntap sprite text_last_month_off\nrun 1");
+    player.Do("tap sprite common_arrow\nrun 1\ntap sprite common_arrow\nrun 1\nwait text イベントランキング");
+    EXPECT_FALSE(player.SeesSprite("corner_button_text_information"));
+    player.Do(BACK);
 }
 
 }  // namespace
