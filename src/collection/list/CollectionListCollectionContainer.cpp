@@ -25,10 +25,10 @@ void CollectionListCollectionContainer::Init(Picture picture, Callback<int> acti
     CollectionListContainer::Init(std::move(picture), std::move(action), SP_INFO_BG, LABEL_INFO_PARAM);
     AddView(DepthStep::ICON_TEX, CollectionArt::Create(spBg, ART_SIZE).At(SP_ART_POS))
         .SetPicture(collectionData->collectionId);
-    spArtUncomplete = AddPlateSprite(SP_ART_UNCOMPLETE).At(SP_ART_POS);
+    spArtUncomplete = AddSpriteOnPlate(SP_ART_UNCOMPLETE).At(SP_ART_POS);
     AddFrame();
-    numlabelPieceNow = AddPlateNumber(NUMLABEL_PIECE);
-    numlabelPieceMax = AddPlateNumber(GoalOf(NUMLABEL_PIECE, Constants::PIECE_MAX));
+    numlabelPieceNow = AddNumlabelOnPlate(NUMLABEL_PIECE);
+    numlabelPieceMax = AddNumlabelOnPlate(GoalOf(NUMLABEL_PIECE, Constants::PIECE_MAX));
     Refresh();
 }
 

@@ -33,23 +33,15 @@ void CollectionListContainer::Init(Picture picture, Callback<int> action, const 
     SetTapAction(Bind(this, &CollectionListContainer::OnClickBg));
 
     AddView(DepthStep::BG_SP, CommonNGUISprite::Create(spBg, SP_BG_TITLE_FIELD));
-    AddPlateSprite(infoBg);
-    spComplete = AddPlateSprite({.name = "complete_mark", .pivot = Pivot::TOP_RIGHT, .pos = SP_MARK_POS});
+    AddSpriteOnPlate(infoBg);
+    spComplete = AddSpriteOnPlate({.name = "complete_mark", .pivot = Pivot::TOP_RIGHT, .pos = SP_MARK_POS});
     labelTitle = AddView(DepthStep::LABEL, CommonNGUILabel::Create(spBg, LABEL_TITLE_PARAM));
     labelInfo = AddView(DepthStep::LABEL, CommonNGUILabel::Create(spBg, info));
 }
 
 void CollectionListContainer::AddFrame() {
-    AddPlateSprite(SP_ART_FRAME).At(SP_ART_POS);
-    spUse = AddPlateSprite(SP_USE);
-}
-
-CommonNGUISprite& CollectionListContainer::AddPlateSprite(const SpriteParam& param) {
-    return AddView(DepthStep::SP, CommonNGUISprite::Create(spBg, param));
-}
-
-CommonNGUINumberLabel& CollectionListContainer::AddPlateNumber(const NumberParam& param) {
-    return AddView(DepthStep::NUMLABEL, CommonNGUINumberLabel::Create(spBg, param));
+    AddSpriteOnPlate(SP_ART_FRAME).At(SP_ART_POS);
+    spUse = AddSpriteOnPlate(SP_USE);
 }
 
 void CollectionListContainer::Refresh() {

@@ -27,9 +27,6 @@ protected:
     void Init(Picture picture, Callback<int> action, const SpriteParam& infoBg, const LabelParam& info);
     void AddFrame();
 
-    /// Parts are placed from the middle of the plate.
-    CommonNGUISprite& AddPlateSprite(const SpriteParam& param);
-    CommonNGUINumberLabel& AddPlateNumber(const NumberParam& param);
 
     Picture collectionData;
     Ref<CommonNGUISprite> spComplete;

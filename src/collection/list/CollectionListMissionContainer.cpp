@@ -33,16 +33,16 @@ void CollectionListMissionContainer::Init(std::shared_ptr<const Atlas> atlasThum
                                           Callback<int> action) {
     CollectionListContainer::Init(std::move(picture), std::move(action), SP_INFO_BG, LABEL_INFO_PARAM);
     if (atlasThumbnile) {
-        CommonNGUISprite& spThumbnail = AddPlateSprite({.pos = SP_ART_POS});
+        CommonNGUISprite& spThumbnail = AddSpriteOnPlate({.pos = SP_ART_POS});
         spThumbnail.SetImage(std::move(atlasThumbnile), ThumbnailName(collectionData->mst->resFileName));
         spThumbnail.SetImageSize(ART_SIZE, ART_SIZE);
     }
-    spLock = AddPlateSprite({.name = "unacquired_mark", .pos = SP_ART_POS});
+    spLock = AddSpriteOnPlate({.name = "unacquired_mark", .pos = SP_ART_POS});
     AddFrame();
-    spNew = AddPlateSprite({.name = "new_mark", .pos = SP_ART_POS + SP_NEW_POS});
-    spProgress = AddPlateSprite({.name = "progress_field", .pivot = Pivot::TOP_RIGHT, .pos = SP_MARK_POS});
-    numlabelProgressNow = AddPlateNumber(NUMLABEL_PROGRESS);
-    numlabelProgressMax = AddPlateNumber(GoalOf(NUMLABEL_PROGRESS, 1));
+    spNew = AddSpriteOnPlate({.name = "new_mark", .pos = SP_ART_POS + SP_NEW_POS});
+    spProgress = AddSpriteOnPlate({.name = "progress_field", .pivot = Pivot::TOP_RIGHT, .pos = SP_MARK_POS});
+    numlabelProgressNow = AddNumlabelOnPlate(NUMLABEL_PROGRESS);
+    numlabelProgressMax = AddNumlabelOnPlate(GoalOf(NUMLABEL_PROGRESS, 1));
     if (collectionData->type() != CollectionType::MISSION)
         labelTitle->SetParam({.width = LABEL_TITLE_PREIN_ARCADE_WIDTH});
     Refresh();

@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "platform/input/HitBox.h"
 #include "ui/lists/RowTap.h"
+#include "ui/sound/SoundManager.h"
 
 namespace luminar {
 namespace {
@@ -86,9 +87,9 @@ void HistoryListContainer::Init(const GameHistoryData::Data& entry, Callback<Gam
     spLock = AddSpriteOnPlate({.pos = SP_LOCK_POS});
     SetFavorite(entry.favorite);
 
-    RowTap::Listen(this, Bind(this, [this, onClick] { onClick(gameHistoryData); }));
+    SetTapAction(Bind(this, [this, onClick] { PlaySe(SeType::SELECT_2); onClick(gameHistoryData); }));
     spLock->MakeTouchable(LOCK_HIT_SIZE).centre = LOCK_HIT_CENTRE;
-    RowTap::Listen(spLock, Bind(this, [this, onClickLockIcon] { onClickLockIcon(this); }));
+    RowTap::Listen(spLock, Bind(this, [this, onClickLockIcon] { PlaySe(SeType::SELECT_2); onClickLockIcon(this); }));
 }
 
 void HistoryListContainer::CreateHeading() {

@@ -3,7 +3,7 @@
 #include "client/icons/GameUserIconObject.h"
 #include "core/user/UserData.h"
 #include "ui/buttons/CommonNGUIButtonDeco.h"
-#include "ui/lists/RowTap.h"
+#include "ui/sound/SoundManager.h"
 
 namespace luminar {
 namespace {
@@ -21,7 +21,7 @@ void RankingListContainer::Init(const RankingDataManager::RankingData::Data& dat
     iconObject->SetIcon(data.userId);
     AddSpriteOnPlate({.name = "ranking_board_text_name", .pos = SP_NAME_POS, .color = FrameColor(selectFlag)});
     AddLabelOnPlate(LABEL_USER_NAME_PARAM, data.userName).SetPosition(LABEL_USER_NAME_POS);
-    RowTap::Listen(this, [onClick, userId = data.userId] { onClick(userId); });
+    SetTapAction([onClick, userId = data.userId] { PlaySe(SeType::SELECT_2); onClick(userId); });
 }
 
 void RankingListThreePointContainer::Init() {

@@ -4,6 +4,7 @@
 #include "core/util/ReversiUtil.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TouchListener.h"
+#include "ui/lists/RowTap.h"
 
 namespace luminar {
 
@@ -18,15 +19,7 @@ void BaseScrollContainer::Init() {
 }
 
 void BaseScrollContainer::SetTapAction(Action action) {
-    constexpr float DRAG_VALUE = 10;
-    TouchListener& listener = TouchListener::Of(node());
-    listener.onPress = Bind(this, [this](bool pressed) {
-        if (pressed) deltaY = 0;
-    });
-    listener.onDrag = Bind(this, [this](Vec2 way) { deltaY += std::abs(way.y); });
-    listener.onClick = Bind(this, [this, action] {
-        if (deltaY <= DRAG_VALUE) action();
-    });
+    RowTap::Listen(this, std::move(action));
 }
 
 void BaseScrollContainer::SetScrollView(ScrollView& scrollView) {

@@ -79,8 +79,6 @@ protected:
 private:
     std::array<std::vector<Ref<ViewBase>>, DEPTH_STEP_COUNT> parts;
     std::vector<Ref<CommonNGUIButtonBase>> buttons;
-    /// How far up or down the finger has gone since it pressed.
-    float deltaY = 0;
 };
 
 }  // namespace luminar

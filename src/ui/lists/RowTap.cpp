@@ -1,7 +1,6 @@
 #include "ui/lists/RowTap.h"
 
 #include "platform/widgets/TouchListener.h"
-#include "ui/sound/SoundManager.h"
 
 namespace luminar {
 
@@ -11,9 +10,7 @@ void RowTap::Listen(NodeOf target, Action onTap) {
     listener.onPress = Bind(&tap, &RowTap::OnPress);
     listener.onDrag = Bind(&tap, &RowTap::OnDrag);
     listener.onClick = Bind(&tap, [&tap, onTap] {
-        if (tap.dragFlg) return;
-        PlaySe(SeType::SELECT_2);
-        onTap();
+        if (!tap.dragFlg) onTap();
     });
 }
 

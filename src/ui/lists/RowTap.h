@@ -12,7 +12,7 @@ public:
     static constexpr float DRAG_VALUE = 10;
     static constexpr float DRAG_VALUE_DOWN = 30;
 
-    /// A tap on the touch area of `target` sounds and calls `onTap`.
+    /// A tap on the touch area of `target` calls `onTap`.
     static void Listen(NodeOf target, Action onTap);
 
 private:
