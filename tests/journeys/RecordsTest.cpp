@@ -84,7 +84,7 @@ TEST_F(RecordsJourney, AGameJustPlayedIsCountedListedAndReplayed) {
     player.Do(CLOSE);
     PlayToEnd(player, Aim::WIN);
     const std::string finalBoard = player.See()["board"];
-    player.Do("tap sprite circle_button_text_select_level_jp\nwait scene Transition\ntap sprite corner_button_text_back");
+    player.Do("tap sprite circle_button_text_select_level_jp\ntap sprite corner_button_text_back");
 
     Open("record", "UserRecord");
     player.Shot("record");
