@@ -11,7 +11,7 @@ void OnlineServer::Start(std::string_view settings) {
     std::ofstream(configFile) << settings;
     backend.emplace(server::BackendOptions{.dataFolder = data.path(),
                                            .port = url.empty() ? std::uint16_t{0} : server::PortOf(url),
-.configFile = configFile,
+                                           .configFile = configFile,
                                            .clock = [] { return DateTime::From(2026, 6, 15, 12); }});
     url = backend->baseUrl();
 }

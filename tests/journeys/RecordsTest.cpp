@@ -29,24 +29,33 @@ std::string Figure(Player& player, std::string_view title) {
 /// The player has the first account; his rivals play without a screen.
 class RecordsJourney : public testing::Test {
 protected:
-    RecordsJourney() {
-        ReachMenu(player);
-    }
+    RecordsJourney() { ReachMenu(player); }
 
     /// A tournament game that ends with that many of the 64 discs, and so earns its share in points.
     void PlayTournament(ApiPlayer& account, int opponent, int discs) {
         const int result = discs > 32 ? 1 : discs < 32 ? 2 : 3;
-        const server::Json history{{"dVer", "6"}, {"gTime", "2026-03-05T09:07:00"}, {"gRecord", "F5"}, {"aiLv", std::to_string(opponent)},
-            {"eName", fmt::format("Foe {}", discs)}, {"gMode", 1}, {"result", result - 1}, {"stone", discs % 2}, {"bnum", discs}, {"wnum", 64 - discs}, {"piece", 0}};
-        const server::Json report{{"gt", 12}, {"oppid", opponent}, {"pc", ++games}, {"stone", 1}, {"bnum", discs}, {"wnum", 64 - discs},
-            {"result", result}, {"turn", 60}, {"ptime", 185}, {"history", history.dump()}};
+        const server::Json history{{"dVer", "6"},
+                                   {"gTime", "2026-03-05T09:07:00"},
+                                   {"gRecord", "F5"},
+                                   {"aiLv", std::to_string(opponent)},
+                                   {"eName", fmt::format("Foe {}", discs)},
+                                   {"gMode", 1},
+                                   {"result", result - 1},
+                                   {"stone", discs % 2},
+                                   {"bnum", discs},
+                                   {"wnum", 64 - discs},
+                                   {"piece", 0}};
+        const server::Json report{{"gt", 12},      {"oppid", opponent},        {"pc", ++games},    {"stone", 1},
+                                  {"bnum", discs}, {"wnum", 64 - discs},       {"result", result}, {"turn", 60},
+                                  {"ptime", 185},  {"history", history.dump()}};
         for (const char* path : {"gms/top", "gme/top", "lr/top"}) ASSERT_EQ(account.Code(path, report), 200) << path;
     }
 
     /// Each has won one game, the first with all discs and the others with ever fewer, down to 40.
     void AddRivals(int count) {
         for (int i = 0; i < count; ++i) {
-            PlayTournament(rivals.emplace_back(server.NewAccount(fmt::format("Rival{}", i + 1))), 1, std::max(64 - i, 40));
+            PlayTournament(rivals.emplace_back(server.NewAccount(fmt::format("Rival{}", i + 1))), 1,
+                           std::max(64 - i, 40));
         }
     }
 
@@ -100,7 +109,8 @@ TEST_F(RecordsJourney, AGameJustPlayedIsCountedListedAndReplayed) {
     player.Do("tap sprite log_text_win\ntap sprite button_text_no_jp\nrun 1\ntap sprite log_favorite_unlock");
     player.Do("tap sprite log_text_win\nwait text この棋譜を確認しますか？\nrun 1");
     player.Shot("history-confirm");
-    player.Do("tap sprite button_text_yes_jp\nwait scene Game\nwait text 開始時\nrun 2\ntap text 最後\nrun 2");
+    player.Do(
+        "tap sprite button_text_yes_jp\nwait scene Game\nwait text 開始時\nrun 2\ntap sprite common_arrow #4\nrun 2");
     player.Shot("replay");
     EXPECT_EQ(player.See()["board"], finalBoard);
     player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_yes_jp\nwait scene History");

@@ -10,9 +10,14 @@ namespace luminar {
 namespace {
 
 TEST(RecordTextTest, Durations) {
-    const std::pair<int, std::string_view> cases[] = {
-        {0, "0秒"}, {59, "59秒"}, {60, "1分00秒"}, {3599, "59分59秒"}, {3725, "1時間02分05秒"},
-        {86399, "23時間59分59秒"}, {86400, "23時間00分00秒"}, {90061, "23時間01分01秒"}};
+    const std::pair<int, std::string_view> cases[] = {{0, "0秒"},
+                                                      {59, "59秒"},
+                                                      {60, "1分00秒"},
+                                                      {3599, "59分59秒"},
+                                                      {3725, "1時間02分05秒"},
+                                                      {86399, "23時間59分59秒"},
+                                                      {86400, "23時間00分00秒"},
+                                                      {90061, "23時間01分01秒"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(GetTimeString(seconds), text);
 }
 
@@ -27,7 +32,7 @@ TEST(RecordTextTest, RatesSurviveNoGamesAndHugeCounts) {
 
 TEST(RecordTextTest, TheLowestOfTheMostRetriedLevelsIsNamed) {
     ArcadeData::Ladder ladder;
-    for (int level = 0; ArcadeData::Data& entry : ladder) entry.level = level++;
+    for (int level = 0; ArcadeData::Data & entry : ladder) entry.level = level++;
     EXPECT_EQ(FindMostRetried(ladder).stage, "-");
     ladder[0].retryNum = 3;
     EXPECT_EQ(FindMostRetried(ladder).stage, "Lv 1");

@@ -27,7 +27,6 @@ protected:
     void Init(Picture picture, Callback<int> action, const SpriteParam& infoBg, const LabelParam& info);
     void AddFrame();
 
-
     Picture collectionData;
     Ref<CommonNGUISprite> spComplete;
     Ref<CommonNGUILabel> labelTitle;

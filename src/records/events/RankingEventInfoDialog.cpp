@@ -19,7 +19,7 @@ constexpr SpriteParam SP_BG_INPUT{
 constexpr int LINE_WIDTH = 590;
 constexpr float LINE_TOP_Y = 225;
 constexpr float LINE_BOTTOM_Y = -140;
-constexpr Vec2 TITLE_DECO_POS{142, 223};
+constexpr Vec2 TITLE_DECO_POS{165, 223};
 constexpr Vec3 BUTTON_CLOSE_POS{286, 270, 0};
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, 250, 0}, .size = 34, .width = 330, .height = 37};
 constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::TOP, .pos = {0, 200, 0}, .size = 30, .width = 540, .height = 310};

@@ -87,9 +87,15 @@ void HistoryListContainer::Init(const GameHistoryData::Data& entry, Callback<Gam
     spLock = AddSpriteOnPlate({.pos = SP_LOCK_POS});
     SetFavorite(entry.favorite);
 
-    SetTapAction(Bind(this, [this, onClick] { PlaySe(SeType::SELECT_2); onClick(gameHistoryData); }));
+    SetTapAction(Bind(this, [this, onClick] {
+        PlaySe(SeType::SELECT_2);
+        onClick(gameHistoryData);
+    }));
     spLock->MakeTouchable(LOCK_HIT_SIZE).centre = LOCK_HIT_CENTRE;
-    RowTap::Listen(spLock, Bind(this, [this, onClickLockIcon] { PlaySe(SeType::SELECT_2); onClickLockIcon(this); }));
+    RowTap::Listen(spLock, Bind(this, [this, onClickLockIcon] {
+                       PlaySe(SeType::SELECT_2);
+                       onClickLockIcon(this);
+                   }));
 }
 
 void HistoryListContainer::CreateHeading() {

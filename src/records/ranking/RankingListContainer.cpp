@@ -21,7 +21,10 @@ void RankingListContainer::Init(const RankingDataManager::RankingData::Data& dat
     iconObject->SetIcon(data.userId);
     AddSpriteOnPlate({.name = "ranking_board_text_name", .pos = SP_NAME_POS, .color = FrameColor(selectFlag)});
     AddLabelOnPlate(LABEL_USER_NAME_PARAM, data.userName).SetPosition(LABEL_USER_NAME_POS);
-    SetTapAction([onClick, userId = data.userId] { PlaySe(SeType::SELECT_2); onClick(userId); });
+    SetTapAction([onClick, userId = data.userId] {
+        PlaySe(SeType::SELECT_2);
+        onClick(userId);
+    });
 }
 
 void RankingListThreePointContainer::Init() {
