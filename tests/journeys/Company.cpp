@@ -97,9 +97,9 @@ Player* Company::AwaitMover(Player& observer) {
     Await("a turn", [&] {
         for (Player* player : running) {
             if (player->See().value("turn", false)) mover = player;
+            // Against the computer a pass waits for a tap; and all must close it together, or they drift apart.
+            if (player->SeesText("パスとなります")) player->Do("tap 320 568");
         }
-        // Against the computer a pass waits for a tap.
-        if (observer.SeesText("パスとなります")) observer.Do("tap 320 568");
         return mover || StateOf(observer) == "VIEW_RESULT";
     });
     return mover;

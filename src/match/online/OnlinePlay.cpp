@@ -50,11 +50,7 @@ void OnlinePlay::CreateViews() {
 }
 
 void OnlinePlay::UpdateOnline() {
-    ready.EntoryUserList();
-    ready.SelectPlayer();
-    ready.CheckPlayerReady();
-    stamps.Update();
-
+    UpdateOnlineBeforCommon();
     switch (host.state()) {
     case GameState::CHECK_STATE: ready.UpdateCheckState(); break;
     case GameState::READY:
@@ -64,7 +60,17 @@ void OnlinePlay::UpdateOnline() {
     case GameState::VIEW_RESULT: end.UpdateViewResultOnline(); break;
     default: break;
     }
+    UpdateOnlineAfterCommon();
+}
 
+void OnlinePlay::UpdateOnlineBeforCommon() {
+    ready.EntoryUserList();
+    ready.SelectPlayer();
+    ready.CheckPlayerReady();
+    stamps.Update();
+}
+
+void OnlinePlay::UpdateOnlineAfterCommon() {
     leaveWatch.Update();
     if (Realtime().IsMaster()) turns.AnswerRequests();
     notices.Update();

@@ -78,6 +78,10 @@ struct OnlinePlay {
     Rematch& rematch;
     RoomMembers& members;
     StampsAndChat& stamps;
+
+private:
+    void UpdateOnlineBeforCommon();
+    void UpdateOnlineAfterCommon();
 };
 
 }  // namespace luminar

@@ -18,8 +18,8 @@ public:
 
     static constexpr char LABEL_MSG_WAIT[] = "情報を取得中です。\n\n少々お待ち下さい。";
     static constexpr char LABEL_MSG_PLAYER_NPC_READY[] =
-        "対戦相手を待っています。\n\n「準備ＯＫ」を押すと対戦相手が\n現れるまでの間、コンピュータが\nお相手いたします"
-        "。";
+        "対戦相手を待っています。\n\n「準備ＯＫ」を押すと対戦相手が\n現れるまでの間、コンピュータが\n"
+        "お相手いたします。";
     static constexpr char LABEL_MSG_PLAYER_READY[] = "準備が良ければ「準備ＯＫ」を\n押して下さい";
     static constexpr char LABEL_MSG_PLAYER_ENTRY[] =
         "対戦相手が現れました。\n\n準備が良ければ「準備ＯＫ」を\n押して下さい";
