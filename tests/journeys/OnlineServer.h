@@ -14,7 +14,7 @@ namespace luminar {
 /// Declare it before them, so that it outlives them.
 class OnlineServer final {
 public:
-    OnlineServer() { Start(); }
+    explicit OnlineServer(std::string_view settings = "{}") { Start(settings); }
 
     /// After `Stop`, it comes back at the same address with the same accounts. `settings` are the operator's, in JSON.
     void Start(std::string_view settings = "{}");
