@@ -29,6 +29,11 @@ protected:
         answers[path] = std::move(body);
     }
 
+    void Withhold(const std::string& path) {
+        const std::scoped_lock lock(mutex);
+        answers.erase(path);
+    }
+
     std::vector<server::Form> Asked(const std::string& path) {
         const std::scoped_lock lock(mutex);
         return asked[path];

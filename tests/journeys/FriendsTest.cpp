@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "tests/journeys/OnlineServer.h"
+#include "tests/journeys/Company.h"
 #include "tests/journeys/Steps.h"
 
 namespace luminar {
@@ -213,6 +213,36 @@ TEST(FriendsTest, ABlockedUsersRoomIsHiddenUntilHeIsUnblocked) {
     Read(player, "ブロック解除しました。");
     EXPECT_THAT(Listed(player), IsEmpty());
     EXPECT_TRUE(seesRudeRoom());
+}
+
+TEST(FriendsTest, OpponentsBecomeFriendsAfterTheirGame) {
+    Company company;
+    Player& winner = company.Arrive("ONLINE_RANKING");
+    StartGame(winner);
+    company.AwaitText(winner, "対戦相手を待っています");
+    Player& loser = company.Arrive("ONLINE_RANKING");
+    StartGame(loser);
+    company.StartGame(winner, loser);
+    company.Play(winner);
+    company.Press(loser, "next", "circle_button");
+    company.AwaitScene(loser, "Request");
+
+    loser.Do("wait text 獲得ランキング点");
+    Press(loser, "request");
+    loser.Shot("request-confirm");
+    Press(loser, "yes");
+    Read(loser, "申請しました。");
+    EXPECT_TRUE(loser.SeesSprite("history_sign_applying"));
+    EXPECT_FALSE(loser.SeesSprite("button_text_block_jp"));
+    loser.Shot("request-sent");
+    loser.Do("tap object CommonNGUIButtonBottom\nwait scene Lobby");
+
+    ComeBack(winner, company.server);
+    Press(winner, "accept");
+    Read(winner, "承認しました。");
+    winner.Do(TAP_SEARCH);
+    winner.Shot("friend-search");
+    winner.Do("tap object FriendSearchDialog/GameUserIconObject\nwait text 友達になっているプレイヤーです");
 }
 
 TEST(FriendsTest, AnInvitationGoesToTheOpenerEncoded) {
