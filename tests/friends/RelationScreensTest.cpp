@@ -6,7 +6,6 @@
 #include "online/data/GameBattleSaveData.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/window/Screenshot.h"
 #include "tests/client/ClientTest.h"
 #include "title/data/TitleRequest.h"
 #include "tools/drive/Sight.h"
@@ -83,7 +82,6 @@ TEST_F(RelationScreensTest, RecentOpponentsAreNamedShortlyAndTheUnknownForgotten
     EXPECT_THAT(battles.GetParam(ParamType::BATTLE_USER_ID_LIST), ElementsAre("3", "4", "5", "6", "7"));
 
     TapOn(SPRITE, "corner_button_text_search");
-    SaveScreenshot("/tmp/fr-shots/x-search.png");
     for (const char* name : {"ちょうど五", "aながい…", "abcdefgh…"}) EXPECT_TRUE(Sees(name)) << name;
     TapOn(OBJECT, "GameUserIconObject");
     TapOn(TEXT, "エラーが発生しました。");
@@ -96,7 +94,6 @@ TEST_F(RelationScreensTest, AFriendsRecordIsSummedAndCapped) {
     Open("Friend");
     Tap(PointOf(SPRITE, "daily_base"));
     StepSeconds(1);
-    SaveScreenshot("/tmp/fr-shots/x-record.png");
     EXPECT_THAT(Sight::Find(TEXT, "999"), SizeIs(2));
     EXPECT_TRUE(Sees("42"));
 }
@@ -108,11 +105,11 @@ TEST_F(RelationScreensTest, OpponentsAreOfferedOnceAndMarkedByTheirRelation) {
     for (const char* userId : {"2", "3", "4", "5"}) Know(userId, fmt::format("あいて{}", userId));
     ListFriends(R"({"id":2,"status":10},{"id":3,"status":10,"block":3},{"id":4,"status":5},{"id":5,"status":6})");
     Open("Request");
-    SaveScreenshot("/tmp/fr-shots/x-request.png");
 
     EXPECT_TRUE(Sees("獲得ランキング点：57点"));
     EXPECT_THAT(Sight::Find(TEXT, "あいて"), SizeIs(4));
-    for (const char* once : {"history_sign_friend", "history_sign_block", "history_sign_applying", "button_text_block_jp"})
+    for (const char* once :
+         {"history_sign_friend", "history_sign_block", "history_sign_applying", "button_text_block_jp"})
         EXPECT_THAT(Sight::Find(SPRITE, once), SizeIs(1)) << once;
     EXPECT_THAT(battles.GetParam(ParamType::REQUEST_VIEW_USER_ID_LIST), IsEmpty());
     EXPECT_EQ(battles.GetParam(ParamType::TOURNAMENT_GET_VIEW_POINT), 0);
@@ -128,7 +125,8 @@ TEST_F(RelationScreensTest, ABlockCarriesTheReasonChosenLast) {
         StepSeconds(1.5);
         TapOn(TEXT, "通信エラーが発生しました。");
         TapOn(SPRITE, "button_text_block_jp");
-        return Asked("friend/block").back().fields.at("reason");
+        const server::Form form = Asked("friend/block").back();
+        return form.Find("reason") ? *form.Find("reason") : "none";
     };
 
     TapOn(SPRITE, "button_text_block_jp");
@@ -149,7 +147,7 @@ TEST_F(RelationScreensTest, ALostConnectionOnArrivalIsAskedAboutInPlainSight) {
     StepSeconds(1);
     EXPECT_EQ(AllFadeObject::instance().spFade->GetAlpha(), 0);
 
-    Answer("user/get", Json(200, R"(,"target_data":[{"id":2,"name":"Late","name_status":10}])"));
+    Answer("user/get", Json(200, R"(,"target_data":[{"user":{"id":2,"name":"Late"}}])"));
     TapOn(SPRITE, "button_text_yes_jp");
     EXPECT_TRUE(StepUntil([] { return Sees("Late"); }, 3));
 }

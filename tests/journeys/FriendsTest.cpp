@@ -40,7 +40,7 @@ void Press(Player& player, std::string_view button) {
 }
 
 void Read(Player& player, std::string_view message) {
-    player.Do(fmt::format("wait text {}\nrun 0.5\ntap 320 60\nrun 1", message));
+    player.Do(fmt::format("wait text {}\nrun 0.5\ntap 320 648\nrun 1", message));
 }
 
 void Search(Player& player, std::string_view code) {
@@ -143,7 +143,7 @@ TEST(FriendsTest, ASearchSaysWhyItFindsNobody) {
 }
 
 TEST(FriendsTest, RequestsAreWithdrawnDeletedAndRefusedAtTheLimits) {
-    OnlineServer server({{"friend_limit", 1}});
+    OnlineServer server(R"({"friend_limit": 1})");
     Player player(FriendScreen(server));
     Arrive(player);
     auto popular = server.NewAccount("Popular"), fan = server.NewAccount("Fan"), lonely = server.NewAccount("Lonely");
@@ -163,17 +163,19 @@ TEST(FriendsTest, RequestsAreWithdrawnDeletedAndRefusedAtTheLimits) {
     Read(player, "申請を取り消しました。");
     EXPECT_THAT(Listed(player), IsEmpty());
 
-    ASSERT_EQ(lonely.Code("friend/apply", {{"friendid", 1}}), 200);
-    Find(player, CodeOf(lonely));
+    auto eager = server.NewAccount("Eager");
+    ASSERT_EQ(eager.Code("friend/apply", {{"friendid", 1}}), 200);
+    Find(player, CodeOf(eager));
     Press(player, "delete");
     Read(player, "解除しました。");
-    EXPECT_EQ(lonely.Post("friend/get")["friend"][0]["status"], 2);
+    EXPECT_EQ(eager.Post("friend/get")["friend"][0]["status"], 2);
 }
 
 TEST(FriendsTest, ABlockedUsersRoomIsHiddenUntilHeIsUnblocked) {
-    OnlineServer server({{"block_limit", 1}});
-    Player player(FriendScreen(server));
-    Arrive(player);
+    OnlineServer server(R"({"block_limit": 1})");
+    Player player(server.Lobby("ONLINE_FREE"));
+    EnterLobby(player);
+    ComeBack(player, server);
     auto rude = server.NewAccount("Rude"), kind = server.NewAccount("Kind");
     const auto openRoom = [&](const server::ApiPlayer& account, const std::string& name) {
         auto peer = server.Connect(account, "RES_DefaultLobby_");
@@ -256,8 +258,9 @@ TEST(FriendsTest, AnInvitationGoesToTheOpenerEncoded) {
     player.Shot("friend-invite");
     player.Do(fmt::format("tap sprite icon_line\ntap sprite icon_twitter\ntap sprite icon_mail\n{}", TAP_CLOSE));
 
-    const auto invites = AllOf(HasSubstr(EscapeUri("「A&b=c")), HasSubstr(EscapeUri("#{1}?」")), HasSubstr(code.substr(8)),
-                               HasSubstr(EscapeUri("/sns/kdzv.html")), Not(testing::ContainsRegex("[ \n#]")));
+    const auto invites =
+        AllOf(HasSubstr(EscapeUri("「A&b=c")), HasSubstr(EscapeUri("#{1}?」")), HasSubstr(code.substr(8)),
+              HasSubstr(EscapeUri("/sns/kdzv.html")), Not(testing::ContainsRegex("[ \n#]")));
     EXPECT_THAT(player.See()["opened"].get<std::vector<std::string>>(),
                 ElementsAre(AllOf(StartsWith("http"), invites), AllOf(StartsWith("http"), invites),
                             AllOf(StartsWith("mailto:?subject="), invites)));
@@ -266,25 +269,25 @@ TEST(FriendsTest, AnInvitationGoesToTheOpenerEncoded) {
 }
 
 TEST(FriendsTest, AHundredRowsScrollWithinTheirFrame) {
-    constexpr int FRIENDS = 397;
-    OnlineServer server({{"friend_limit", FRIENDS}});
+    constexpr int USERS = 397;
+    OnlineServer server(fmt::format(R"({{"friend_limit": {}}})", USERS));
     Player player(FriendScreen(server));
     Arrive(player);
-    auto own = server.AccountOf(player, 1);
-    for (int number = 1; number <= FRIENDS; ++number) {
-        auto account = server.NewAccount(fmt::format("なかま{}", number));
-        MakeFriends(account, own);
+    for (int number = 1; number <= USERS; ++number) {
+        ASSERT_EQ(server.NewAccount(fmt::format("なかま{}", number)).Code("friend/apply", {{"friendid", 1}}), 200);
     }
     ComeBack(player, server);
+    Press(player, "keep");
+    Read(player, "保留しました。");
     const auto top = Listed(player);
     EXPECT_LE(top.size(), 20u) << "the other rows are clipped";
 
     player.Do("drag 85 900 85 500\nrun 1");
     player.Shot("friend-list");
-    EXPECT_FALSE(player.SeesText("プレイヤーです")) << "a drag that begins on an icon is no tap";
+    EXPECT_FALSE(player.SeesText("友達申請が届いています")) << "a drag that begins on an icon is no tap";
     EXPECT_NE(Listed(player), top);
     player.Do("drag 602 500 602 1100\nrun 1");
-    EXPECT_THAT(Listed(player).back(), EndsWith(std::to_string(FRIENDS)));
+    EXPECT_THAT(Listed(player).back(), EndsWith(std::to_string(USERS)));
     player.Do(fmt::format("{}\n{}", TAP_BLOCK_TAB, TAP_FRIEND_TAB));
     EXPECT_EQ(Listed(player), top);
 }
