@@ -1,0 +1,99 @@
+#include "match/GameController.h"
+
+#include "core/user/UserData.h"
+#include "engine/Board.h"
+#include "match/screen/MatchDialogs.h"
+#include "matchview/board/GameBoardObject.h"
+#include "matchview/board/GameCamera.h"
+#include "platform/scene/Scenes.h"
+#include "tests/core/RecordTest.h"
+
+namespace luminar {
+namespace {
+
+class GameControllerTest : public RecordTest {
+protected:
+    static Board After(std::initializer_list<int> moves) {
+        Board board;
+        board.InitBoardData(true);
+        for (const int move : moves) board.Movable(move);
+        return board;
+    }
+
+    GameController& EnterScene() {
+        Scenes::Register(Constants::SCENE_NAME_GAME, GameController::BuildScene);
+        Scenes::Load(Constants::SCENE_NAME_GAME);
+        StepSeconds(1);
+        return *Scenes::FindNode("GameController")->Get<GameController>();
+    }
+
+    /// The player has black, and is to move.
+    GameController& ResumeArcadeGame() {
+        BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 0, After({Board::F5, Board::D6}), 0,
+                                                {}, 0, 0, 0);
+        return EnterScene();
+    }
+
+    static void Touch(GameController& controller, int grid) {
+        controller.screen().cameraGame->GetEventListner(controller).onGrid(grid, true);
+    }
+};
+
+TEST_F(GameControllerTest, DropsAStoredGameThatCannotGoOn) {
+    BreakPlayData& record = BreakPlayData::instanse();
+    const Action stores[]{
+        [&] { record.SetDataOnline({.gameMode = GameMode::ONLINE_FRIEND, .board = After({})}); },
+        [&] { record.SetDataDaily(GameMode::DAILY, "-2", 0, After({}), DateTime::From(2024, 12, 15), {}, 0, 0, 0); },
+    };
+    for (const Action& store : stores) {
+        store();
+        GlobalData::instance().gameMode = GameMode::LOCAL_FRIEND;
+        GameController& controller = EnterScene();
+        EXPECT_EQ(controller.match().gameMode, GameMode::LOCAL_FRIEND);
+        EXPECT_EQ(controller.state(), GameState::READY);
+        EXPECT_FALSE(record.breakFlg);
+    }
+}
+
+TEST_F(GameControllerTest, LeavingTheTurnsStopsAMoveInMidAir) {
+    GameController& controller = ResumeArcadeGame();
+    Touch(controller, Board::C5);
+    StepFrames(3);
+    controller.ChangeState(GameState::VIEW_MESSAGE);
+    for (const int grid : ALL_SQUARES) {
+        EXPECT_EQ(controller.screen().boardObj->GetShownState(grid), controller.match().board->GetDisk(grid));
+    }
+    StepSeconds(5);
+    EXPECT_EQ(controller.state(), GameState::VIEW_MESSAGE);
+    EXPECT_EQ(controller.match().board->turns, 3);
+}
+
+TEST_F(GameControllerTest, AMessageWaitsForTheOneBeforeIt) {
+    GameController& controller = ResumeArcadeGame();
+    MatchDialogs& dialogs = *controller.node().Get<MatchDialogs>();
+    std::string closed;
+    dialogs.Tell({.text = "一", .onClose = [&] { closed += "1"; }});
+    dialogs.Tell({.text = "二", .hideTime = 2, .onClose = [&] { closed += "2"; }});
+    StepSeconds(5);
+    EXPECT_EQ(closed, "");
+    EXPECT_FALSE(controller.screen().boardObj->GetHitEnable());
+
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_EQ(closed, "1");
+    StepSeconds(2);
+    EXPECT_EQ(closed, "12");
+    EXPECT_TRUE(controller.screen().boardObj->GetHitEnable());
+}
+
+TEST_F(GameControllerTest, ReplaysARecordedGameOnce) {
+    GlobalData::instance().gameMode = GameMode::VIEW_HISTORY;
+    GlobalData::instance().gameHistoryData = GameHistoryData::Data{.gameRecord = "F5D6C5"};
+    GameController& controller = EnterScene();
+    EXPECT_EQ(controller.state(), GameState::VIEW_HISTORY);
+    EXPECT_EQ(controller.screen().boardObj->GetShownState(Board::E5), GridState::WHITE);
+    EXPECT_FALSE(GlobalData::instance().gameHistoryData);
+}
+
+}  // namespace
+}  // namespace luminar
