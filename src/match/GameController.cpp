@@ -28,6 +28,7 @@
 #include "modes/data/DailyDataManager.h"
 #include "modes/ready/GameReadyManager.h"
 #include "online/data/GameBattleSaveData.h"
+#include "online/reconnect/ReconnectController.h"
 #include "online/session/RPCManager.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -77,7 +78,7 @@ GameState GameController::ChooseFirstState() {
     game.gameMode = global.gameMode = record.gameMode;
     global.gameHistoryData.reset();
     // A player who was refused has been given a room of his own, in which to finish against the computer.
-    game.reconnectFlg = game.IsAmongFriends() || (game.onlineFlg() && Realtime().roomName() == record.onlineRoomName);
+    game.reconnectFlg = game.IsAmongFriends() || (game.onlineFlg() && ReconnectController::flgCanGameBack());
     if (!game.reconnectFlg) return State::INIT_BREAK_GAME;
     record.Clear();
     return State::INIT;

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include "base/Numbers.h"
-#include "base/Text.h"
 #include "tests/journeys/Steps.h"
 
 namespace luminar {
@@ -35,26 +33,17 @@ int Hearts(Player& player) {
 }
 
 void PlaySquares(Player& player, std::string_view squares) {
-    for (; !squares.empty(); squares.remove_prefix(2)) player.Do(fmt::format("wait turn\nsquare {}", squares.substr(0, 2)));
+    for (; !squares.empty(); squares.remove_prefix(2))
+        player.Do(fmt::format("wait turn\nsquare {}", squares.substr(0, 2)));
 }
 
-/// Taps the open menu's row of that caption at `x`, scrolling down to it first if need be.
-void TapRow(Player& player, std::string_view caption, int x = 450) {
-    constexpr int LOWEST_ROW_Y = 800;
-    for (int drag = 0; drag < 5; ++drag) {
-        const nlohmann::json sight = player.Do("run 1\nsee");
-        for (const auto& label : sight["labels"]) {
-            const int y = label["rect"][1].get<int>() + 28;
-            if (label["text"] == caption && y < LOWEST_ROW_Y) return void(player.Do(fmt::format("tap {} {}", x, y)));
-        }
-        player.Do("drag 200 700 200 500");
+/// A caption stands below its arrow.
+void TapArrow(Player& player, std::string_view caption) {
+    const nlohmann::json sight = player.Do("run 1\nsee");
+    for (const auto& label : sight["labels"]) {
+        const std::vector<int> rect = label["rect"];
+        if (label["text"] == caption) player.Do(fmt::format("tap {} {}", rect[0] + rect[2] / 2, rect[1] - 20));
     }
-    throw std::runtime_error(fmt::format("the menu has no row {}", caption));
-}
-
-void ChooseInMenu(Player& player, std::string_view caption) {
-    player.Do("tap object GameMenuButton");
-    TapRow(player, caption);
 }
 
 void CloseMenu(Player& player) {
@@ -100,7 +89,8 @@ TEST(SharedDevice, ReplaysTheFinishedGameBothWays) {
     player.Do("tap sprite circle_button_text_log_jp");
     const std::pair<const char*, int> steps[]{{"戻る", 12}, {"最初", 4}, {"進む", 5}, {"最後", 13}};
     for (const auto& [arrow, discs] : steps) {
-        player.Do(fmt::format("tap text {}\nrun 2", arrow));
+        TapArrow(player, arrow);
+        player.Do("run 2");
         EXPECT_EQ(Discs(player), discs) << arrow;
     }
     EXPECT_EQ(player.See()["board"], end);
@@ -205,7 +195,7 @@ TEST(Ladder, AGameThatHasHardlyBegunIsDroppedForFree) {
     TapRow(player, "RETIRE");
     player.Do("tap sprite button_text_retire_jp\nwait object CommonNGUIButtonBottom\nrun 3");
     EXPECT_EQ(player.See()["match"]["state"], "READY");
-    EXPECT_EQ(Hearts(player), 5);
+    EXPECT_EQ(std::ranges::count(player.Labels(), "5"), 2) << "the fifth level, and five lives";
 }
 
 TEST(Ladder, RetryWithTheLastLifeLeadsBackToTheMenu) {
@@ -228,12 +218,12 @@ TEST(Menu, EveryEntryLeadsBackToTheGame) {
     for (const char* caption : {"BREAK", "RETRY", "RETIRE", "CHANGE BG"}) {
         ChooseInMenu(player, caption);
         player.Do("run 1.5");
-        player.Shot(fmt::format("match-menu-{}", caption[3]));
+        player.Shot(fmt::format("match-menu-{}", std::string_view(caption).substr(0, 4)));
         EXPECT_FALSE(player.See()["turn"]) << caption;
         player.Do("tap sprite button_text_cancel_jp\nwait turn");
     }
     ChooseInMenu(player, "CHANGE BG");
-    player.Do("tap sprite common_arrow #2\nrun 2\ntap sprite button_text_decide_jp\nwait turn");
+    player.Do("tap sprite common_arrow #2\nrun 2\ntap sprite button_text_change_jp\nwait turn");
     player.Shot("match-other-board");
 
     player.Do("tap object GameMenuButton");
@@ -274,14 +264,12 @@ TEST(Daily, PiecesOutlastAPowerCutAndLeadToTheCollection) {
     EXPECT_EQ(std::ranges::count(player.Sprites(), "game_bar_piece"), marks);
 
     PlayToEnd(player, Aim::WIN);
-    player.Do("run 15");
-    player.Shot("match-daily-win");
-    std::cout << Join(player.Sprites(), " ") << "\n";
+    player.Do("tap sprite circle_button_text_next_jp\nwait scene Collection");
 }
 
 TEST(Daily, OffersToRetireWhenNoPieceIsLeft) {
     Player player(InMode("DAILY"));
-    StartDailyGame(player, 15);
+    StartDailyGame(player, 14);
     for (int look = 0; look < 200 && !player.SeesText("全て取られて"); ++look) {
         if (player.See()["turn"]) PlayMove(player, Aim::LOSE);
         if (player.SeesText(PASS_TEXT)) player.Do("tap object CommonNGUIDialog");

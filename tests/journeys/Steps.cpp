@@ -26,13 +26,13 @@ std::string IconOf(std::string_view tile) {
 }
 
 /// Through a first visit's introduction, to the dialog of one level or day.
-void ChooseOpponent(Player& player, int number) {
+void ChooseOpponent(Player& player, std::string_view squareName, int number) {
     player.Do("wait scene Game");
     for (int look = 0; look < MOST_LOOKS && !CanTouch(player, "CommonNGUIButtonBottom"); ++look) {
         if (CanTouch(player, "CommonNGUIDialog")) player.Do("tap object CommonNGUIDialog");
         player.Do("run 0.3");
     }
-    player.Do(fmt::format("tap text {}", number));
+    player.Do(fmt::format("tap object {} #{}", squareName, number));
 }
 
 void PressStart(Player& player) {
@@ -50,14 +50,19 @@ Board BoardOf(const nlohmann::json& sight) {
     return board;
 }
 
-int ChooseMove(const Board& board, Aim aim) {
+int ChooseMove(const Board& board, Aim aim, const std::vector<std::string>& pieces) {
+    const std::vector<int> moves = board.GetCanMovableList();
+    const auto takesPiece = [&](int move) { return std::ranges::count(pieces, Board::MoveCode(move)) > 0; };
     const auto adviser = AI::ForLevel({.aiType = AIType::PATTERN, .depthMid = 4}, 1);
-    if (aim == Aim::WIN) return adviser->ChooseMove(board, false, RandomType::NONE);
+    if (aim == Aim::WIN) {
+        const auto piece = std::ranges::find_if(moves, takesPiece);
+        return piece != moves.end() ? *piece : adviser->ChooseMove(board, false, RandomType::NONE);
+    }
 
-    return std::ranges::max(board.GetCanMovableList(), {}, [&](int move) {
+    return std::ranges::max(moves, {}, [&](int move) {
         Board after = board;
         after.Movable(move);
-        if (!after.CanPlay()) return INT_MIN;
+        if (takesPiece(move) || !after.CanPlay()) return INT_MIN;
         adviser->Search(after);
         return adviser->GetSearchValue();
     });
@@ -105,7 +110,7 @@ void OpenTile(Player& player, std::string_view tile) {
 }
 
 void StartArcadeGame(Player& player, int level, bool playBlack) {
-    ChooseOpponent(player, level);
+    ChooseOpponent(player, "GameReadyArcadeListContainer", level);
     player.Do("wait sprite button_text_start_jp");
     const std::string otherColor = playBlack ? "move_second_button" : "move_first_button";
     if (player.SeesSprite(otherColor)) player.Do("tap sprite " + otherColor);
@@ -113,7 +118,7 @@ void StartArcadeGame(Player& player, int level, bool playBlack) {
 }
 
 void StartDailyGame(Player& player, int day) {
-    ChooseOpponent(player, day);
+    ChooseOpponent(player, "GameReadyDailyCalendarDayObject", day);
     PressStart(player);
 }
 
@@ -160,12 +165,7 @@ bool AwaitMove(Player& player) {
 
 void PlayMove(Player& player, Aim aim) {
     const nlohmann::json sight = player.See();
-    const Board board = BoardOf(sight);
-    std::string square = Board::MoveCode(ChooseMove(board, aim));
-    for (const std::string piece : sight["pieces"]) {
-        if (aim == Aim::WIN && board.CanMovable(Board::ParseMoveCode(piece).value())) square = piece;
-    }
-    player.Do("square " + square);
+    player.Do("square " + Board::MoveCode(ChooseMove(BoardOf(sight), aim, sight["pieces"])));
 }
 
 void PlayMoves(Player& player, int moves, Aim aim) {

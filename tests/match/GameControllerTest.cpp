@@ -29,8 +29,8 @@ protected:
 
     /// The player has black, and is to move.
     GameController& ResumeArcadeGame() {
-        BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 0, After({Board::F5, Board::D6}), 0,
-                                                {}, 0, 0, 0);
+        BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 0, After({Board::F5, Board::D6}),
+                                                0, {}, 0, 0, 0);
         return EnterScene();
     }
 
