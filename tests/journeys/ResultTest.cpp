@@ -78,7 +78,8 @@ TEST(ResultTest, AWinIsFreeAndCanBeCheckedAndShared) {
     player.Do("wait text 最初\nrun 1");
     player.Shot("result-check");
     EXPECT_FALSE(player.SeesSprite("result_signboard"));
-    player.Do("tap sprite bottom_button_text_back_jp\nwait sprite red_flag");
+    Press(player, BACK);
+    player.Do("wait sprite red_flag");
 
     Press(player, NEXT_LEVEL);
     AwaitReadyScreen(player);
