@@ -27,7 +27,8 @@ constexpr Vec3 SP_DECO_RIGHT{100, -82, 0};
 constexpr SpriteParam SP_TITLE_BG{
     .name = "window_message_field", .type = SpriteType::SLICED, .pos = {0, -140, 0}, .width = 380, .height = 55};
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, -140, 0}, .width = 360, .height = 35};
-constexpr LabelParam LABEL_LOAD_TEXT_PARAM{.text = "Loading", .pos = TEX_ART_POS, .width = 540, .height = 45};
+/// Below the ring, and outlined: it lies over the previous picture.
+constexpr LabelParam LABEL_LOAD_TEXT_PARAM{.text = "Loading", .pos = {0, 50, 0}, .width = 540, .height = 45, .color = Constants::COLOR_COMMON_NUM_WHITE, .effect = LabelEffect::OUTLINE};
 constexpr Vec3 ARROW_LEFT_POS{-230, 110, 0};
 constexpr Vec3 ARROW_RIGHT_POS{230, 110, 0};
 
@@ -114,8 +115,11 @@ void GameSelectBoardDialog::CreateButtons(Action onCancel) {
     buttonChangeType->SetContinuClick(true);
     buttonChangeType->SetGray(dailyIndex == NONE);
     if (dailyIndex != NONE) buttonChangeType->SetClickAction(Bind(this, &GameSelectBoardDialog::OnClickChange));
-    ForEachPart([](CommonNGUIButton& button) { button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT); },
-                buttonDecide, buttonCancel, buttonChangeType);
+    const auto narrow = [](CommonNGUIButton& button) {
+        button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT);
+        button.spText->SetScale(static_cast<float>(BUTTON_WIDTH) / CommonNGUIButton::DEFAULT_WIDTH);
+    };
+    ForEachPart(narrow, buttonDecide, buttonCancel, buttonChangeType);
 }
 
 int GameSelectBoardDialog::SetDepth(int depth) {
