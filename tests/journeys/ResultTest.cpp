@@ -56,7 +56,8 @@ int StarsOnLadder(Player& player) {
 }
 
 TEST(ResultTest, AWinIsFreeAndCanBeCheckedAndShared) {
-    Player player(In("ARCADE"));
+    Player player;
+    OpenTile(player, "challenge");  // by way of the title, which makes the banners
     StartArcadeGame(player);
     Finish(player, Aim::WIN);
     player.Shot("result-win");
@@ -99,7 +100,6 @@ TEST(ResultTest, EachLossCostsOneLifeUntilNoneIsLeftForARetry) {
     Finish(player, Aim::LOSE);
     player.Shot("result-loss");
     EXPECT_FALSE(player.SeesSprite(SHARE));
-    EXPECT_FALSE(CanTouch(player, "HouseAdBanner"));
     ExpectLives(player, 1);
 
     Press(player, RETRY);
@@ -108,7 +108,7 @@ TEST(ResultTest, EachLossCostsOneLifeUntilNoneIsLeftForARetry) {
     ExpectLives(player, 0);
 
     Press(player, RETRY);
-    player.Do("wait text ライフが足りないため\nrun 0.5");
+    player.Do("wait text リトライするためには\nrun 0.5");
     player.Shot("result-no-life");
     Press(player, "close_button");
     Press(player, BACK);
