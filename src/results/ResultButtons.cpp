@@ -26,6 +26,7 @@ constexpr float HIDE_TIME = 0.2f;
 
 constexpr int BANNER_HEIGHT = 100;
 constexpr Vec3 BANNER_RAISE{0, 80, 0};
+constexpr Vec3 TWEET_DIALOG_RAISE{0, 110, 0};
 
 constexpr char TWEET_FORMAT[] =
     "【リバーシ ルミナール】\n{0}\nみんなも挑戦してみてね！\n\n"
@@ -103,7 +104,7 @@ Routine ResultButtons::ShowMainButton() {
     const bool banner = withBanner && Canvas::Height() - 960 >= BANNER_HEIGHT;
     if (banner) AdManagerReversi::instance().SetVisibleBunnerVelmora(true);
     const Vec3 raise = banner ? BANNER_RAISE : Vec3(0);
-    dialogTweet->SetPos(objButtonRoot->position() + TWEET_DIALOG_POS + raise);
+    dialogTweet->SetPos(objButtonRoot->position() + TWEET_DIALOG_POS + (banner ? TWEET_DIALOG_RAISE : Vec3(0)));
 
     SetClickActionEnable(false);
     Slide(buttonCentre, BUTTON_CENTER_IN_POS + raise, SHOW_TIME, 0, MyTween::EaseCircOut);

@@ -34,7 +34,8 @@ void Finish(Player& player, Aim aim) {
 
 void ExpectLives(Player& player, int lives) {
     EXPECT_EQ(CountSprites(player, "heart_on"), lives);
-    EXPECT_THAT(player.Do("admin users")["text"].get<std::string>(), testing::HasSubstr(fmt::format("\t{} lives", lives)));
+    EXPECT_THAT(player.Do("admin users")["text"].get<std::string>(),
+                testing::HasSubstr(fmt::format("\t{} lives", lives)));
 }
 
 /// Until the ladder or the calendar takes touches, past any advert or introduction.
@@ -135,7 +136,7 @@ TEST(ResultTest, TwentyFiveStarsOpenTheNextArea) {
 
     player.Restart(In("ARCADE"));
     AwaitReadyScreen(player);
-    EXPECT_FALSE(player.SeesSprite("challenge_lock"));
+    EXPECT_THAT(player.Labels(), testing::Contains("50")) << "the ladder opens on its last area";
 }
 
 TEST(ResultTest, DailyPiecesAreKeptOnlyByAWin) {

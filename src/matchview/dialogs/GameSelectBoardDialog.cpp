@@ -28,7 +28,12 @@ constexpr SpriteParam SP_TITLE_BG{
     .name = "window_message_field", .type = SpriteType::SLICED, .pos = {0, -140, 0}, .width = 380, .height = 55};
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, -140, 0}, .width = 360, .height = 35};
 /// Below the ring, and outlined: it lies over the previous picture.
-constexpr LabelParam LABEL_LOAD_TEXT_PARAM{.text = "Loading", .pos = {0, 50, 0}, .width = 540, .height = 45, .color = Constants::COLOR_COMMON_NUM_WHITE, .effect = LabelEffect::OUTLINE};
+constexpr LabelParam LABEL_LOAD_TEXT_PARAM{.text = "Loading",
+                                           .pos = {0, 50, 0},
+                                           .width = 540,
+                                           .height = 45,
+                                           .color = Constants::COLOR_COMMON_NUM_WHITE,
+                                           .effect = LabelEffect::OUTLINE};
 constexpr Vec3 ARROW_LEFT_POS{-230, 110, 0};
 constexpr Vec3 ARROW_RIGHT_POS{230, 110, 0};
 
