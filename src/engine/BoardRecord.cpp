@@ -98,6 +98,8 @@ void Board::ReadProgressData(BinaryReader& reader) {
 
     Require(std::ranges::all_of(read.history, [](int move) { return move < 0 || IsSquare(move); }));
     Require(read.HasSoundCells() && read.HasSoundStack());
+    // The history must have room for the rest of the game, even with a pass before every move.
+    Require(read.turns + 2 * std::ranges::count(read.disk, EMPTY) <= NUM_HISTORY);
     read.MakeMovableGrid(read.currentColor);
     *this = std::move(read);
 }

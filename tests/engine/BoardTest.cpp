@@ -138,6 +138,7 @@ TEST(ProgressData, DamageIsRefusedAndChangesNothing) {
         {"technique", HISTORY + 129, 28},
         {"opening", HISTORY + 258, 81},
         {"turns too high", TURNS, 128},
+        {"no room in the history for the rest", TURNS, 100},
         {"turns negative", TURNS, -1},
         {"side to move", TURNS + 1, 0},
         {"AI type", TURNS + 2, 6},

@@ -2,6 +2,7 @@
 #include "base/BinaryReader.h"
 #include "base/BinaryWriter.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "core/MyJsonObject.h"
 #include "engine/Board.h"
 #include "engine/TechniqueObject.h"
@@ -54,9 +55,11 @@ std::vector<Bytes> ProgressSeeds() {
 }
 
 void TakeRecord(ByteView input) {
+    // A record is only ever replayed, never played on.
     Board board;
-    TechniqueObject names;
-    if (board.SetRecordData(AsText(input))) Exercise(board, names);
+    if (board.SetRecordData(AsText(input)) && board.CreateRecordData() != AsText(input)) {
+        Log::Error("a game record changed on its way through the board");
+    }
 }
 
 void TakeJson(ByteView input) {
