@@ -71,6 +71,7 @@ TEST(CollectionTest, APictureIsCompletedBecomesTheBoardAndFollowsTheAccount) {
     OpenTile(player, "face_to_face");
     StartLocalGame(player);
     player.Shot("picture-board");
+    EXPECT_LT(ShareOfBoard(player, Hue::GREEN), 0.5) << "the picture has taken the place of the felt";
 
     player.Restart(server.Title());
     OpenCollection(player);

@@ -63,6 +63,23 @@ TEST(OptionsTest, EveryOptionTakesEffectAndOutlastsAPowerCut) {
     for (const int row : {0, 1}) EXPECT_NE(KnobPlaces(player).at(row), bothOn.at(row));
 }
 
+TEST(OptionsTest, TheChosenMarkerShowsInTheNextGame) {
+    const Player::Options arcade{"--scene", "Game", "--mode", "ARCADE"};
+    Player player(arcade);
+    StartArcadeGame(player);
+    player.Do("run 0.3");
+    EXPECT_GT(ShareOfBoard(player, Hue::GREEN), 0.7);
+    EXPECT_EQ(ShareOfBoard(player, Hue::BLUE), 0);
+
+    Player other({"--scene", "Option"});
+    other.Do("wait object OptionListSwitchContainer\nrun 1");
+    TapInRow(other, "アシスト", RIGHT_ARROW, 5);
+    other.Restart(arcade);
+    StartArcadeGame(other);
+    other.Do("run 0.3");
+    EXPECT_GT(ShareOfBoard(other, Hue::BLUE), 0);
+}
+
 TEST(OptionsTest, HelpAndRulesLockTheScreenUntilTheyAreClosed) {
     Player player({"--scene", "Option", "--screen", "640x960"});
     player.Do("wait object OptionListSwitchContainer\nrun 1");

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/AI.h"
 #include "engine/Board.h"
+#include "platform/render/Image.h"
 
 namespace luminar {
 
@@ -125,6 +126,22 @@ void StartDailyGame(Player& player, int day) {
 void StartLocalGame(Player& player) {
     player.Do("wait scene Game");
     PressStart(player);
+}
+
+double ShareOfBoard(Player& player, Hue hue) {
+    constexpr int LEFT = 100, TOP = 350, SIDE = 400, MARGIN = 15;
+    const Path file = player.dataFolder() / "board.png";
+    player.Do("shot " + file.string());
+    const Image image = *Image::Decode(*ReadFile(file));
+    const int channel = static_cast<int>(hue);
+    int count = 0;
+    for (int y = TOP; y < TOP + SIDE; ++y) {
+        for (int x = LEFT; x < LEFT + SIDE; ++x) {
+            const std::uint8_t* pixel = &image.pixels.at(4 * (y * image.width + x));
+            count += pixel[channel] > std::max(pixel[(channel + 1) % 3], pixel[(channel + 2) % 3]) + MARGIN;
+        }
+    }
+    return static_cast<double>(count) / (SIDE * SIDE);
 }
 
 void TapRow(Player& player, std::string_view caption, int x) {

@@ -35,6 +35,10 @@ void StartArcadeGame(Player& player, int level = 1, bool playBlack = true);
 void StartDailyGame(Player& player, int day);
 void StartLocalGame(Player& player);
 
+enum class Hue { GREEN = 1, BLUE = 2 };
+/// The share of the board's middle, in a screenshot, in which that colour clearly outweighs the other two.
+double ShareOfBoard(Player& player, Hue hue);
+
 /// Taps the open match menu's row of that caption at `x`, scrolling down to it first if need be.
 void TapRow(Player& player, std::string_view caption, int x = 450);
 /// Opens the match menu for that.
