@@ -5,6 +5,9 @@
 #include "client/TransitionController.h"
 #include "collection/CollectionController.h"
 #include "core/Constants.h"
+#include "debug/scenes/AIDebugController.h"
+#include "debug/scenes/TempController.h"
+#include "debug/scenes/TestController.h"
 #include "friends/FriendController.h"
 #include "friends/request/RequestController.h"
 #include "match/GameController.h"
@@ -50,6 +53,9 @@ void RegisterScenes() {
 
     if (!Application::IsDebugBuild()) return;
     Scenes::Register("VelmoraAdSample", VelmoraAdSample::BuildScene);
+    Scenes::Register("AIDebug", AIDebugController::BuildScene);
+    Scenes::Register("Test", TestController::BuildScene);
+    Scenes::Register("Temp", TempController::BuildScene);
 }
 
 }  // namespace luminar

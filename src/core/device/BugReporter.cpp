@@ -1,14 +1,20 @@
 #include "core/device/BugReporter.h"
 
 #include "base/Files.h"
+#include "base/Text.h"
 #include "core/Constants.h"
 #include "core/device/MyBugReporterManager.h"
 #include "platform/Application.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Node.h"
 
 namespace luminar {
 
 namespace {
+
+constexpr char MAIL_OPENING[] =
+    "\n可能であれば、ここに詳細を書いてください。\n可能であれば、スクリーンショットを添付してください。\n"
+    "===========================";
 
 Path savePath() {
     return Application::DataFolder() / "bugReport.txt";
@@ -44,6 +50,17 @@ void BugReporter::ClearBugReport() {
     Save("");
     const std::lock_guard lock(mutex);
     captured.clear();
+}
+
+void BugReporter::SendBugReport() const {
+    const std::string error = logBuffer();
+    if (error.empty()) return;
+    const std::string body = fmt::format("{}\n{} {}\n{}", MAIL_OPENING, Device::Model(), Device::OperatingSystem(), error);
+    MailTo(sendAddress(), EscapeUri(sendSubject), EscapeUri(body));
+}
+
+void BugReporter::MailTo(std::string_view address, std::string_view subject, std::string_view body) {
+    Device::OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address, subject, ReplaceAll(body, "\n", "%0A%0D")));
 }
 
 std::string BugReporter::Load() {

@@ -22,6 +22,10 @@ public:
     std::string logBuffer() const;
     void ClearBugReport();
 
+    /// Opens a mail to the developers that holds what has been caught, if anything has.
+    void SendBugReport() const;
+    static void MailTo(std::string_view address, std::string_view subject, std::string_view body);
+
     /// The report file in the profile; empty when there is none.
     static std::string Load();
     static void Save(std::string_view text);

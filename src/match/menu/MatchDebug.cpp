@@ -3,7 +3,9 @@
 #include "base/EnumName.h"
 #include "base/Text.h"
 #include "core/GlobalData.h"
+#include "core/util/DebugLogManager.h"
 #include "match/menu/MatchMenu.h"
+#include "match/online/LeaveWatch.h"
 #include "match/screen/MatchScreen.h"
 #include "matchview/bars/GameBottomObject.h"
 #include "matchview/bars/GameTopObject.h"
@@ -96,6 +98,7 @@ void MatchDebug::EndWith(int ownDiscs) {
 
 void MatchDebug::Step() {
     labelDebug->SetText(viewDebFlg && match.canUpdateFlg ? Describe() : "");
+    if (DebugLogManager& log = DebugLogManager::instanse(); log.updateFlg) log.PrintLog(true);
 }
 
 std::string MatchDebug::Describe() const {
@@ -116,7 +119,7 @@ std::string MatchDebug::DescribeRoom() const {
     for (const GamePlayer& player : pgm.GetGamePlayerDataList()) {
         text += fmt::format("{} {}{}\n", player->userId, EnumName(player->state()), player->leaveFlg ? " left" : "");
     }
-    return text;
+    return text + host.online().leaveWatch.Describe();
 }
 
 }  // namespace luminar

@@ -27,6 +27,8 @@ public:
 
     PlayerLeaveState StateOf(const std::string& userId) const { return dicPlayerLeaveState.ValueOr(userId); }
     const LeaveStates& leaveStates() const { return dicPlayerLeaveState; }
+    /// For the debug label: each absent player's state and comebacks, and the time left of the wait.
+    std::string Describe() const;
     /// From a game's progress data.
     void SetLeaveStates(const LeaveStates& states);
     bool KeepsSeatFor(const std::string& userId) const;
