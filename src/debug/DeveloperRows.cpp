@@ -88,14 +88,19 @@ void DeveloperRows::AddProgressRows() {
         Send(ConnectType::DEBUG_INIT_MISSION);
     });
     AddRow("ライフ1個追加", "ライフを1個追加しました。", [this] { Send(ConnectType::DEBUG_ADD_TICKET, {{"n", 1}}); });
-    AddRow("ライフ1個消費", "ライフを1個消費しました。", [this] { Send(ConnectType::DEBUG_DELETE_TICKET, {{"n", 1}}); });
+    AddRow("ライフ1個消費", "ライフを1個消費しました。",
+           [this] { Send(ConnectType::DEBUG_DELETE_TICKET, {{"n", 1}}); });
 }
 
 void DeveloperRows::AddProfileRows() {
-    AddRow("icon change[today]", "アイコンを今日\n変更した状態にしました。", SetDaysAgo(SaveType::CHANGE_USER_ICON_DATE, 0));
-    AddRow("icon change[yesterday]", "アイコンを昨日\n変更した状態にしました。", SetDaysAgo(SaveType::CHANGE_USER_ICON_DATE, 1));
-    AddRow("name change[today]", "名前を今日\n変更した状態にしました。", SetDaysAgo(SaveType::CHANGE_USER_NAME_DATE, 0));
-    AddRow("name change[yesterday]", "名前を昨日\n変更した状態にしました。", SetDaysAgo(SaveType::CHANGE_USER_NAME_DATE, 1));
+    AddRow("icon change[today]", "アイコンを今日\n変更した状態にしました。",
+           SetDaysAgo(SaveType::CHANGE_USER_ICON_DATE, 0));
+    AddRow("icon change[yesterday]", "アイコンを昨日\n変更した状態にしました。",
+           SetDaysAgo(SaveType::CHANGE_USER_ICON_DATE, 1));
+    AddRow("name change[today]", "名前を今日\n変更した状態にしました。",
+           SetDaysAgo(SaveType::CHANGE_USER_NAME_DATE, 0));
+    AddRow("name change[yesterday]", "名前を昨日\n変更した状態にしました。",
+           SetDaysAgo(SaveType::CHANGE_USER_NAME_DATE, 1));
 }
 
 void DeveloperRows::AddResetRows() {
@@ -118,7 +123,8 @@ void DeveloperRows::AddAdvertRows() {
 }
 
 void DeveloperRows::AddFlagRows() {
-    AddRow("タイトルお客様コード再表示", "再度、タイトルで\nお客様コードを表示します。", ClearFlag(SaveType::CUSTOMER_CODE_FLG));
+    AddRow("タイトルお客様コード再表示", "再度、タイトルで\nお客様コードを表示します。",
+           ClearFlag(SaveType::CUSTOMER_CODE_FLG));
     AddRow("1Pゲーム 初回確認フラグOFF", FLAG_OFF, ClearFlag(SaveType::FIRST_VIEW_MODE_1P));
     AddRow("VSゲーム 初回確認フラグOFF", FLAG_OFF, ClearFlag(SaveType::FIRST_VIEW_MODE_VS));
     AddRow("ミッション 開放フラグOFF", FLAG_OFF, ClearFlag(SaveType::OPEN_MISSION_FLG));
@@ -127,7 +133,8 @@ void DeveloperRows::AddFlagRows() {
 
 void DeveloperRows::AddRow(std::string_view text, std::string_view message, Action action) {
     if (!message.empty())
-        action += Bind(&screen, &OptionController::ShowCommonMessageDialog, std::string(message), MESSAGE_WIDTH, MESSAGE_HEIGHT);
+        action += Bind(&screen, &OptionController::ShowCommonMessageDialog, std::string(message), MESSAGE_WIDTH,
+                       MESSAGE_HEIGHT);
     list.AddRow<OptionListOneButtonContainer>(OptionCaption{text, DEV}, std::move(action));
 }
 

@@ -55,8 +55,9 @@ TEST_F(DeveloperAidsTest, TheOverlayMailsTheErrorThatTheGameAlsoKeeps) {
     ASSERT_TRUE(OverlayLabel("送信"));
     Tap(OverlayLabel("送信")->VisibleRect().Centre());
     StepFrames(3);
-    EXPECT_THAT(Journal::instance().openedAddresses,
-                testing::ElementsAre(testing::AllOf(testing::StartsWith("mailto:"), testing::EndsWith("a%26b%0Ac%0A"))));
+    EXPECT_THAT(
+        Journal::instance().openedAddresses,
+        testing::ElementsAre(testing::AllOf(testing::StartsWith("mailto:"), testing::EndsWith("a%26b%0Ac%0A"))));
     EXPECT_FALSE(OverlayLabel("送信"));
 }
 

@@ -44,7 +44,8 @@ TEST(DeveloperToolsTest, TheReleasedOptionsHaveNoDeveloperRows) {
 
 TEST(DeveloperToolsTest, RowsTellWhatTheyDidAndPlayOn) {
     Player player(DebugScene("Option"));
-    for (const char* title : {"星全部 Get", "ミッション全取得", "ライフ1個消費"}) {
+    for (const char* title : {"星全部 Get", "デイリー データ全削除", "デイリー データ全取得", "ミッション全取得",
+                              "ミッション全削除", "ライフ1個消費"}) {
         Execute(player, title);
         player.Do("wait text しました。\nrun 0.5");
         player.Shot("developer-message");
@@ -90,7 +91,7 @@ TEST(DeveloperToolsTest, TheTestScenesWork) {
     EXPECT_FALSE(player.SeesText("こんにちは"));
 
     player.Restart(DebugScene("Temp"));
-    player.Do("wait object GameRotColorObject\nrun 5");
+    player.Do("wait scene Temp\nrun 5");
     player.Shot("developer-disc");
 }
 

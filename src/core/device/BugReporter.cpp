@@ -55,12 +55,14 @@ void BugReporter::ClearBugReport() {
 void BugReporter::SendBugReport() const {
     const std::string error = logBuffer();
     if (error.empty()) return;
-    const std::string body = fmt::format("{}\n{} {}\n{}", MAIL_OPENING, Device::Model(), Device::OperatingSystem(), error);
+    const std::string body =
+        fmt::format("{}\n{} {}\n{}", MAIL_OPENING, Device::Model(), Device::OperatingSystem(), error);
     MailTo(sendAddress(), EscapeUri(sendSubject), EscapeUri(body));
 }
 
 void BugReporter::MailTo(std::string_view address, std::string_view subject, std::string_view body) {
-    Device::OpenAddress(fmt::format("mailto:{}?subject={}&body={}", address, subject, ReplaceAll(body, "\n", "%0A%0D")));
+    Device::OpenAddress(
+        fmt::format("mailto:{}?subject={}&body={}", address, subject, ReplaceAll(body, "\n", "%0A%0D")));
 }
 
 std::string BugReporter::Load() {

@@ -9,7 +9,8 @@ namespace luminar {
 namespace {
 
 constexpr Layer LAYER_3D = "3D";
-constexpr Vec3 CAMERA_POS{0, 0, -10};
+/// The disc is tossed behind its parent, so the camera is turned about.
+constexpr Vec3 CAMERA_ANGLES{0, 180, 0};
 constexpr Color FELT{0.05f, 0.3f, 0.15f};
 constexpr Color HALF_WHITE{1, 1, 1, 0.5f};
 constexpr float SPIN_TIME = 4;
@@ -28,12 +29,12 @@ void TempController::Start() {
 
 void TempController::CreateCameraAndLights() {
     auto& cameraMain = node().CreateChildWith<Camera>("Camera");
-    cameraMain.node().SetPosition(CAMERA_POS);
+    cameraMain.node().SetEulerAngles(CAMERA_ANGLES);
     cameraMain.layers = {LAYER_3D};
     cameraMain.background = FELT;
     node().CreateChild("Ambient").Add<Light>(Light::Kind::AMBIENT, Color::WHITE, 0.4f);
     Node& lamp = node().CreateChild("Lamp");
-    lamp.SetEulerAngles({30, 20, 0});
+    lamp.SetEulerAngles({30, 200, 0});
     lamp.Add<Light>(Light::Kind::DIRECTIONAL);
 }
 

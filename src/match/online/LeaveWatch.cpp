@@ -10,8 +10,9 @@
 namespace luminar {
 
 std::string LeaveWatch::Describe() const {
-    std::string text = fmt::format("leave:{} waitDC:{}\n", dicPlayerLeaveState.size(),
-                                   timecheckerOnlineWaitDC ? fmt::format("{:.1f}", timecheckerOnlineWaitDC->GetLeftTime()) : "null");
+    std::string text =
+        fmt::format("leave:{} waitDC:{}\n", dicPlayerLeaveState.size(),
+                    timecheckerOnlineWaitDC ? fmt::format("{:.1f}", timecheckerOnlineWaitDC->GetLeftTime()) : "null");
     for (const auto& [userId, state] : dicPlayerLeaveState)
         text += fmt::format("{} state:{} cnt:{}\n", userId, static_cast<int>(state), dicPlayerLeaveCnt.ValueOr(userId));
     return text;
