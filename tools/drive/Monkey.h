@@ -8,7 +8,7 @@ namespace luminar {
 class Hand;
 class Pace;
 
-/// Taps, drags and types at random on whatever is touchable, but never confirms a quit.
+/// Taps, drags and types at random on whatever is touchable, and plays moves, but never confirms a quit.
 class Monkey final {
 public:
     Monkey(Hand& hand, Pace& pace, Random random) : hand(hand), pace(pace), random(random) {}
@@ -17,6 +17,7 @@ public:
     bool Act();
 
 private:
+    void PlayMoves();
     Vec2 Anywhere();
 
     Hand& hand;
