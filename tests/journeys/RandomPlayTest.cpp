@@ -1,0 +1,31 @@
+#include "tests/journeys/Player.h"
+
+namespace luminar {
+namespace {
+
+/// Where the random play begins; it goes on into whichever scenes it finds.
+struct Start {
+    std::string scene;
+    std::string mode = {};
+};
+
+class RandomPlay : public testing::TestWithParam<Start> {};
+
+// The player fails the test on a crash, a logged error, a missing asset, or a screen with nothing left to touch.
+TEST_P(RandomPlay, BreaksNothing) {
+    const auto& [scene, mode] = GetParam();
+    Player::Options options{"--seed", "1", "--scene", scene};
+    if (!mode.empty()) options.insert(options.end(), {"--mode", mode});
+    Player player(options);
+    EXPECT_FALSE(player.Do("monkey 200\nsee")["quit"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
+                         testing::Values(Start{"Title"}, Start{"Option"}, Start{"Game", "ARCADE"},
+                                         Start{"Game", "DAILY"}, Start{"Game", "LOCAL_FRIEND"},
+                                         Start{"Lobby", "ONLINE_FREE"}, Start{"Friend"}, Start{"History"},
+                                         Start{"UserRecord"}, Start{"Ranking"}, Start{"Collection"}),
+                         [](const auto& info) { return info.param.scene + info.param.mode; });
+
+}  // namespace
+}  // namespace luminar
