@@ -160,6 +160,7 @@ Status Driver::RunMonkey(std::string_view steps) {
     if (!count) return Failure{"wants a number of steps"};
     for (int step = 0; step < *count; ++step) {
         if (!monkey.Act()) return Failure{fmt::format("{} stopped answering at step {}", Scenes::ActiveName(), step)};
+        if (game.runtime().quitRequested()) return Failure{fmt::format("the game quit at step {}", step)};
     }
     return {};
 }
