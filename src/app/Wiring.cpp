@@ -1,15 +1,15 @@
 #include "app/Wiring.h"
 
+#include "core/Constants.h"
 #include "debug/BugReporterView.h"
 #include "debug/DeveloperRows.h"
-#include "platform/Application.h"
 #include "platform/Singleton.h"
 #include "title/options/OptionListViewer.h"
 
 namespace luminar {
 
 void WireFolders() {
-    if (!Application::IsDebugBuild()) return;
+    if (Constants::CONNECT_VIEW_STR() == Constants::RELEASE_ENVIRONMENT) return;
     OptionListViewer::addDeveloperRows() = DeveloperRows::AddTo;
     LazyComponent<BugReporterView>("BugReporterView");
 }

@@ -34,6 +34,10 @@ int NameIndex(int level) {
 
 }  // namespace
 
+std::string CONNECT_VIEW_STR() {
+    return Application::IsDebugBuild() ? "開発環境" : RELEASE_ENVIRONMENT;
+}
+
 std::string CONNECT_URL_BASE() {
     return Application::options().serverUrl + "/";
 }

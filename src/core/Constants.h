@@ -28,12 +28,14 @@ inline constexpr int SERVER_CONSTANTS_VERSION = 0;
 inline constexpr int DEFAULT_FRAME_RATE = 30;
 inline constexpr int MOBILE_PF_CODE = static_cast<int>(MOBILE_PF_CODE_PATTERN::ANDROID);
 inline constexpr char APP_NAME[] = "リバーシ LUMNAR";
-inline constexpr char CONNECT_VIEW_STR[] = "リリース環境";
+inline constexpr char RELEASE_ENVIRONMENT[] = "リリース環境";
 inline constexpr char AD_CONFIG_APP_CODE[] = "quillmoss";
 inline constexpr char AD_TYPE_VELMORA[] = "velmora";
 
 // Addresses. The game server also serves the web pages.
 
+/// The name of the environment: a debug build is never in the release one.
+std::string CONNECT_VIEW_STR();
 /// Ends in a slash.
 std::string CONNECT_URL_BASE();
 std::string DL_PAGE_URL();

@@ -169,9 +169,9 @@ void TitleController::CreateDebugLabel() {
 void TitleController::RefreshDebugLabel() {
     if (!labelDebug) return;
     const PhotonConnectManager& pcm = RPCManager::instance().pcm();
-    labelDebug->SetText(fmt::format("Ver:{}\nuserId:{}\nstate:{}\n環境:リリース環境\npcm state:{} dcFlg:{}",
-                                    Application::Version(), UserData::OwnId(), EnumName(current), EnumName(pcm.state()),
-                                    pcm.errorDisconnectFlg()));
+    labelDebug->SetText(fmt::format("Ver:{}\nuserId:{}\nstate:{}\n環境:{}\npcm state:{} dcFlg:{}",
+                                    Application::Version(), UserData::OwnId(), EnumName(current),
+                                    Constants::CONNECT_VIEW_STR(), EnumName(pcm.state()), pcm.errorDisconnectFlg()));
 }
 
 Routine TitleController::ResetRealtime() {
