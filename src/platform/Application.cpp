@@ -20,6 +20,10 @@ void Application::Quit() {
     RunState::instance().quitRequested = true;
 }
 
+void Application::SetNetworkTrouble(const NetworkTrouble& trouble) {
+    RunState::instance().options.networkTrouble = trouble;
+}
+
 void Application::SetFrameRate(int framesPerSecond) {
     RunState::instance().frameRate = std::max(framesPerSecond, 1);
 }

@@ -7,6 +7,7 @@
 #include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/Random.h"
+#include "platform/net/NetworkTrouble.h"
 
 namespace luminar {
 
@@ -28,6 +29,8 @@ struct RunOptions {
     /// Whether a person is there: sounds are heard, addresses opened and file choosers shown. Otherwise they are only
     /// written into the `Journal`.
     bool interactive = false;
+    /// None, but in tests of a poor connection.
+    NetworkTrouble networkTrouble;
 };
 
 /// The running program, as the game sees it.
@@ -43,6 +46,9 @@ public:
 
     /// Ends the run after this frame.
     static void Quit();
+
+    /// For tests of a poor connection: from now on, the exchanges meet this trouble.
+    static void SetNetworkTrouble(const NetworkTrouble& trouble);
 
     static void SetFrameRate(int framesPerSecond);
     static int frameRate();

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "platform/Journal.h"
 #include "platform/audio/Sound.h"
 #include "platform/device/Device.h"
@@ -6,6 +8,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Profile.h"
 #include "server/Backend.h"
+#include "server/http/HttpServer.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace luminar {
@@ -52,6 +55,37 @@ TEST_F(Storage, DownloadsAreBoundedAndDamagedBundlesRefused) {
     EXPECT_FALSE(Bundle::Open(damaged));
     EXPECT_FALSE(Bundle::Open(ByteView(whole.body()).first(1000)));
     EXPECT_FALSE(Bundle::Open({}));
+}
+
+TEST_F(Storage, APoorNetworkDelaysLosesAndRepeatsAnswers) {
+    std::atomic<int> served = 0;
+    server::Router router;
+    router.Add("/", [&](const server::Request&) {
+        ++served;
+        return server::Response::Ok("text/plain", "answer");
+    });
+    const server::HttpServer backend({}, std::move(router));
+    const auto ask = [&](const NetworkTrouble& trouble) {
+        Application::SetNetworkTrouble(trouble);
+        auto request = HttpRequest::Get(backend.baseUrl());
+        Application::SetNetworkTrouble({});
+        return request;
+    };
+
+    const auto lost = ask({.lost = 1});
+    const auto repeated = ask({.repeated = 1});
+    ASSERT_TRUE(StepUntil([&] { return lost.IsDone() && repeated.IsDone() && served == 3; }));
+    EXPECT_EQ(lost.status(), 0);
+    EXPECT_FALSE(lost.error().empty());
+    EXPECT_TRUE(lost.body().empty());
+    EXPECT_EQ(AsText(repeated.body()), "answer");
+
+    const auto late = ask({.delayed = 1, .longestDelay = 10});
+    ASSERT_TRUE(StepUntil([&] { return served == 4; }));
+    StepFrames(2);
+    EXPECT_FALSE(late.IsDone()) << "a delay of up to ten seconds, chosen by a seeded chance, was almost none";
+    ASSERT_TRUE(StepUntil([&] { return late.IsDone(); }, 11));
+    EXPECT_EQ(AsText(late.body()), "answer");
 }
 
 TEST_F(Storage, OnlyWebMailAndStoreAddressesAreOpened) {

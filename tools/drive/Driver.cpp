@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "base/Numbers.h"
@@ -63,7 +64,7 @@ const std::string_view Driver::USAGE = R"(Commands, one to a line. Points are pi
   type TEXT | submit         replace the text of the selected field; press Enter
   back | pause | resume
   pick FILE                  the image picker's next answer
-  run SECONDS | monkey STEPS
+  run SECONDS | monkey STEPS   the monkey also tells the scenes that it has been in
   admin COMMAND...           an operator's command for the built-in backend
   shot FILE.png
   see                        what is on the screen, and what the run has done so far. In a match also
@@ -96,7 +97,7 @@ Status Driver::Dispatch(std::string_view verb, std::string_view rest, Json& answ
     if (verb == "drag") return Drag(rest);
     if (verb == "type") return hand.Type(rest);
     if (verb == "submit") return hand.Submit();
-    if (verb == "monkey") return RunMonkey(rest);
+    if (verb == "monkey") return RunMonkey(rest, answer);
     if (verb == "admin") return Administer(rest, answer);
     if (verb == "shot") return SaveScreenshot(rest);
 
@@ -155,10 +156,13 @@ Status Driver::Drag(std::string_view text) {
     return {};
 }
 
-Status Driver::RunMonkey(std::string_view steps) {
+Status Driver::RunMonkey(std::string_view steps, Json& answer) {
     const auto count = ParseInt(steps);
     if (!count) return Failure{"wants a number of steps"};
+    std::set<std::string> scenes;
     for (int step = 0; step < *count; ++step) {
+        if (!Scenes::ActiveName().empty()) scenes.insert(Scenes::ActiveName());
+        answer["scenes"] = scenes;
         if (!monkey.Act()) return Failure{fmt::format("{} stopped answering at step {}", Scenes::ActiveName(), step)};
         if (game.runtime().quitRequested()) return Failure{fmt::format("the game quit at step {}", step)};
     }

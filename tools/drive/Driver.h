@@ -39,7 +39,7 @@ private:
     Status Tap(std::string_view what);
     Status TapSquare(std::string_view code);
     Status Drag(std::string_view points);
-    Status RunMonkey(std::string_view steps);
+    Status RunMonkey(std::string_view steps, Json& answer);
     Status Administer(std::string_view command, Json& answer);
     void See(Json& answer) const;
     std::vector<std::string> Errors() const;

@@ -28,6 +28,8 @@ struct Connections final : Service {
     void BeginFrame() override;
 
     std::shared_ptr<CURLM> multi{curl_multi_init(), curl_multi_cleanup};
+    /// Chooses the troubles of a poor network, apart from the game's own chance so that they do not change it.
+    Random trouble{Application::options().seed.value_or(0) ^ 0x5452'4f55'424c'4521};
 };
 
 }  // namespace
@@ -80,7 +82,9 @@ public:
 
     void Begin() {
         Set(CURLOPT_HTTPHEADER, headers.get());
+        if (const NetworkTrouble& trouble = Application::options().networkTrouble; trouble.Any()) MeetTrouble(trouble);
         curl_multi_add_handle(multi.get(), easy.get());
+        if (twin) curl_multi_add_handle(multi.get(), twin->easy.get());
         // Sent at once, in case the game quits in this frame; an answer never shows before the next one.
         int count = 0;
         curl_multi_perform(multi.get(), &count);
@@ -89,7 +93,7 @@ public:
     /// The game's clock can be ahead of the library's, when the driver turns the frames.
     bool IsDone() {
         if (!done && Clock::RealTime() > deadline) Finish(CURLE_OPERATION_TIMEDOUT);
-        return done;
+        return done && Clock::RealTime() >= shownAt;
     }
 
     long status = 0;
@@ -114,21 +118,45 @@ private:
         done = true;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         curl_multi_remove_handle(multi.get(), easy.get());
+        if (result == CURLE_OK && answerLost) {
+            status = 0;
+            result = CURLE_RECV_ERROR;
+        }
         if (result != CURLE_OK) {
             error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
             body.clear();
         } else if (status / 100 != 2) {
             error = fmt::format("HTTP status {}", status);
         }
+        shownAt += Clock::RealTime();
+    }
+
+    /// Copies the request to send it a second time, once it is whole.
+    explicit Transfer(const Transfer& original)
+        : sizeLimit(original.sizeLimit), deadline(original.deadline), easy(curl_easy_duphandle(original.easy.get())) {
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    void MeetTrouble(const NetworkTrouble& trouble) {
+        Random& chance = Lazy<Connections>().trouble;
+        if (chance.NextDouble() < trouble.delayed) shownAt = chance.NextDouble() * trouble.longestDelay;
+        answerLost = chance.NextDouble() < trouble.lost;
+        if (chance.NextDouble() < trouble.repeated) twin.reset(new Transfer(*this));
     }
 
     std::size_t sizeLimit;
     double deadline;
     bool done = false;
+    /// The delay of a poor network until `Finish`, then the time from which the answer is seen.
+    double shownAt = 0;
+    bool answerLost = false;
     std::shared_ptr<CURLM> multi = Lazy<Connections>().multi;
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<curl_mime, curl_mime_free> parts;
     Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    /// The same request again, on a poor network; it goes before the headers that it shares.
+    std::unique_ptr<Transfer> twin;
     PendingWork pending{[this] {
         if (!done) Advance(multi.get());
         return !done;

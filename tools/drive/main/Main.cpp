@@ -33,7 +33,15 @@ struct DriveOptions {
             ->needs(sceneOption);
         program.add_option("--speed", speed, "Follow the wall clock, this many times as fast")
             ->check(CLI::Range(0.1, 1000.0));
+        program
+            .add_option_function<double>(
+                "--poor-network", [this](double share) { TakePoorNetwork(share); },
+                "Delay, lose and repeat this share of the server's answers; with --scene, once it is there")
+            ->check(CLI::Range(0.0, 1.0))
+            ->type_name("SHARE");
     }
+
+    void TakePoorNetwork(double share) { networkTrouble = {.delayed = share, .lost = share, .repeated = share}; }
 
     void TakeNow(const std::string& text) {
         game.run.startTime = DateTime::Parse(text);
@@ -44,6 +52,7 @@ struct DriveOptions {
     std::string scene;
     std::string mode;
     std::optional<double> speed;
+    NetworkTrouble networkTrouble;
 };
 
 int Fail(const std::string& why) {
@@ -61,6 +70,7 @@ bool ReadCommand(Pace& pace, std::string& line) {
 int Drive(DriveOptions options) {
     const TemporaryFolder scratch;
     if (options.game.dataFolder.empty()) options.game.dataFolder = scratch.path();
+    if (options.scene.empty()) options.game.run.networkTrouble = options.networkTrouble;
     const auto game = Game::Start(options.game);
     if (!game) return Fail(game.error());
 
@@ -68,6 +78,7 @@ int Drive(DriveOptions options) {
     if (!options.scene.empty()) {
         const auto mode = options.mode.empty() ? std::nullopt : std::optional(GAME_MODES.at(options.mode));
         if (const Status arrived = driver.GoToScene(options.scene, mode); !arrived) return Fail(arrived.error());
+        Application::SetNetworkTrouble(options.networkTrouble);
     }
     for (std::string line; ReadCommand(driver.pace(), line);) {
         if (!Trim(line).empty()) std::cout << driver.Execute(line) << std::endl;
