@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "bake/Catalogue.h"
 #include "bake/Oven.h"
 #include "bake/SourceFiles.h"
 #include "bake/art/Atlas.h"
@@ -54,6 +55,20 @@ TEST_F(ArtTest, AFullPageSpillsOntoTheNext) {
     const auto files = Pack(R"(<svg id="a" width="600" height="1100"/><svg id="b" width="600" height="1000"/>)");
     ASSERT_EQ(files.size(), 3u);
     EXPECT_THAT(files[0].bytes, HasSubstr("b\t1\t2\t2\t"));
+}
+
+TEST_F(ArtTest, ASpriteMayLeaveItsFoldersAtlasForAnother) {
+    Write("icon.svg", R"(<svg width="4" height="4"/>)");
+    Write("sprites/Ads/campaign.svg",
+          R"(<svg><svg id="poster" width="8" height="8"/><svg id="banner" width="8" height="2" atlas="AdsBanner"/></svg>)");
+    std::map<std::string, std::string> tables;
+    for (const Product& product : Catalogue(folder.path())) {
+        for (const BakedFile& file : Oven(folder.path() / "cache", 2).Make(product)) {
+            if (file.path.ends_with(".atlas")) tables[file.path] = file.bytes.substr(0, file.bytes.find('\t'));
+        }
+    }
+    EXPECT_THAT(tables, ElementsAre(std::pair("resources/Sprites/Atlas/Ads.atlas", "poster"),
+                                    std::pair("resources/Sprites/Atlas/AdsBanner.atlas", "banner")));
 }
 
 TEST_F(ArtTest, AChangedColourMakesOnlyItsUsersStale) {

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -44,9 +45,14 @@ fs::path InstalledTypeface(const std::string& name) {
 
 void AddAtlases(std::vector<Product>& products, const fs::path& assets, const Studio& studio) {
     for (const auto& [source, output] : ATLAS_FOLDERS) {
+        std::map<std::string, std::vector<Drawing>> atlases;
         for (const fs::path& folder : FoldersIn(assets / source)) {
-            products.push_back(Atlas(output + folder.filename().string(), studio.ReadFolder(folder, SPRITE_DENSITY)));
+            for (Drawing& drawing : studio.ReadFolder(folder, SPRITE_DENSITY)) {
+                const std::string atlas = drawing.atlas.empty() ? folder.filename().string() : drawing.atlas;
+                atlases[atlas].push_back(std::move(drawing));
+            }
         }
+        for (auto& [name, drawings] : atlases) products.push_back(Atlas(output + name, std::move(drawings)));
     }
     for (const fs::path& folder : FoldersIn(assets / "bundles")) {
         const std::string name = folder.filename().string();

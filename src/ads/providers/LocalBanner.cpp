@@ -1,7 +1,6 @@
 #include "ads/providers/LocalBanner.h"
 
 #include "ads/plugins/banner/AdPluginNative.h"
-#include "ads/providers/AdStage.h"
 #include "ads/providers/BannerFrame.h"
 #include "base/Text.h"
 #include "platform/storage/Resources.h"
@@ -11,6 +10,8 @@ namespace luminar {
 namespace {
 
 constexpr float STANDARD_ASPECT = 6.4f;
+/// Apart from the rest of the campaigns, which are large and shown seldom.
+constexpr std::string_view BANNER_ATLAS = "Sprites/Atlas/AdvertBanner";
 /// Counted from the end of a description, since a key may hold colons.
 constexpr int SPOT_FIELD = 12;
 constexpr int GRAVITY_FIELD = 9;
@@ -44,7 +45,7 @@ void LocalBanner::FinishLoad(bool accepted) {
     if (!accepted) return Raise(AdEvent::LOAD_FAILED);
     Vec2 pixels = AdPluginNative::GetBannerSize();
     if (size == Size::STANDARD) pixels.x = pixels.y * STANDARD_ASPECT;
-    frame->Replace<Sprite>(pixels).SetPicture(Resources::LoadAtlas(AdStage::ATLAS), NextCampaign() + "_banner");
+    frame->Replace<Sprite>(pixels).SetPicture(Resources::LoadAtlas(BANNER_ATLAS), NextCampaign() + "_banner");
     Raise(AdEvent::LOADED);
 }
 

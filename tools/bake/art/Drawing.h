@@ -19,6 +19,9 @@ struct Drawing {
     double density = 1;             ///< pixels to a design unit
     std::array<int, 4> slice = {};  ///< left, right, top, bottom
     bool trimmed = false;           ///< cut down to what is drawn, which then decides its size
+    /// The atlas that it goes into when that is not its folder's: a sprite that shows without the rest of its sheet
+    /// keeps the others out of memory.
+    std::string atlas;
 
     Bitmap Render() const;
 

@@ -168,6 +168,7 @@ Drawing Studio::Complete(Element svg, const Definitions& local, double density) 
     drawing.density = svg.Number("density", density);
     drawing.slice = ParseSlice(svg.Attribute("slice", "0"));
     drawing.trimmed = svg.Attribute("trim") == "yes";
+    drawing.atlas = svg.Attribute("atlas");
     if (drawing.name.empty() || drawing.width <= 0 || drawing.height <= 0) {
         throw std::runtime_error("a sprite needs an id, a width and a height");
     }
@@ -177,6 +178,7 @@ Drawing Studio::Complete(Element svg, const Definitions& local, double density) 
     // The pixels depend on neither, and a sprite may share its name with a definition it uses.
     svg.attributes.erase("id");
     svg.attributes.erase("slice");
+    svg.attributes.erase("atlas");
 
     Element defs{"defs"};
     std::set<std::string> defined;
