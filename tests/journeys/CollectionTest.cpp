@@ -10,18 +10,6 @@ namespace {
 constexpr char BACK[] = "tap sprite corner_button_text_back";
 constexpr char AUTO_SET[] = "tap sprite corner_button_text_automatic";
 
-/// The middles of the pieces that take touches and are not covered, by their names.
-std::map<std::string, std::pair<int, int>> LoosePieces(Player& player) {
-    std::map<std::string, std::pair<int, int>> pieces;
-    const nlohmann::json seen = player.See();
-    for (const auto& thing : seen["touchable"]) {
-        const std::string name = Split(thing["name"].get<std::string>(), '/').back();
-        const std::vector<int> rect = thing["rect"];
-        if (name.starts_with("Piece_")) pieces[name] = {rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
-    }
-    return pieces;
-}
-
 /// On a screen of 640 by 1136. Gives the piece's name.
 std::string DragAPieceHome(Player& player) {
     const auto pieces = LoosePieces(player);
@@ -31,15 +19,6 @@ std::string DragAPieceHome(Player& player) {
     const int row = name[8] - '0';
     player.Do(fmt::format("drag {} {} {} {}\nrun 0.3", from.first, from.second, 109 + 60 * column, 407 + 60 * row));
     return name;
-}
-
-void OpenCollection(Player& player) {
-    OpenTile(player, "collection_daily");
-    player.Do("wait object CollectionListCollectionContainer\nrun 1");
-}
-
-void OpenPuzzle(Player& player) {
-    player.Do("tap object CollectionListCollectionContainer #1\nwait object CollectionPieceViewer/Buttons\nrun 0.3");
 }
 
 /// A gift of a mission and of pieces, and the announcements that follow it.

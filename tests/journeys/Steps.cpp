@@ -197,6 +197,26 @@ void PlayToEnd(Player& player, Aim aim) {
     }
 }
 
+void OpenCollection(Player& player) {
+    OpenTile(player, "collection_daily");
+    player.Do("wait object CollectionListCollectionContainer\nrun 1");
+}
+
+void OpenPuzzle(Player& player) {
+    player.Do("tap object CollectionListCollectionContainer #1\nwait object CollectionPieceViewer/Buttons\nrun 0.3");
+}
+
+std::map<std::string, std::pair<int, int>> LoosePieces(Player& player) {
+    std::map<std::string, std::pair<int, int>> pieces;
+    const nlohmann::json seen = player.See();
+    for (const auto& thing : seen["touchable"]) {
+        const std::string name = Split(thing["name"].get<std::string>(), '/').back();
+        const std::vector<int> rect = thing["rect"];
+        if (name.starts_with("Piece_")) pieces[name] = {rect[0] + rect[2] / 2, rect[1] + rect[3] / 2};
+    }
+    return pieces;
+}
+
 std::string ReadCustomerCode(Player& player, std::string_view name) {
     OpenTile(player, "customer_code");
     player.Do("wait object TitleInheritDialog");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "tests/journeys/Player.h"
 
@@ -24,6 +27,12 @@ void OpenTile(Player& player, std::string_view tile);
 /// `ReachMenu`, for a player who has a mission and a piece but has not seen the one-player board: it must announce
 /// both.
 void ExpectCollectionToOpen(Player& player);
+
+/// From the menu to the list of pictures, and from there to the puzzle of the first.
+void OpenCollection(Player& player);
+void OpenPuzzle(Player& player);
+/// The middles of the puzzle's pieces that take touches and are not covered, by their names.
+std::map<std::string, std::pair<int, int>> LoosePieces(Player& player);
 
 /// Opens the player's transfer data, and reads the code that stands below his name.
 std::string ReadCustomerCode(Player& player, std::string_view name);

@@ -13,8 +13,10 @@
 #include "platform/Journal.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
+#include "platform/window/Display.h"
 #include "platform/window/Screenshot.h"
 #include "server/Backend.h"
+#include "tools/drive/FrameMeter.h"
 #include "tools/drive/MatchProbe.h"
 
 namespace luminar {
@@ -67,6 +69,8 @@ const std::string_view Driver::USAGE = R"(Commands, one to a line. Points are pi
   run SECONDS | monkey STEPS   the monkey also tells the scenes that it has been in
   admin COMMAND...           an operator's command for the built-in backend
   shot FILE.png
+  measure SECONDS            turns frames as a window would, drawing each, and tells how long they took (ms), the
+                             most draw calls in one, and the memory held (MB)
   see                        what is on the screen, and what the run has done so far. In a match also
                              board (A1, B1 ... H8: X black, O white, - empty), legal and turn)";
 
@@ -99,6 +103,7 @@ Status Driver::Dispatch(std::string_view verb, std::string_view rest, Json& answ
     if (verb == "submit") return hand.Submit();
     if (verb == "monkey") return RunMonkey(rest, answer);
     if (verb == "admin") return Administer(rest, answer);
+    if (verb == "measure") return Measure(rest, answer);
     if (verb == "shot") return SaveScreenshot(rest);
 
     if (verb == "back") {
@@ -166,6 +171,24 @@ Status Driver::RunMonkey(std::string_view steps, Json& answer) {
         if (!monkey.Act()) return Failure{fmt::format("{} stopped answering at step {}", Scenes::ActiveName(), step)};
         if (game.runtime().quitRequested()) return Failure{fmt::format("the game quit at step {}", step)};
     }
+    return {};
+}
+
+Status Driver::Measure(std::string_view seconds, Json& answer) {
+    const auto length = ParseDouble(seconds);
+    if (!length || *length <= 0) return Failure{"wants a number of seconds"};
+    const Result<Display*> display = Display::Any();
+    if (!display) return Failure{display.error()};
+    const auto figures =
+        FrameMeter(game.runtime(), **display).Measure(RoundToInt(*length * Pace::FRAMES_PER_SECOND));
+    const auto spread = [](const FrameMeter::Spread& times) {
+        return Json{{"median", times.median}, {"p99", times.p99}, {"most", times.most}};
+    };
+    answer["frames"] = figures.frames;
+    answer["work"] = spread(figures.work);
+    answer["whole"] = spread(figures.whole);
+    answer["drawCalls"] = figures.mostDrawCalls;
+    answer["residentMB"] = figures.residentMegabytes;
     return {};
 }
 

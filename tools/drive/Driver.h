@@ -41,6 +41,7 @@ private:
     Status Drag(std::string_view points);
     Status RunMonkey(std::string_view steps, Json& answer);
     Status Administer(std::string_view command, Json& answer);
+    Status Measure(std::string_view seconds, Json& answer);
     void See(Json& answer) const;
     std::vector<std::string> Errors() const;
 

@@ -1,0 +1,153 @@
+// The busiest screens of the real game, turned and drawn at 640x1136 as the window would, on this machine's renderer.
+// Each reports the worst of several short measurements taken while the screen moves:
+//   work_p99_ms   the game thread's processor time for a frame, drawing commands included but not the rasterising
+//   frame_ms      the median wall time of a whole frame, and fps what that allows
+//   draw_calls    the most in one frame
+//   resident_MB   the memory that the game holds afterwards
+
+#include <benchmark/benchmark.h>
+
+#include "base/Text.h"
+#include "tests/journeys/OnlineServer.h"
+#include "tests/journeys/Steps.h"
+
+namespace luminar {
+namespace {
+
+constexpr std::string_view MEASURE = "measure 1";
+
+/// The worst of the measurements taken.
+class Figures final {
+public:
+    void Take(const nlohmann::json& answer) {
+        if (!answer.value("ok", false)) throw std::runtime_error("measuring failed: " + answer.dump());
+        workP99 = std::max(workP99, answer["work"]["p99"].get<double>());
+        frameMedian = std::max(frameMedian, answer["whole"]["median"].get<double>());
+        drawCalls = std::max(drawCalls, answer["drawCalls"].get<int>());
+        resident = answer["residentMB"].get<double>();
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["work_p99_ms"] = workP99;
+        state.counters["frame_ms"] = frameMedian;
+        state.counters["fps"] = 1000 / frameMedian;
+        state.counters["draw_calls"] = drawCalls;
+        state.counters["resident_MB"] = resident;
+    }
+
+private:
+    double workP99 = 0;
+    double frameMedian = 0;
+    int drawCalls = 0;
+    double resident = 0;
+};
+
+/// Warms the renderer up, so that the first drawing of each picture is not counted.
+void Settle(Player& player) {
+    player.Do("measure 2");
+}
+
+void TitleRing(benchmark::State& state) {
+    Player player;
+    ReachMenu(player);
+    Settle(player);
+    Figures figures;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int turn = 0; turn < 10; ++turn) {
+            player.Do(turn % 2 == 0 ? "drag 560 640 80 640" : "tap object ArrowLeft");
+            figures.Take(player.Do(MEASURE));
+        }
+    }
+    figures.Report(state);
+}
+
+void FlippingBoard(benchmark::State& state) {
+    Player player({"--scene", "Game", "--mode", "LOCAL_FRIEND"});
+    StartLocalGame(player);
+    Settle(player);
+    Figures figures;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int move = 0; move < 20 && AwaitMove(player); ++move) {
+            PlayMove(player);
+            figures.Take(player.Do(MEASURE));
+        }
+    }
+    figures.Report(state);
+}
+
+void Puzzle(benchmark::State& state) {
+    Player player;
+    ReachMenu(player);
+    player.Do("admin gift どうぞ。 --user 1 --mission 2 --pieces 1001:40");
+    player.Restart();
+    ExpectCollectionToOpen(player);
+    OpenCollection(player);
+    OpenPuzzle(player);
+    Settle(player);
+    Figures figures;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int drag = 0; drag < 10; ++drag) {
+            const auto [x, y] = LoosePieces(player).begin()->second;
+            player.Do(fmt::format("drag {} {} {} {}", x, y, 120 + 40 * drag, 900));
+            figures.Take(player.Do(MEASURE));
+        }
+    }
+    figures.Report(state);
+}
+
+void HundredFriends(benchmark::State& state) {
+    constexpr int FRIENDS = 100;
+    OnlineServer server;
+    Player player(server.Title());
+    ReachMenu(player);
+    server::ApiPlayer me = server.AccountOf(player, 1);
+    for (int number = 1; number <= FRIENDS; ++number) {
+        server::ApiPlayer other = server.NewAccount(fmt::format("なかま{}", number));
+        other.Code("friend/apply", {{"friendid", me.id}});
+        me.Code("friend/apply", {{"friendid", other.id}});
+    }
+    OpenTile(player, "friend_list");
+    player.Do("wait text なかま1\nrun 2");
+    Settle(player);
+    Figures figures;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int drag = 0; drag < 10; ++drag) {
+            player.Do(drag % 2 == 0 ? "drag 320 900 320 300" : "drag 320 300 320 900");
+            figures.Take(player.Do(MEASURE));
+        }
+    }
+    figures.Report(state);
+}
+
+/// The title and the options, back and forth: what the game holds must not grow.
+void SceneChanges(benchmark::State& state) {
+    constexpr int ROUNDS = 100;
+    Player player;
+    ReachMenu(player);
+    OpenTile(player, "setting");
+    player.Do("wait scene Option\nrun 2\ntap sprite corner_button_text_back\nwait scene Title");
+    ReachMenu(player);
+    const double before = player.Do("measure 1")["residentMB"];
+    double most = before;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int round = 0; round < ROUNDS; ++round) {
+            OpenTile(player, "setting");
+            player.Do("wait scene Option\nrun 1\ntap sprite corner_button_text_back\nwait scene Title");
+            ReachMenu(player);
+            most = std::max(most, player.Do("measure 0.2")["residentMB"].get<double>());
+        }
+    }
+    state.counters["scene_changes"] = 2 * ROUNDS;
+    state.counters["resident_MB_before"] = before;
+    state.counters["resident_MB_most"] = most;
+    state.counters["resident_MB_after"] = player.Do("measure 1")["residentMB"].get<double>();
+}
+
+BENCHMARK(TitleRing)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FlippingBoard)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Puzzle)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HundredFriends)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace luminar
