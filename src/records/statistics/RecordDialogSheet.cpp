@@ -1,6 +1,5 @@
 #include "records/statistics/RecordDialogSheet.h"
 
-#include "core/Constants.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/RowGrid.h"
 #include "records/statistics/RecordSheet.h"
@@ -20,8 +19,8 @@ void RecordDialogSheet::Init(int scrollPanelDepth, int listHeight) {
     BaseScrollOnlyViewer::Init(scrollPanelDepth);
     scrollbar->SetX(SCROLL_BAR_X);
 
-    // Every user's sheet has the same lines: lay them out from nobody's.
-    for (const RecordSection& section : MakeOnlineSheet(Constants::NONE_SET_USER_ID)) {
+    // Every user's sheet has the same lines, so those of no user at all will do.
+    for (const RecordSection& section : MakeOnlineSheet("")) {
         AddTitleRow(section.gameMode);
         for (const RecordSection::Line& line : section.lines) containers.Set(line.key, AddFigureRow(line.title));
     }

@@ -11,6 +11,11 @@ using Data = UserRecord::Data;
 using Lines = std::vector<RecordSection::Line>;
 using enum UserRecord::DATA_TYPE;
 
+constexpr char KEY_PLAY_NUM_ALL[] = "play_num_all";
+constexpr char KEY_PLAY_NUM_FREE[] = "play_num_free";
+constexpr char KEY_PLAY_NUM_TORNAMENT[] = "play_num_tornament";
+constexpr char KEY_PLAY_NUM_PASSWORD[] = "play_num_password";
+
 /// The records of the three kinds of online game that a sheet shows.
 struct OnlineRecords {
     explicit OnlineRecords(const std::string& userId)
@@ -21,9 +26,9 @@ struct OnlineRecords {
     std::int64_t play() const { return std::int64_t{tournament.play} + free.play + password.play; }
 
     void AddPlayCounts(Lines& lines, std::string_view unit) const {
-        lines.push_back({"プレイ回数（トーナメント）", CountText(tournament.play, unit), "play_num_tornament"});
-        lines.push_back({"プレイ回数（フリー）", CountText(free.play, unit), "play_num_free"});
-        lines.push_back({"プレイ回数（合言葉）", CountText(password.play, unit), "play_num_password"});
+        lines.push_back({"プレイ回数（トーナメント）", CountText(tournament.play, unit), KEY_PLAY_NUM_TORNAMENT});
+        lines.push_back({"プレイ回数（フリー）", CountText(free.play, unit), KEY_PLAY_NUM_FREE});
+        lines.push_back({"プレイ回数（合言葉）", CountText(password.play, unit), KEY_PLAY_NUM_PASSWORD});
     }
 
     void AddSections(RecordSheet& sheet, Lines (*describe)(GameMode, const Data&)) const {
@@ -117,7 +122,7 @@ RecordSection AgainstComputer(GameMode gameMode, const Data& data) {
 
 RecordSheet MakeOnlineSheet(const std::string& userId) {
     const OnlineRecords online(userId);
-    Lines plays{{"総プレイ回数", CountText(online.play(), "回"), "play_num_all"}};
+    Lines plays{{"総プレイ回数", CountText(online.play(), "回"), KEY_PLAY_NUM_ALL}};
     online.AddPlayCounts(plays, "回");
     RecordSheet sheet{{GameMode::ALL, std::move(plays)}};
     online.AddSections(sheet, OnlineWithTimes);
