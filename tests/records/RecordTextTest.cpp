@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/MyJsonObject.h"
+#include "core/user/UserData.h"
 #include "records/statistics/RecordSheet.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -52,6 +53,22 @@ TEST_F(RecordSheetTest, TheTotalOfHugeCountsIsHeldAtTheCap) {
     const RecordSheet sheet = MakeFullSheet("7");
     EXPECT_EQ(sheet[0].lines[0].value, "99999999 回");
     EXPECT_EQ(sheet.size(), 4) << "another user's games against the computer are not shown";
+}
+
+TEST_F(RecordSheetTest, ThePlayerHimselfHasTheSectionsAgainstTheComputer) {
+    const auto sizes = [](const RecordSheet& sheet) {
+        std::vector<std::pair<GameMode, std::size_t>> found;
+        for (const RecordSection& section : sheet) found.emplace_back(section.gameMode, section.lines.size());
+        return found;
+    };
+    using enum GameMode;
+    using testing::ElementsAre;
+    using testing::Pair;
+    EXPECT_THAT(sizes(MakeFullSheet(UserData::OwnId())),
+                ElementsAre(Pair(ALL, 7), Pair(ARCADE, 15), Pair(DAILY, 13), Pair(ONLINE_RANKING, 10),
+                            Pair(ONLINE_FREE, 10), Pair(ONLINE_PASSWORD, 10)));
+    EXPECT_THAT(sizes(MakeFullSheet("7")), ElementsAre(Pair(ALL, 4), Pair(ONLINE_RANKING, 10), Pair(ONLINE_FREE, 10),
+                                                       Pair(ONLINE_PASSWORD, 10)));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ GameHistoryData::Data ReadEntry(const MyJsonObject& entry) {
         .getDailyPiece = entry.GetFieldInt("piece"),
         .enemyAiLevel = entry.GetFieldString("aiLv"),
         .enemyName = entry.GetFieldString("eName"),
-        .favorite = entry.GetFieldInt("favorite") == 1,
+        .favorite = entry.GetFieldInt("favorite") != 0,
     };
 }
 

@@ -10,10 +10,23 @@
 namespace luminar {
 namespace {
 
-constexpr SpriteParam SP_BG_TITLE_FIELD{.name = "mission_plate_subtitle_field",
+constexpr std::string_view SP_BG_LOCK_NAME = "ranking_plate_emerald";
+constexpr std::string_view SP_BG_UNLOCK_NAME = "ranking_plate";
+constexpr std::string_view SP_BG_TITLE_FIELD_LOCK_NAME = "log_board_subtitle_field";
+constexpr std::string_view SP_BG_TITLE_FIELD_UNLOCK_NAME = "mission_plate_subtitle_field";
+constexpr std::string_view SP_LOCK_NAME = "log_favorite_lock";
+constexpr std::string_view SP_UNLOCK_NAME = "log_favorite_unlock";
+constexpr std::string_view SP_RESULT_WIN = "log_text_win";
+constexpr std::string_view SP_RESULT_LOSE = "log_text_lose";
+constexpr std::string_view SP_RESULT_DRAW = "log_text_draw";
+constexpr std::string_view SP_STONE_BLACK = "stone_black";
+constexpr std::string_view SP_STONE_WHITE = "stone_white";
+
+constexpr Vec3 SP_BG_TITLE_FIELD_POS{0, 70, 0};
+constexpr SpriteParam SP_BG_TITLE_FIELD{.name = SP_BG_TITLE_FIELD_UNLOCK_NAME,
                                         .type = SpriteType::SLICED,
                                         .pivot = Pivot::TOP,
-                                        .pos = {0, 70, 0},
+                                        .pos = SP_BG_TITLE_FIELD_POS,
                                         .width = 560};
 constexpr SpriteParam SP_LINE_DATE{.name = "log_board_text_base_line",
                                    .type = SpriteType::SLICED,
@@ -56,22 +69,22 @@ struct Look {
     std::string_view plate, titleField, lock;
     Color caption, nameFrame, line;
 };
-constexpr Look LOCKED{"ranking_plate_emerald",
-                      "log_board_subtitle_field",
-                      "log_favorite_lock",
+constexpr Look LOCKED{SP_BG_LOCK_NAME,
+                      SP_BG_TITLE_FIELD_LOCK_NAME,
+                      SP_LOCK_NAME,
                       Constants::COLOR_HISTORY_SP_TOP_FIELD_TEXT_LOCK,
                       Constants::COLOR_HISTORY_SP_NAME_FRAM_LOCK,
                       Constants::COLOR_HISTORY_SP_TOP_FIELD_LINE_LOCK};
-constexpr Look UNLOCKED{"ranking_plate",
-                        "mission_plate_subtitle_field",
-                        "log_favorite_unlock",
+constexpr Look UNLOCKED{SP_BG_UNLOCK_NAME,
+                        SP_BG_TITLE_FIELD_UNLOCK_NAME,
+                        SP_UNLOCK_NAME,
                         Constants::COLOR_HISTORY_SP_TOP_FIELD_TEXT_UNLOCK,
                         Constants::COLOR_HISTORY_SP_NAME_FRAM_UNLOCK,
                         Constants::COLOR_HISTORY_SP_TOP_FIELD_LINE_UNLOCK};
 
 std::string_view ResultSprite(GameHistoryData::Outcome outcome) {
-    if (outcome == GameHistoryData::Outcome::WIN) return "log_text_win";
-    return outcome == GameHistoryData::Outcome::LOSS ? "log_text_lose" : "log_text_draw";
+    if (outcome == GameHistoryData::Outcome::WIN) return SP_RESULT_WIN;
+    return outcome == GameHistoryData::Outcome::LOSS ? SP_RESULT_LOSE : SP_RESULT_DRAW;
 }
 
 }  // namespace
@@ -122,7 +135,7 @@ void HistoryListContainer::CreateOpponent() {
 }
 
 void HistoryListContainer::CreateResult() {
-    const std::string_view stone = gameHistoryData.firstTurn == 0 ? "stone_black" : "stone_white";
+    const std::string_view stone = gameHistoryData.firstTurn == 0 ? SP_STONE_BLACK : SP_STONE_WHITE;
     AddSpriteOnPlate({.name = stone, .pos = SP_RESULT_POS, .scale = STONE_SCALE});
     AddSpriteOnPlate({.name = "log_board_result_base", .pos = SP_RESULT_POS});
     AddSpriteOnPlate({.name = ResultSprite(gameHistoryData.win_or_loss), .pos = SP_RESULT_POS});

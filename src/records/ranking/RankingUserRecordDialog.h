@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/statistics/RecordDialogSheet.h"
 #include "records/statistics/UserRecordDialog.h"
 
 namespace luminar {
@@ -12,6 +13,11 @@ public:
 
     void Init(int scrollPanelDepth, Action onClose, int addHeight) {
         InitRecord(DIALOG_WIDTH, DIALOG_HEIGHT + addHeight, scrollPanelDepth, std::move(onClose));
+    }
+
+private:
+    RecordDialogSheet& CreateSheet(int scrollPanelDepth, int listHeight) override {
+        return RankingUserRecordScrollViewer::Create(this, scrollPanelDepth, listHeight);
     }
 };
 

@@ -17,6 +17,8 @@ constexpr Vec3 SP_TITLE_EN_POS{275, 0, 0};
 constexpr LabelParam RECORD_TITLE{
     .pivot = Pivot::LEFT, .pos = {-265, 0, 0}, .size = 26, .width = 380, .effect = LabelEffect::NONE};
 constexpr LabelParam RECORD_VALUE{.pivot = Pivot::RIGHT, .pos = {250, 0, 0}, .width = 300, .effect = LabelEffect::NONE};
+/// A dialog's rows are dragged by their middle only.
+constexpr Vec2 DIALOG_HIT_SIZE{500, RecordRow::SP_BG_HEIGHT};
 /// In a dialog the two stand closer together.
 constexpr float DIALOG_TITLE_X = -245;
 constexpr float DIALOG_VALUE_X = 230;
@@ -30,18 +32,25 @@ void RecordRow::InitStrip(std::string_view spName, int stripWidth) {
     spBg->SetX(0);
 }
 
-void GameUserRecordScrollTitleContainer::Init(GameMode gameMode) {
+void RecordDialogHeading::Init(GameMode gameMode) {
     InitStrip(SP_TITLE_STRIP, DIALOG_STRIP_WIDTH);
+    MakeTouchable(DIALOG_HIT_SIZE);
     AddSprite({.atlas = "Recode",
                .name = SectionTitleSprite(gameMode, "jp"),
                .pivot = Pivot::LEFT,
                .pos = DIALOG_TITLE_JP_POS});
 }
 
-void GameUserRecordScrollContainer::Init(std::string_view title, std::string_view value) {
+void RecordDialogFigure::Init(std::string_view title) {
     InitStrip(SP_VALUE_STRIP, DIALOG_STRIP_WIDTH);
+    MakeTouchable(DIALOG_HIT_SIZE);
     AddLabel(RECORD_TITLE, title).SetX(DIALOG_TITLE_X);
-    AddLabel(RECORD_VALUE, value).At({DIALOG_VALUE_X, 0, 0}).SetColor(Constants::COLOR_COMMON_DIALOG_TEXT);
+    labelValue = AddLabel(RECORD_VALUE).At({DIALOG_VALUE_X, 0, 0});
+    labelValue->SetColor(Constants::COLOR_COMMON_DIALOG_TEXT);
+}
+
+void RecordDialogFigure::SetValue(std::string_view strVal) {
+    labelValue->SetText(strVal);
 }
 
 void UserRecordTitleContainer::Init(GameMode gameMode) {

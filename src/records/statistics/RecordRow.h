@@ -22,16 +22,28 @@ protected:
 };
 
 /// A section's name in a record dialog.
-class GameUserRecordScrollTitleContainer final : public View<GameUserRecordScrollTitleContainer, RecordRow> {
+class RecordDialogHeading : public RecordRow {
 public:
     void Init(GameMode gameMode);
 };
 
-/// A figure in a record dialog.
-class GameUserRecordScrollContainer final : public View<GameUserRecordScrollContainer, RecordRow> {
+/// A figure in a record dialog. The row stays while the dialog shows one user after another; its value changes.
+class RecordDialogFigure : public RecordRow {
 public:
-    void Init(std::string_view title, std::string_view value);
+    void Init(std::string_view title);
+    void SetValue(std::string_view strVal);
+
+private:
+    Ref<CommonNGUILabel> labelValue;
 };
+
+/// The rows of the dialog that opens during a match, and of the one that opens from the ranking.
+class GameUserRecordScrollTitleContainer final
+    : public View<GameUserRecordScrollTitleContainer, RecordDialogHeading> {};
+class GameUserRecordScrollContainer final : public View<GameUserRecordScrollContainer, RecordDialogFigure> {};
+class RankingUserRecordScrollTitleContainer final
+    : public View<RankingUserRecordScrollTitleContainer, RecordDialogHeading> {};
+class RankingUserRecordScrollContainer final : public View<RankingUserRecordScrollContainer, RecordDialogFigure> {};
 
 /// A section's name on the record screen, in both languages.
 class UserRecordTitleContainer final : public View<UserRecordTitleContainer, RecordRow> {

@@ -12,6 +12,8 @@ struct RecordSection {
     struct Line {
         std::string_view title;
         std::string value;
+        /// Names the figure, as "play_num_all" or "ONLINE_FREE_win_num": a dialog finds its row by it.
+        std::string key;
     };
 
     /// ALL for the play counts.

@@ -2,7 +2,7 @@
 
 #include "client/icons/GameUserIconObject.h"
 #include "core/GlobalData.h"
-#include "records/statistics/GameUserRecordScrollViewer.h"
+#include "records/statistics/RecordDialogSheet.h"
 #include "ui/buttons/CommonNGUIButtonClose.h"
 
 namespace luminar {
@@ -33,8 +33,8 @@ void UserRecordDialog::InitRecord(int width, int height, int scrollPanelDepth, A
     AddTitleDecos({MENU_DECO_X, top - MENU_DECO_DROP});
     AddDecoLines(width - LINE_MARGIN, top - TOP_LINE_DROP, BOTTOM_LINE_RISE - top);
     AddCloseButton(Vec3(width / 2, top, 0) - CommonNGUIButtonClose::OFFSET_POS, std::move(onClose));
-    viewerScroll =
-        AddView(GameUserRecordScrollViewer::Create(this, scrollPanelDepth, height - LIST_MARGIN).At(LIST_POS));
+    viewerScroll = AddView(CreateSheet(scrollPanelDepth, height - LIST_MARGIN));
+    viewerScroll->SetPosition(LIST_POS);
     SetDepth(0);
 }
 

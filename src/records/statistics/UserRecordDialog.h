@@ -5,7 +5,7 @@
 namespace luminar {
 
 class GameUserIconObject;
-class GameUserRecordScrollViewer;
+class RecordDialogSheet;
 
 /// A user's icon and name over his online statistics. It asks the server nothing, and shows what is known already.
 class UserRecordDialog : public CommonNGUIDialog {
@@ -18,11 +18,13 @@ public:
 protected:
     /// The list takes whatever height the window has beyond its heading, and the panel depths from `scrollPanelDepth`.
     void InitRecord(int width, int height, int scrollPanelDepth, Action onClose);
+    /// The dialog's own sheet.
+    virtual RecordDialogSheet& CreateSheet(int scrollPanelDepth, int listHeight) = 0;
 
 private:
     Ref<GameUserIconObject> iconUser;
     Ref<CommonNGUILabel> labelName;
-    Ref<GameUserRecordScrollViewer> viewerScroll;
+    Ref<RecordDialogSheet> viewerScroll;
 };
 
 }  // namespace luminar

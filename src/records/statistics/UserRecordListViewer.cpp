@@ -19,7 +19,7 @@ void UserRecordListViewer::SetData(const std::string& userId) {
     ClearRows();
     for (const RecordSection& section : MakeFullSheet(userId)) {
         AddRow<UserRecordTitleContainer>(section.gameMode);
-        for (const auto& [title, value] : section.lines) AddRow<UserRecordListContainer>(title, value);
+        for (const RecordSection::Line& line : section.lines) AddRow<UserRecordListContainer>(line.title, line.value);
     }
     LayOutRows();
 }
