@@ -193,18 +193,23 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
 }
 
 Routine GameSelectBoardDialog::LoadAssetBundle() {
-    co_await Seconds(TIMER_LOAD_WAIT);
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
-    if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
-        co_await bundles.LoadCollectionTexture(SelectedId());
-    ShowPicture(bundles.GetCollectionTexture(SelectedId()));
-    SetLoading(false);
-    Resources::ReleaseUnused();
+    // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays.
+    for (;;) {
+        co_await Seconds(TIMER_LOAD_WAIT);
+        if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
+            co_await bundles.LoadCollectionTexture(SelectedId());
+        if (auto texture = bundles.GetCollectionTexture(SelectedId())) {
+            ShowPicture(std::move(texture));
+            SetLoading(false);
+            Resources::ReleaseUnused();
+            co_return;
+        }
+    }
 }
 
 void GameSelectBoardDialog::ShowPicture(std::shared_ptr<const Texture> texture) {
-    // Without one the frame stays empty, and the page cannot be chosen.
-    viewIndex = texture ? selectIndex : NONE;
+    viewIndex = selectIndex;
     texArt->texture = std::move(texture);
     SetActiveAll(true, spFrames);
     SetAlphaAll(1, spFrames);
