@@ -38,6 +38,8 @@ constexpr Vec3 ARROW_LEFT_POS{-230, 110, 0};
 constexpr Vec3 ARROW_RIGHT_POS{230, 110, 0};
 
 constexpr int BUTTON_WIDTH = 160;
+/// Keeps the longest lettering clear of the narrower frame.
+constexpr float BUTTON_TEXT_SCALE = 0.72f;
 constexpr Vec3 BUTTON_OK_POS{0, -240, 0};
 constexpr Vec3 BUTTON_CANCEL_POS{-160, -240, 0};
 constexpr Vec3 BUTTON_CHANGE_POS{160, -240, 0};
@@ -122,7 +124,7 @@ void GameSelectBoardDialog::CreateButtons(Action onCancel) {
     if (dailyIndex != NONE) buttonChangeType->SetClickAction(Bind(this, &GameSelectBoardDialog::OnClickChange));
     const auto narrow = [](CommonNGUIButton& button) {
         button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT);
-        button.spText->SetScale(static_cast<float>(BUTTON_WIDTH) / CommonNGUIButton::DEFAULT_WIDTH);
+        button.spText->SetScale(BUTTON_TEXT_SCALE);
     };
     ForEachPart(narrow, buttonDecide, buttonCancel, buttonChangeType);
 }
