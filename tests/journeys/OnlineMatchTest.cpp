@@ -183,7 +183,10 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     host.Shot("online-chat-log");
     EXPECT_FALSE(host.SeesText("死ね"));
 
-    Resign(guest);
+    ChooseInMenu(guest, "GIVE UP");
+    guest.Do("run 1");
+    guest.Shot("online-give-up");
+    company.Press(guest, "resign");
     company.AwaitText(host, "は投了しました。");
     company.Run(0.5);
     host.Shot("online-resigned");
@@ -278,7 +281,9 @@ TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
     spectator.Shot("online-waiting-watched");
     const std::string before = RecordOf(other);
     company.Press(other, "reconnect");
-    company.Run(40);
+    company.Run(1);
+    other.Shot("online-reconnecting");
+    company.Run(39);
     EXPECT_EQ(RecordOf(other), before) << "his countdown stands still";
     company.Press(other, "cancel");
     company.AwaitText(other, "お相手しましょうか");
@@ -316,7 +321,9 @@ TEST_F(OnlineMatch, WhoLeavesByTheMenuPaysAndIsReplacedAtOnce) {
     company.StartGame(leaver, other);
     company.PlayUntilTurnOf(leaver, other);
 
-    ChooseInMenu(leaver, "LEAVE");
+    leaver.Do("tap object GameMenuButton\nrun 1");
+    leaver.Shot("online-menu");
+    TapRow(leaver, "LEAVE");
     leaver.Do("run 1");
     leaver.Shot("online-leave");
     company.Press(leaver, "leave");
