@@ -199,8 +199,18 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     company.PlayUntilTurnOf(guest, host);
     host.Do("tap object GameBottomStampObject #2\nrun 1");
     host.Shot("online-picker");
-    host.Do("tap sprite vo_16_01");
+    host.Do("tap sprite vo_16_01\nrun 0.5");
+    host.Shot("online-stamps-cooling");
     company.Await("the stamp", [&] { return guest.SeesSprite("vo_16_01"); });
+
+    // Stamps and chat go off and on together, each time after a question.
+    host.Do("tap sprite icon_audience_3_2\nrun 1");
+    host.Shot("online-stamps-off-question");
+    host.Do("tap sprite button_text_yes_jp\nrun 1");
+    host.Shot("online-stamps-off");
+    EXPECT_TRUE(host.SeesText("入力できません"));
+    host.Do("tap sprite icon_on\nrun 0.5\ntap sprite button_text_yes_jp\nrun 1");
+    EXPECT_FALSE(host.SeesText("入力できません"));
     Resign(host);
     AwaitLoss(host, guest);
     company.Press(guest, "leave");
