@@ -60,6 +60,12 @@ TEST_F(OnlineMatch, ALonePlayerPlaysTheComputerForFreeUntilAnOpponentComes) {
     company.Run(1);
     host.Shot("online-alone");
     company.Press(host, "ready");
+    // Against the stand-in, leaving costs no life.
+    ChooseInMenu(host, "LEAVE");
+    host.Do("run 1");
+    host.Shot("online-leave-free");
+    EXPECT_FALSE(host.SeesSprite("heart_on"));
+    host.Do("tap sprite button_text_cancel_jp\nrun 1");
     company.Play(host);
     company.AwaitText(host, "コンピュータ戦ではライフは消費されません");
     host.Shot("online-computer-result");
