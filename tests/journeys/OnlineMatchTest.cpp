@@ -60,6 +60,12 @@ TEST_F(OnlineMatch, ALonePlayerPlaysTheComputerForFreeUntilAnOpponentComes) {
     company.Run(1);
     host.Shot("online-alone");
     company.Press(host, "ready");
+    // Against the stand-in, leaving costs no life.
+    ChooseInMenu(host, "LEAVE");
+    host.Do("run 1");
+    host.Shot("online-leave-free");
+    EXPECT_FALSE(host.SeesSprite("heart_on"));
+    host.Do("tap sprite button_text_cancel_jp\nrun 1");
     company.Play(host);
     company.AwaitText(host, "コンピュータ戦ではライフは消費されません");
     host.Shot("online-computer-result");
@@ -183,7 +189,10 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     host.Shot("online-chat-log");
     EXPECT_FALSE(host.SeesText("死ね"));
 
-    Resign(guest);
+    ChooseInMenu(guest, "GIVE UP");
+    guest.Do("run 1");
+    guest.Shot("online-give-up");
+    company.Press(guest, "resign");
     company.AwaitText(host, "は投了しました。");
     company.Run(0.5);
     host.Shot("online-resigned");
@@ -196,8 +205,18 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     company.PlayUntilTurnOf(guest, host);
     host.Do("tap object GameBottomStampObject #2\nrun 1");
     host.Shot("online-picker");
-    host.Do("tap sprite vo_16_01");
+    host.Do("tap sprite vo_16_01\nrun 0.5");
+    host.Shot("online-stamps-cooling");
     company.Await("the stamp", [&] { return guest.SeesSprite("vo_16_01"); });
+
+    // Stamps and chat go off and on together, each time after a question.
+    host.Do("tap sprite icon_audience_3_2\nrun 1");
+    host.Shot("online-stamps-off-question");
+    host.Do("tap sprite button_text_yes_jp\nrun 1");
+    host.Shot("online-stamps-off");
+    EXPECT_TRUE(host.SeesText("入力できません"));
+    host.Do("tap sprite icon_on\nrun 0.5\ntap sprite button_text_yes_jp\nrun 1");
+    EXPECT_FALSE(host.SeesText("入力できません"));
     Resign(host);
     AwaitLoss(host, guest);
     company.Press(guest, "leave");
@@ -278,7 +297,9 @@ TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
     spectator.Shot("online-waiting-watched");
     const std::string before = RecordOf(other);
     company.Press(other, "reconnect");
-    company.Run(40);
+    company.Run(1);
+    other.Shot("online-reconnecting");
+    company.Run(39);
     EXPECT_EQ(RecordOf(other), before) << "his countdown stands still";
     company.Press(other, "cancel");
     company.AwaitText(other, "お相手しましょうか");
@@ -316,7 +337,9 @@ TEST_F(OnlineMatch, WhoLeavesByTheMenuPaysAndIsReplacedAtOnce) {
     company.StartGame(leaver, other);
     company.PlayUntilTurnOf(leaver, other);
 
-    ChooseInMenu(leaver, "LEAVE");
+    leaver.Do("tap object GameMenuButton\nrun 1");
+    leaver.Shot("online-menu");
+    TapRow(leaver, "LEAVE");
     leaver.Do("run 1");
     leaver.Shot("online-leave");
     company.Press(leaver, "leave");

@@ -145,14 +145,27 @@ double ShareOfBoard(Player& player, Hue hue) {
 }
 
 void TapRow(Player& player, std::string_view caption, int x) {
-    constexpr int LOWEST_ROW_Y = 800;
-    for (int drag = 0; drag < 5; ++drag) {
+    // The list starts here on every screen, and ends a little above the rule that closes the window.
+    constexpr int HIGHEST_ROW_Y = 350;
+    constexpr int ABOVE_LOWEST_RULE = 40;
+    constexpr int DRAGS_TO_TOP = 2;
+    for (int drag = 0; drag < 8; ++drag) {
         const nlohmann::json sight = player.Do("run 1\nsee");
+        int lowestRowY = 0;
+        for (const auto& sprite : sight["sprites"]) {
+            if (sprite["name"] == "window_deco_line") lowestRowY = sprite["rect"][1].get<int>() - ABOVE_LOWEST_RULE;
+        }
         for (const auto& label : sight["labels"]) {
             const int y = label["rect"][1].get<int>() + 28;
-            if (label["text"] == caption && y < LOWEST_ROW_Y) return void(player.Do(fmt::format("tap {} {}", x, y)));
+            if (label["text"] == caption && y > HIGHEST_ROW_Y && y < lowestRowY) {
+                return void(player.Do(fmt::format("tap {} {}", x, y)));
+            }
         }
-        player.Do("drag 200 700 200 500");
+        // The list keeps its place between showings: back to its top, then down a little at a time. Rows have gaps
+        // that do not drag, so each drag starts elsewhere than the last.
+        const int from = 620 - 40 * (drag % 2);
+        player.Do(drag < DRAGS_TO_TOP ? fmt::format("drag 200 {} 200 {}", from - 280, from)
+                                      : fmt::format("drag 200 {} 200 {}", from, from - 200));
     }
     throw std::runtime_error(fmt::format("the menu has no row {}", caption));
 }

@@ -107,6 +107,7 @@ TEST_F(MatchDialogTest, APictureThatCannotBeLoadedIsNeitherChosenNorATrap) {
     EXPECT_TRUE(Sees("Loading"));
     TapSprite("text_change");
     StepSeconds(3);
+    EXPECT_TRUE(Sees("Loading")) << "it is still being asked for";
     TapSprite("text_change");
     TapSprite("text_cancel");
     EXPECT_THAT(calls, ElementsAre("cancel"));

@@ -10,8 +10,10 @@ namespace {
 constexpr Color PLACEHOLDER_COLOR = Color::FromBytes(196, 132, 58);
 constexpr Color SP_INPUT_BG_OPEN_COLOR = Color::FromBytes(90, 45, 0);
 constexpr Color SP_INPUT_BG_CLOSE_COLOR = SP_INPUT_BG_OPEN_COLOR * Color::GREY;
-constexpr int PLATE_MARGIN_X = 6;
-constexpr int PLATE_MARGIN_Y = 10;
+constexpr int PLATE_MARGIN_X = 10;
+constexpr int PLATE_MARGIN_Y = 12;
+/// Up over the rims of the stamp board's windows.
+constexpr Vec3 PLATE_POS{0, 2, 0};
 constexpr int TEXT_INDENT = 8;
 /// Ten full-width characters fit the narrowest field.
 constexpr int TEXT_SIZE = 24;
@@ -33,6 +35,7 @@ void ChatField::Init(int width, int height, Callback<const std::string&> onSubmi
     objInput->seType = SeType::NONE;
     spInputBg = CommonNGUISprite::Create(this, {.name = "fade",
                                                 .type = SpriteType::SLICED,
+                                                .pos = PLATE_POS,
                                                 .width = width + PLATE_MARGIN_X,
                                                 .height = height + PLATE_MARGIN_Y,
                                                 .color = SP_INPUT_BG_OPEN_COLOR});

@@ -38,6 +38,8 @@ constexpr Vec3 ARROW_LEFT_POS{-230, 110, 0};
 constexpr Vec3 ARROW_RIGHT_POS{230, 110, 0};
 
 constexpr int BUTTON_WIDTH = 160;
+/// Keeps the longest lettering clear of the narrower frame.
+constexpr float BUTTON_TEXT_SCALE = 0.72f;
 constexpr Vec3 BUTTON_OK_POS{0, -240, 0};
 constexpr Vec3 BUTTON_CANCEL_POS{-160, -240, 0};
 constexpr Vec3 BUTTON_CHANGE_POS{160, -240, 0};
@@ -122,7 +124,7 @@ void GameSelectBoardDialog::CreateButtons(Action onCancel) {
     if (dailyIndex != NONE) buttonChangeType->SetClickAction(Bind(this, &GameSelectBoardDialog::OnClickChange));
     const auto narrow = [](CommonNGUIButton& button) {
         button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT);
-        button.spText->SetScale(static_cast<float>(BUTTON_WIDTH) / CommonNGUIButton::DEFAULT_WIDTH);
+        button.spText->SetScale(BUTTON_TEXT_SCALE);
     };
     ForEachPart(narrow, buttonDecide, buttonCancel, buttonChangeType);
 }
@@ -193,18 +195,23 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
 }
 
 Routine GameSelectBoardDialog::LoadAssetBundle() {
-    co_await Seconds(TIMER_LOAD_WAIT);
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
-    if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
-        co_await bundles.LoadCollectionTexture(SelectedId());
-    ShowPicture(bundles.GetCollectionTexture(SelectedId()));
-    SetLoading(false);
-    Resources::ReleaseUnused();
+    // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays.
+    for (;;) {
+        co_await Seconds(TIMER_LOAD_WAIT);
+        if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
+            co_await bundles.LoadCollectionTexture(SelectedId());
+        if (auto texture = bundles.GetCollectionTexture(SelectedId())) {
+            ShowPicture(std::move(texture));
+            SetLoading(false);
+            Resources::ReleaseUnused();
+            co_return;
+        }
+    }
 }
 
 void GameSelectBoardDialog::ShowPicture(std::shared_ptr<const Texture> texture) {
-    // Without one the frame stays empty, and the page cannot be chosen.
-    viewIndex = texture ? selectIndex : NONE;
+    viewIndex = selectIndex;
     texArt->texture = std::move(texture);
     SetActiveAll(true, spFrames);
     SetAlphaAll(1, spFrames);
