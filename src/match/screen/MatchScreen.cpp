@@ -24,8 +24,8 @@ namespace {
 constexpr int BASE_HEIGHT = 960;
 constexpr int MAX_HEIGHT_WITHOUT_BANNER = 1000;
 constexpr Vec3 MENU_BUTTON_POS{-315, 2, 0};
-/// From the screen's edge.
-constexpr float TECHNIQUE_INFO_Y = 110;
+/// The middle of the technique explanation, from the screen's edge: its whole frame stands on the screen.
+constexpr float TECHNIQUE_INFO_Y = 130;
 constexpr int CONNECT_DIALOG_DEPTH = 1;
 
 }  // namespace
