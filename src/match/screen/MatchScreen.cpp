@@ -24,8 +24,6 @@ namespace {
 constexpr int BASE_HEIGHT = 960;
 constexpr int MAX_HEIGHT_WITHOUT_BANNER = 1000;
 constexpr Vec3 MENU_BUTTON_POS{-315, 2, 0};
-/// From the screen's edge.
-constexpr float TECHNIQUE_INFO_Y = 110;
 constexpr int CONNECT_DIALOG_DEPTH = 1;
 
 }  // namespace
@@ -72,11 +70,12 @@ void MatchScreen::CreateBars(GameMode gameMode, const BarActions& actions) {
     const int underDepth = objBottom->SetDepthMenuUnder(0);
     const int overDepth = objBottom->SetDepthMenuOn(underDepth + TechniqueBanners::UseTechnicDepthBottom());
 
-    auto& dialogTechniqInfo = GameTechniqueInfoDialog::CreateHidden(panelBottom).At({0, TECHNIQUE_INFO_Y, 0});
+    auto& dialogTechniqInfo =
+        GameTechniqueInfoDialog::CreateHidden(panelBottom).At({0, GameTechniqueInfoDialog::EDGE_DISTANCE, 0});
     ChainDepth(overDepth, windowChat, dialogTechniqInfo);
     Ref<GameTechniqueInfoDialog> dialogTechniqInfoEnemy;
     if (faceToFace) {
-        const float y = UIMyAnchor::GetViewHeight() - Canvas::Height() - TECHNIQUE_INFO_Y;
+        const float y = UIMyAnchor::GetViewHeight() - Canvas::Height() - GameTechniqueInfoDialog::EDGE_DISTANCE;
         dialogTechniqInfoEnemy = GameTechniqueInfoDialog::CreateHidden(panelTop).At({0, y, 0});
         dialogTechniqInfoEnemy->SetDepth(topDepth + TechniqueBanners::UseTechnicDepthTop());
         dialogTechniqInfoEnemy->node().SetEulerAngles({0, 0, 180});

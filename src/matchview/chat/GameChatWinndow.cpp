@@ -13,13 +13,15 @@ namespace {
 constexpr int SP_FRAME_WIDTH = 640;
 constexpr int SP_FRAME_HEIGHT = 220;
 constexpr int SP_BG_HEIGHT = 210;
+/// Dark enough that the log reads clearly over the bar it covers.
+constexpr float SP_BG_ALPHA = 0.9f;
 constexpr SpriteParam SP_BG{.name = "fade",
                             .type = SpriteType::SLICED,
                             .pivot = Pivot::TOP,
                             .pos = {0, -5, 0},
                             .width = 630,
                             .color = Color::BLACK,
-                            .alpha = 0.9f};
+                            .alpha = SP_BG_ALPHA};
 constexpr SpriteParam SP_FRAME{
     .name = "input_field_frame", .type = SpriteType::SLICED, .pivot = Pivot::TOP, .width = SP_FRAME_WIDTH};
 

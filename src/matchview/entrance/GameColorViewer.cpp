@@ -8,6 +8,10 @@ namespace {
 constexpr LabelParam LABEL_PARAM_ENG{.pos = {0, -100, 0}, .size = 45, .width = 300, .height = 50};
 constexpr LabelParam LABEL_PARAM_JP{.pos = {0, -140, 0}, .size = 23, .width = 300, .height = 26};
 
+/// By the colour the player moves with: EMPTY, BLACK, WHITE.
+constexpr std::string_view LABEL_TEXT_ENG[] = {"", "First Move", "Second Move"};
+constexpr std::string_view LABEL_TEXT_JP[] = {"", "先攻", "後攻"};
+
 }  // namespace
 
 void GameColorViewer::Init() {
@@ -21,11 +25,10 @@ int GameColorViewer::SetDepth(int depth) {
 }
 
 void GameColorViewer::SetColor(GridState color) {
-    const bool black = color == GridState::BLACK;
-    const bool white = color == GridState::WHITE;
-    viewColor = black || white ? color : GridState::EMPTY;
-    labelEng->SetText(black ? "First Move" : white ? "Second Move" : "");
-    labelJp->SetText(black ? "先攻" : white ? "後攻" : "");
+    viewColor = color == GridState::BLACK || color == GridState::WHITE ? color : GridState::EMPTY;
+    const auto index = static_cast<std::size_t>(viewColor);
+    labelEng->SetText(LABEL_TEXT_ENG[index]);
+    labelJp->SetText(LABEL_TEXT_JP[index]);
 }
 
 Routine GameColorViewer::Show() {

@@ -20,7 +20,9 @@ constexpr char ANIME_IDLE[] = "Idle";
 constexpr float ANIMATION_TIME = 4;
 constexpr float ANIMATION_SPEED = 1.25f;
 
-constexpr CameraPose START_POSE{{0, 52, -580}, 0};
+/// Outside the door, looking in; the rig's turn about y is fixed, so the pose is a place and a pitch.
+constexpr Vec3 MOVE_INIT_POS{0, 52, -580};
+constexpr CameraPose START_POSE{MOVE_INIT_POS, 0};
 constexpr float NEAR_PLANE = 1;
 constexpr float VIGNETTE = 0.75f;
 constexpr float BLOOM = 0.12f;

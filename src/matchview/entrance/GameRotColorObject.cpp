@@ -9,7 +9,7 @@ namespace {
 
 constexpr Vec3 IN_POS{0, 0, -5.41f};
 /// Small enough to clear the caption, and thick enough to show its edge.
-constexpr Vec3 SHAPE{0.68f, 0.95f, 0.68f};
+constexpr Vec3 SHAPE{0.54f, 0.76f, 0.54f};
 
 /// The phases' shares of the whole spin.
 constexpr float TIME_RATE_SHOW = 0.05f;
@@ -20,6 +20,8 @@ constexpr float FAST_TURNS = 8;
 constexpr float HIDE_TIME = 0.4f;
 
 /// The disc gleams more while it spins fast.
+constexpr char MAT_PARAM_METALLIC[] = "_Metallic";
+constexpr char MAT_PARAM_SMOOTHNESS[] = "_Glossiness";
 constexpr float MAT_PARAM_METALLIC_VAL = 0.3f;
 constexpr float MAT_PARAM_METALLIC_MOVE_VAL = 0.4f;
 constexpr float MAT_PARAM_SMOOTHNESS_VAL = 0.55f;
@@ -99,8 +101,8 @@ void GameRotColorObject::ChangeState(State nextState) {
 
 void GameRotColorObject::SetSheen(float speed) {
     Material& material = disc->OwnMaterial();
-    material.SetFloat("_Metallic", glm::mix(MAT_PARAM_METALLIC_VAL, MAT_PARAM_METALLIC_MOVE_VAL, speed));
-    material.SetFloat("_Glossiness", glm::mix(MAT_PARAM_SMOOTHNESS_VAL, MAT_PARAM_SMOOTHNESS_MOVE_VAL, speed));
+    material.SetFloat(MAT_PARAM_METALLIC, glm::mix(MAT_PARAM_METALLIC_VAL, MAT_PARAM_METALLIC_MOVE_VAL, speed));
+    material.SetFloat(MAT_PARAM_SMOOTHNESS, glm::mix(MAT_PARAM_SMOOTHNESS_VAL, MAT_PARAM_SMOOTHNESS_MOVE_VAL, speed));
 }
 
 float GameRotColorObject::RestAngle() const {

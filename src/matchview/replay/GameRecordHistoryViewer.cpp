@@ -48,7 +48,6 @@ constexpr LabelParam LABEL_ARROW_PARAM{.pos = {0, -40, 0},
                                        .height = 30,
                                        .color = Constants::COLOR_MSG_FIELD_TEXT,
                                        .effect = LabelEffect::SHADOW};
-constexpr Vec3 DIALOG_INFO_POS{0, 110, 0};
 
 constexpr Vec3 SP_STONE_COLOR_BOTTOM_POS{-240, -300, 0};
 constexpr Vec3 SP_STONE_COLOR_TOP_POS{240, 345, 0};
@@ -77,7 +76,8 @@ void GameRecordHistoryViewer::Init(NodeOf topRoot, NodeOf centerRoot, NodeOf bot
                                        Bind(this, &GameRecordHistoryViewer::OnClickBack))
             .Scaled(BUTTON_BACK_SCALE);
     buttonCheckBack->SetContinuClick(true);
-    dialogTechniqInfo = GameTechniqueInfoDialog::CreateHidden(objRoot).At(DIALOG_INFO_POS);
+    dialogTechniqInfo =
+        GameTechniqueInfoDialog::CreateHidden(objRoot).At({0, GameTechniqueInfoDialog::EDGE_DISTANCE, 0});
 
     for (Score* score : {&scoreBottom, &scoreTop}) {
         score->spStoneColor = CommonNGUISprite::Create(centerRoot, SP_STONE_COLOR);

@@ -128,7 +128,8 @@ void AddPorch(Workshop& shop) {
         shop.AddWood(Shape::Box({7, DOOR_SIZE.y, 8}, 1).Moved({side * (JAMB + 3.4f), FLOOR + DOOR_SIZE.y / 2, FRONT}));
     }
     shop.AddWood(Shape::Box({DOOR_SIZE.x + 20, 8, 10}, 1.5f).Moved({0, LINTEL + 3.9f, FRONT}));
-    shop.Add("lounge_sign", Shape::Quad({96, 30}).Moved({0, LINTEL + 25, FRONT - 3}));
+    // Low enough that the first picture of the entrance shows all of it on the shortest screen.
+    shop.Add("lounge_sign", Shape::Quad({90, 28}).Moved({0, LINTEL + 23, FRONT - 3}));
 }
 
 void AddShell(Workshop& shop) {

@@ -12,23 +12,37 @@ constexpr float FADE_IN_TIME = 0.1f;
 constexpr float HOLD_TIME = 1;
 constexpr float FADE_OUT_TIME = 0.2f;
 
+// Where a stamp pops out of the icon, and the way it then flies: up and right from the bottom bar, down and left from
+// the top one.
+constexpr Vec3 PLAYER_MY_START_POS{-20, -20, 0};
+constexpr Vec3 PLAYER_MY_END_POS{80, 80, 0};
+constexpr Vec3 PLAYER_ENEMY_START_POS{20, 20, 0};
+constexpr Vec3 PLAYER_ENEMY_END_POS{-60, -60, 0};
+constexpr Vec3 PLAYER_SPECTOR_START_POS{-10, 10, 0};
+constexpr Vec3 PLAYER_SPECTOR_END_POS{-45, -45, 0};
+constexpr Vec3 SPECTOR_MY_START_POS = PLAYER_MY_START_POS;
+constexpr Vec3 SPECTOR_MY_END_POS = PLAYER_MY_END_POS;
+constexpr Vec3 SPECTOR_ENEMY_START_POS = PLAYER_ENEMY_START_POS;
+constexpr Vec3 SPECTOR_ENEMY_END_POS = PLAYER_ENEMY_END_POS;
+constexpr Vec3 SPECTOR_SEPCTOR_START_POS{-20, -20, 0};
+constexpr Vec3 SPECTOR_SEPCTOR_END_POS{60, 60, 0};
+
 struct Flight {
     Vec3 start;
     Vec3 way;
 };
 
-/// Towards the board, from whichever bar the icon is on.
+/// In the order of `ViewType`.
+constexpr Flight FLIGHTS[] = {
+    {PLAYER_MY_START_POS, PLAYER_MY_END_POS},         {PLAYER_ENEMY_START_POS, PLAYER_ENEMY_END_POS},
+    {PLAYER_SPECTOR_START_POS, PLAYER_SPECTOR_END_POS}, {SPECTOR_MY_START_POS, SPECTOR_MY_END_POS},
+    {SPECTOR_ENEMY_START_POS, SPECTOR_ENEMY_END_POS},   {SPECTOR_SEPCTOR_START_POS, SPECTOR_SEPCTOR_END_POS},
+};
+
+/// A view type that is none of these pops up where it stands.
 Flight FlightOf(GameStampViewObject::ViewType viewType) {
-    using enum GameStampViewObject::ViewType;
-    switch (viewType) {
-    case PLAYER_MY:
-    case SPECTOR_MY: return {{-20, -20, 0}, {80, 80, 0}};
-    case PLAYER_ENEMY:
-    case SPECTOR_ENEMY: return {{20, 20, 0}, {-60, -60, 0}};
-    case PLAYER_SPECTOR: return {{-10, 10, 0}, {-45, -45, 0}};
-    case SPECTOR_SPECTOR: return {{-20, -20, 0}, {60, 60, 0}};
-    }
-    return {};
+    const auto index = static_cast<std::size_t>(viewType);
+    return index < std::size(FLIGHTS) ? FLIGHTS[index] : Flight{};
 }
 
 }  // namespace

@@ -10,20 +10,43 @@
 namespace luminar {
 namespace {
 
+constexpr float BOTTOM_SCALE = 1;
+constexpr float TOP_NORMAL_SCALE = 0.8f;
+constexpr float TOP_LOCAL_FRIEND_SCALE = 1;
+/// One row of a stack.
+constexpr Vec3 MOVE_VEC{0, 41, 0};
+constexpr Vec3 SP_BG_NORMAL{1, 1, 1};
+/// Mirrored, for the stacks at the left edge.
+constexpr Vec3 SP_BG_REVERSE{-1, 1, 1};
+constexpr Vec3 LABEL_TEXT_BOTTOM_POS{-8, 0, 0};
+constexpr Vec3 LABEL_TEXT_TOP_POS{8, 0, 0};
+
+/// The newest banner's place: near the right edge of the bottom panel, or the left edge of the top panel.
+Vec3 POS_INIT_BOTTOM() {
+    return {(Canvas::Width() - 640) * 0.5f + 260, 186, 0};
+}
+Vec3 POS_INIT_TOP_NORMAL() {
+    return {(Canvas::Width() - 640) * -0.5f - 260, ReversiUtil::ViewStatusBar() ? -185.f : -145.f, 0};
+}
+Vec3 POS_INIT_TOP_LOCAL_FRIEND() {
+    return {(Canvas::Width() - 640) * -0.5f - 260, ReversiUtil::ViewStatusBar() ? -155.f : -115.f, 0};
+}
+
 struct Layout {
-    /// 1 at the right edge of the screen, -1 at the left.
-    float side;
-    float homeY;
+    Vec3 (*home)();
+    /// From one row to the next, towards the screen's edge.
+    Vec3 rowStep;
     float scale;
+    Vec3 plateScale;
+    Vec3 labelPos;
 };
 
 /// In the order of `PosType`.
-constexpr Layout LAYOUTS[] = {{1, 186, 1},
-                              {-1, ReversiUtil::ViewStatusBar() ? -185 : -145, 0.8f},
-                              {-1, ReversiUtil::ViewStatusBar() ? -155 : -115, 1}};
-constexpr float HOME_FROM_EDGE = 60;
-constexpr float ROW_HEIGHT = 41;
-constexpr float LABEL_INSET = 8;
+const Layout LAYOUTS[] = {
+    {POS_INIT_BOTTOM, -MOVE_VEC, BOTTOM_SCALE, SP_BG_NORMAL, LABEL_TEXT_BOTTOM_POS},
+    {POS_INIT_TOP_NORMAL, TOP_NORMAL_SCALE * MOVE_VEC, TOP_NORMAL_SCALE, SP_BG_REVERSE, LABEL_TEXT_TOP_POS},
+    {POS_INIT_TOP_LOCAL_FRIEND, MOVE_VEC, TOP_LOCAL_FRIEND_SCALE, SP_BG_REVERSE, LABEL_TEXT_TOP_POS},
+};
 
 constexpr SpriteParam SP_BG{.atlas = "Game", .name = "technique_board"};
 constexpr LabelParam LABEL_PARAM_TITLE{
@@ -46,9 +69,9 @@ void GameTechniqueViewObject::Init(ClickAction action, PosType type) {
     const Layout& layout = LayoutOf(type);
 
     spBg = CommonNGUISprite::Create(this, SP_BG);
-    spBg->SetScale({layout.side, 1, 1});
+    spBg->SetScale(layout.plateScale);
     spBg->MakeTouchable(spBg->size(), Bind(this, &GameTechniqueViewObject::OnDialogClick));
-    labelTitle = CommonNGUILabel::Create(this, LABEL_PARAM_TITLE).At({-layout.side * LABEL_INSET, 0, 0});
+    labelTitle = CommonNGUILabel::Create(this, LABEL_PARAM_TITLE).At(layout.labelPos);
     if (type == PosType::TOP_LOCAL_FRIEND) labelTitle->SetScale(LABEL_TITLE_TOP_LOCAL_FRIEND_SCALE);
     SetScale(layout.scale);
     SetDepth(0);
@@ -92,12 +115,13 @@ void GameTechniqueViewObject::Hide() {
 }
 
 Vec3 GameTechniqueViewObject::RowPos(int row) const {
-    const auto [side, homeY, scale] = LayoutOf(posType);
-    return {side * (Canvas::Width() / 2.f - HOME_FROM_EDGE), homeY - side * row * ROW_HEIGHT * scale, 0};
+    const Layout& layout = LayoutOf(posType);
+    return layout.home() + static_cast<float>(row) * layout.rowStep;
 }
 
 Vec3 GameTechniqueViewObject::WayOut() const {
-    return {LayoutOf(posType).side * spBg->width(), 0, 0};
+    // The way it came in: right for the bottom stack, left for the top one.
+    return {posType == PosType::BOTTOM ? spBg->width() : -spBg->width(), 0, 0};
 }
 
 void GameTechniqueViewObject::SlideTo(int row, float delay) {
