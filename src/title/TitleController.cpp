@@ -247,6 +247,7 @@ void TitleController::SetHitEnable(bool enabled) {
 }
 
 void TitleController::OnHoverGameStart(bool hover) {
+    if (current != State::WAIT) return;
     hover ? effectStart->Show() : effectStart->Hide();
 }
 

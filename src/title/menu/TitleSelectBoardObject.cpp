@@ -28,7 +28,8 @@ using SaveType = UserData::SaveType;
 
 constexpr Vec3 TITLE_JP_POS{0, 517, -11};
 constexpr float TITLE_JP_SCALE = 0.9f;
-constexpr Vec3 NOTIFICATION_POS{-90, 577, -40};
+/// Over the top-left corner of the plaque, clear of its first letter.
+constexpr Vec3 NOTIFICATION_POS{-100, 606, -40};
 constexpr Vec3 NOTIFICATION_HOP{0, 10, 0};
 constexpr Vec3 ORNAMENT_LEFT_POS{-66, -8, -18};
 constexpr Vec3 ORNAMENT_RIGHT_POS{66, 12, -18};

@@ -31,6 +31,8 @@ constexpr SpriteParam SPRITES[]{
 constexpr int INPUT_WIDTH = 320;
 constexpr int INPUT_HEIGHT = 35;
 constexpr Vec3 INPUT_OBJ_POS{80, -5, 0};
+/// The pencil at the right end of the name's frame, which the text keeps clear of.
+constexpr int PENCIL_WIDTH = 30;
 constexpr Vec3 ICON_USER_POS{-178, -20, 0};
 constexpr LabelParam LABEL_INPUT_PARAM{
     .size = 27, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED, .spacingY = 0, .maxLineCount = 1};
@@ -59,6 +61,7 @@ void TitleSelectBoardProfileObject::Init(BoardEntryAction onEntry) {
                                     Bind(this, [this](const std::string&) { OnFinishInputName(); }))
                     .At(INPUT_OBJ_POS);
     inputName->SetImageBg("mode_select_name_button");
+    inputName->labelInput->SetParam({.pos = Vec3{-PENCIL_WIDTH / 2, 0, 0}, .width = INPUT_WIDTH - PENCIL_WIDTH});
     inputName->SetParam({.characterLimit = 0});
     ResetInputName();
 
