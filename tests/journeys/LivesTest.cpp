@@ -70,5 +70,17 @@ TEST(LivesTest, AMovieEarnsALifeOnlyWhenItIsWatchedToItsEnd) {
     EXPECT_EQ(LivesShown(player), "1");
 }
 
+TEST(LivesTest, AMovieThatTheServerRefusesIsNotPlayed) {
+    Player player;
+    RunOutOfLives(player);
+    ReturnAt(player, "12:01:00", "ARCADE");
+    TryToStart(player);
+    // The server knows of lives that the game has not heard of, and gives none for a movie then.
+    player.Do("admin lives 1 5\nrun 0.5\ntap sprite button_text_view_jp\nwait text ★ライフプレゼント★\nrun 0.5");
+    player.Do("tap sprite button_text_view_jp\nwait text 視聴することが出来ません。\nrun 0.5");
+    EXPECT_FALSE(player.SeesSprite("skip_button"));
+    player.Do("tap object CommonNGUIDialog\nwait text ライフが足りないため");
+}
+
 }  // namespace
 }  // namespace luminar

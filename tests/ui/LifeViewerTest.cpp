@@ -91,6 +91,19 @@ TEST_F(LifeViewerTest, CompactCounterKeepsRecoveredLivesThroughAFade) {
     EXPECT_THAT(Texts(), ElementsAre("消費なし"));
 }
 
+TEST_F(LifeViewerTest, CompactCounterCountsAnewFromEachAnswer) {
+    SetLives(3);
+    LifeViewer2::Create(panel, LifeViewer2::Type::NORMAL);
+    StepSeconds(11);
+    EXPECT_THAT(Texts(), ElementsAre("4", "/5"));
+    // The server has seen a life spent meanwhile, and its recovery period begins again.
+    SetLives(2);
+    StepFrames();
+    EXPECT_THAT(Texts(), ElementsAre("2", "/5"));
+    StepSeconds(11);
+    EXPECT_THAT(Texts(), ElementsAre("3", "/5"));
+}
+
 }  // namespace
 
 }  // namespace luminar

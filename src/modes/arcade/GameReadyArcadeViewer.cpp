@@ -11,8 +11,8 @@ namespace luminar {
 namespace {
 
 constexpr char INTRODUCTION[] =
-    "シンプルにコンピュータと\n対戦します。\n\nＬＶ100の最強キャラクターが\n最後のエリアであなたの挑戦を\n待っています"
-    "！\n\n果たして、たどり着けるかな？";
+    "シンプルにコンピュータと\n対戦します。\n\nＬＶ100の最強キャラクターが\n"
+    "最後のエリアであなたの挑戦を\n待っています！\n\n果たして、たどり着けるかな？";
 constexpr char HINT_START[] = "数字（ＬＶ）を選択した後、STARTボタンでゲームを開始できます。";
 constexpr char HINT_AREAS[] = "星を多く集めることで次のエリアが表示されます。";
 constexpr char NEW_AREA_MSG[] = "新しいエリアが開放されました。";

@@ -23,8 +23,8 @@ constexpr char LABEL_MSG_EVENT_FREE[] = "無料期間中は\nプレゼント動�
 constexpr char LABEL_MSG_LIFE_MAX_FORMAT[] =
     "プレゼント動画は視聴できません\n\n\n\n\n\n{0}個以上のライフをお持ちの方は\nプレゼント動画を視聴できません。";
 constexpr char LABEL_MSG_READY[] =
-    "動画広告は準備中です。\n\nしばらくお待ち下さい。\n\n動画広告の在庫がない場合、\n一定時間経過することで\n在庫は補充"
-    "されます。";
+    "動画広告は準備中です。\n\nしばらくお待ち下さい。\n\n"
+    "動画広告の在庫がない場合、\n一定時間経過することで\n在庫は補充されます。";
 constexpr char LABEL_MSG_WAIT[] =
     "動画広告は連続で視聴出来ません。\n\nしばらくお待ち下さい。\n一定時間経過することで\n再度視聴することが出来ます。";
 constexpr char LABEL_MSG_MOVE_OK_FORMAT[] =
