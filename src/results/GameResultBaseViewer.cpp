@@ -15,8 +15,12 @@ namespace luminar {
 namespace {
 
 constexpr Vec3 LIFE_VIEWER_POS{0, -155, 0};
-constexpr LabelParam LABEL_MSG_PARAM{
-    .pos = {0, -250, 0}, .width = 640, .color = Constants::COLOR_MSG_FIELD_TEXT, .effect = LabelEffect::NONE};
+/// A long message is drawn smaller rather than run to the edges of the screen.
+constexpr LabelParam LABEL_MSG_PARAM{.pos = {0, -250, 0},
+                                     .width = 560,
+                                     .color = Constants::COLOR_MSG_FIELD_TEXT,
+                                     .effect = LabelEffect::NONE,
+                                     .maxLineCount = 1};
 constexpr float SOUND_BGM_FADE_TIME = 4;
 constexpr int STARTING_DISCS = 4;
 
@@ -153,16 +157,21 @@ Routine GameResultBaseViewer::ShowMsg(std::string msg) {
     if (!msg.empty()) co_await Seconds(FADE_TIME);
 }
 
-void GameResultBaseViewer::FadeCentor(float alpha) {
-    labelMsg->Fade(alpha, QUICK_TIME);
-    if (viewerLife->active()) viewerLife->Fade(alpha, QUICK_TIME);
+void GameResultBaseViewer::ShowCentor() {
+    if (viewerLife->active()) viewerLife->Fade(1, QUICK_TIME);
+    if (!labelMsg->text().empty()) labelMsg->Fade(1, QUICK_TIME);
+}
+
+void GameResultBaseViewer::HideCentor() {
+    labelMsg->Fade(0, QUICK_TIME);
+    if (viewerLife->active()) viewerLife->Fade(0, QUICK_TIME);
 }
 
 void GameResultBaseViewer::HideAll(bool quickFlg) {
     HideMainButton();
     wipe->HideFade(quickFlg);
     HideTopObj();
-    FadeCentor(0);
+    HideCentor();
 }
 
 Routine GameResultBaseViewer::ChangeViewResult2Board() {
@@ -175,7 +184,7 @@ Routine GameResultBaseViewer::ChangeViewBoard2Result() {
     if (state == State::END) co_return;
     Run(wipe->ShowFade(true));
     Run(ShowTopObj(false));
-    FadeCentor(1);
+    ShowCentor();
     Run(objResult->ShowResult(winnerType, JingleType::NONE, false));
     co_await Seconds(QUICK_TIME);
     co_await buttons->ShowMainButton();

@@ -95,7 +95,9 @@ protected:
 
 private:
     Routine PlayScore();
-    void FadeCentor(float alpha);
+    /// The message, if there is one, and the hearts, if this screen has them.
+    void ShowCentor();
+    void HideCentor();
     Routine ChangeViewResult2Board();
     Routine ChangeViewBoard2Result();
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Log.h"
 #include "platform/scene/Animator.h"
 #include "results/ResultEffects.h"
 #include "ui/sound/SoundManager.h"
@@ -158,6 +159,7 @@ void ResultObject::SetStartView() {
     enemy.icon->SetGray(false);
     my.spColor->SetFillAmount(0);
     enemy.spColor->SetFillAmount(0);
+    for (const auto& label : {my.numLabel, enemy.numLabel, numLabelOccupation}) label->SetValue(0);
 }
 
 void ResultObject::SetColor(bool blackFlg) {
@@ -166,10 +168,28 @@ void ResultObject::SetColor(bool blackFlg) {
 }
 
 void ResultObject::SetMarks(WinnerType winnerType, bool perfect) {
-    spDraw->SetImage(winnerType == WinnerType::DRAW ? SP_DRAW_NAME : "");
+    if (winnerType != WinnerType::MY && winnerType != WinnerType::ENEMY) return SetDraw();
+    winnerType == WinnerType::MY ? SetWinnerMy() : SetWinnerEnemy();
     spPerfect->SetImage(perfect ? SP_PERFECT_NAME : "");
-    SetFlag(my, winnerType == WinnerType::MY);
-    SetFlag(enemy, winnerType == WinnerType::ENEMY);
+}
+
+void ResultObject::SetDraw() {
+    spDraw->SetImage(SP_DRAW_NAME);
+    spPerfect->SetImage("");
+    SetFlag(my, false);
+    SetFlag(enemy, false);
+}
+
+void ResultObject::SetWinnerMy() {
+    spDraw->SetImage("");
+    SetFlag(my, true);
+    SetFlag(enemy, false);
+}
+
+void ResultObject::SetWinnerEnemy() {
+    spDraw->SetImage("");
+    SetFlag(my, false);
+    SetFlag(enemy, true);
 }
 
 void ResultObject::FillGauge(float myFill, float enemyFill) {
@@ -185,6 +205,8 @@ Routine ResultObject::ShowOccupation(Score score) {
         co_await Seconds(0.002);
     }
     co_await Seconds(0.3);
+    Log::Debug("occupation:{} targetOccupation:{} div:{}", 0.5, score.Occupation(),
+               std::abs(0.5 - score.Occupation()) / COUNT_STEPS);
     for (int step = 1; step <= COUNT_STEPS && score.my != score.enemy; ++step) {
         const auto share = static_cast<float>(std::lerp(0.5, score.Occupation(), 1.0 * step / COUNT_STEPS));
         FillGauge(share, 1 - share);

@@ -6,13 +6,14 @@ namespace luminar {
 
 namespace {
 
+// Low enough to fit between the plates and the bottom of a short screen.
 constexpr int DIALOG_WIDTH = 580;
-constexpr int DIALOG_HEIGHT = 400;
-constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 110, 0}, .size = 32, .width = 500, .height = 105};
+constexpr int DIALOG_HEIGHT = 360;
+constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 100, 0}, .size = 32, .width = 500, .height = 105};
 constexpr Vec2 ICON_SIZE{100, 100};
-constexpr Vec3 BUTTON_LINE_POS{-110, -50, 0};
-constexpr Vec3 BUTTON_TWITTER_POS{110, -50, 0};
-constexpr Vec3 BUTTON_CLOSE_POS{236, 144, 0};
+constexpr Vec3 BUTTON_LINE_POS{-110, -60, 0};
+constexpr Vec3 BUTTON_TWITTER_POS{110, -60, 0};
+constexpr Vec3 BUTTON_CLOSE_POS{236, 124, 0};
 
 }  // namespace
 
