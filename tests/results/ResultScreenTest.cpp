@@ -152,6 +152,9 @@ TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
         Show({.numBlack = game.numBlack, .numWhite = 64 - game.numBlack, .retireFlg = game.retired});
         EXPECT_TRUE(screen->isViewEnd());
         EXPECT_TRUE(Sees(game.message));
+        for (Label* label : Visible<Label>(panel)) {
+            if (Contains(label->text, game.message)) EXPECT_LT(label->PrintedSize().x, 600) << "clear of the edges";
+        }
         EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
         EXPECT_EQ(global.localUseLifeNumber, game.livesSpent);
     }
