@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "core/user/UserRecord.h"
 #include "collection/data/CollectionDataManager.h"
 #include "modes/data/ArcadeData.h"
 #include "modes/data/DailyDataManager.h"
@@ -157,6 +158,40 @@ TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
         }
         EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
         EXPECT_EQ(global.localUseLifeNumber, game.livesSpent);
+    }
+}
+
+TEST_F(ResultScreenTest, OnlyAStreakThatReachesTheServersBorderIsOfferedForSharing) {
+    struct Case {
+        GameMode mode;
+        int streak;
+        int border;
+        const char* boast;
+    };
+    for (const Case& game : {
+             Case{GameMode::ONLINE_FREE, 2, 2, "フリー対戦で2連勝したよ"},
+             Case{GameMode::ONLINE_FREE, 1, 2, nullptr},
+             Case{GameMode::ONLINE_FREE, 5, 1, nullptr},
+             Case{GameMode::ONLINE_RANKING, 4, 3, "トーナメントで4連勝したよ"},
+             Case{GameMode::ONLINE_FRIEND, 9, 2, nullptr},
+         }) {
+        SCOPED_TRACE(game.streak);
+        global.serverConstantsData.canRetryBorderLine = game.border;
+        const auto type = *UserRecord::TypeOf(game.mode == GameMode::ONLINE_RANKING ? GameMode::ONLINE_RANKING
+                                                                                    : GameMode::ONLINE_FREE);
+        UserRecord::instanse().OnWriteServerData("1", type, MyJsonObject(R"({"seq_now":)" + std::to_string(game.streak) + "}"));
+        if (screen) screen->node().Destroy();
+        Create(game.mode, {.userIdBlack = "1", .userIdWhite = "-2"});
+        Show({.numBlack = 24, .numWhite = 40});
+        Await(screen->ShowLoseButton());
+        ASSERT_EQ(!Shown("tweet").empty(), game.boast != nullptr);
+        if (!game.boast) continue;
+
+        TapSprite("tweet");
+        StepSeconds(0.5);
+        EXPECT_TRUE(Sees("連勝数を自慢しましょう"));
+        TapSprite("icon_line");
+        EXPECT_THAT(Journal::instance().openedAddresses.back(), testing::HasSubstr(EscapeUri(game.boast)));
     }
 }
 
