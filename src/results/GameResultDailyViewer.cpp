@@ -8,12 +8,14 @@
 #include "results/ResultPieces.h"
 #include "results/ResultWipe.h"
 #include "ui/dialogs/CommonNGUIDialog.h"
+#include "ui/screen/FadeObject.h"
 
 namespace luminar {
 
 namespace {
 
 constexpr Score RETIRED_SCORE{0, Squares::NUM_SQUARES};
+constexpr Vec2 MONTH_ENDED_SIZE{540, 300};
 
 }  // namespace
 
@@ -121,13 +123,21 @@ void GameResultDailyViewer::SetButton() {
 void GameResultDailyViewer::OnTapRetry() {
     if (DailyDataManager::instance().GetDailyData(setUp.dailyDate)) return OnClickRetry();
 
+    // The result goes, so the board is dimmed behind the notice.
+    FadeObject& dimmer = FadeObject::Create(node().parent());
     CommonNGUIDialog& dialog = CommonNGUIDialog::CreateHidden(node().parent());
+    dialog.SetSize(MONTH_ENDED_SIZE.x, MONTH_ENDED_SIZE.y);
     dialog.SetMessage("月が変わっているため\nこれ以上再戦できません");
-    dialog.SetClickAction(Bind(this, [this, &dialog] {
-        dialog.onHideEnd = [&dialog] { dialog.node().Destroy(); };
+    dialog.SetClickAction(Bind(this, [this, &dialog, &dimmer] {
+        dialog.onHideEnd = [&dialog, &dimmer] {
+            dialog.node().Destroy();
+            dimmer.node().Destroy();
+        };
+        dimmer.Undim();
         dialog.Hide();
         HandBack(controllerGame.onNext);
     }));
+    dimmer.Dim();
     dialog.Show();
     HideMainButton();
     SetActive(false);
