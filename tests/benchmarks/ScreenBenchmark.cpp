@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "base/Text.h"
 #include "tests/journeys/OnlineServer.h"
 #include "tests/journeys/Steps.h"
@@ -42,37 +44,33 @@ private:
     double resident = 0;
 };
 
-/// Warms the renderer up, so that the first drawing of each picture is not counted.
-void Settle(Player& player) {
+/// Warms the renderer up, so that the first drawing of each picture is not counted; then measures a second after each
+/// of `times` actions, and reports the worst.
+void MeasureAfterEach(benchmark::State& state, Player& player, int times, const std::function<void(int)>& act) {
     player.Do("measure 2");
+    Figures figures;
+    for ([[maybe_unused]] auto _ : state) {
+        for (int time = 0; time < times; ++time) {
+            act(time);
+            figures.Take(player.Do(MEASURE));
+        }
+    }
+    figures.Report(state);
 }
 
 void TitleRing(benchmark::State& state) {
     Player player;
     ReachMenu(player);
-    Settle(player);
-    Figures figures;
-    for ([[maybe_unused]] auto _ : state) {
-        for (int turn = 0; turn < 10; ++turn) {
-            player.Do(turn % 2 == 0 ? "drag 560 640 80 640" : "tap object ArrowLeft");
-            figures.Take(player.Do(MEASURE));
-        }
-    }
-    figures.Report(state);
+    MeasureAfterEach(state, player, 10,
+                     [&](int turn) { player.Do(turn % 2 == 0 ? "drag 560 640 80 640" : "tap object ArrowLeft"); });
 }
 
 void FlippingBoard(benchmark::State& state) {
     Player player({"--scene", "Game", "--mode", "LOCAL_FRIEND"});
     StartLocalGame(player);
-    Settle(player);
-    Figures figures;
-    for ([[maybe_unused]] auto _ : state) {
-        for (int move = 0; move < 20 && AwaitMove(player); ++move) {
-            PlayMove(player);
-            figures.Take(player.Do(MEASURE));
-        }
-    }
-    figures.Report(state);
+    MeasureAfterEach(state, player, 20, [&](int) {
+        if (AwaitMove(player)) PlayMove(player);
+    });
 }
 
 void Puzzle(benchmark::State& state) {
@@ -83,16 +81,10 @@ void Puzzle(benchmark::State& state) {
     ExpectCollectionToOpen(player);
     OpenCollection(player);
     OpenPuzzle(player);
-    Settle(player);
-    Figures figures;
-    for ([[maybe_unused]] auto _ : state) {
-        for (int drag = 0; drag < 10; ++drag) {
-            const auto [x, y] = LoosePieces(player).begin()->second;
-            player.Do(fmt::format("drag {} {} {} {}", x, y, 120 + 40 * drag, 900));
-            figures.Take(player.Do(MEASURE));
-        }
-    }
-    figures.Report(state);
+    MeasureAfterEach(state, player, 10, [&](int drag) {
+        const auto [x, y] = LoosePieces(player).begin()->second;
+        player.Do(fmt::format("drag {} {} {} {}", x, y, 120 + 40 * drag, 900));
+    });
 }
 
 void HundredFriends(benchmark::State& state) {
@@ -108,15 +100,8 @@ void HundredFriends(benchmark::State& state) {
     }
     OpenTile(player, "friend_list");
     player.Do("wait text なかま1\nrun 2");
-    Settle(player);
-    Figures figures;
-    for ([[maybe_unused]] auto _ : state) {
-        for (int drag = 0; drag < 10; ++drag) {
-            player.Do(drag % 2 == 0 ? "drag 320 900 320 300" : "drag 320 300 320 900");
-            figures.Take(player.Do(MEASURE));
-        }
-    }
-    figures.Report(state);
+    MeasureAfterEach(state, player, 10,
+                     [&](int drag) { player.Do(drag % 2 == 0 ? "drag 320 900 320 300" : "drag 320 300 320 900"); });
 }
 
 /// The title and the options, back and forth: what the game holds must not grow.

@@ -67,6 +67,21 @@ void BreakPlayData::Keep(BreakPlay game) {
     Save();
 }
 
+BreakPlay BreakPlayData::AgainstTheComputer(GameMode gameMode, std::string startPlayerId, int aiLevel,
+                                            const Board& board, const TechniqueObject& techniqueObject, int retry,
+                                            float playTime, int playCount) {
+    return {.gameMode = gameMode,
+            .startPlayerId = std::move(startPlayerId),
+            .playerId1 = UserData::OwnId(),
+            .playerId2 = Constants::NPC_USER_ID,
+            .aiLevel = aiLevel,
+            .playTime = playTime,
+            .retry = retry,
+            .playCount = playCount,
+            .board = board,
+            .techniqueObject = techniqueObject};
+}
+
 void BreakPlayData::SetDataOnline(BreakPlay game) {
     Keep(std::move(game));
 }
@@ -74,33 +89,19 @@ void BreakPlayData::SetDataOnline(BreakPlay game) {
 void BreakPlayData::SetDataArcade(GameMode gameMode, std::string startPlayerId, int aiLevel, const Board& board,
                                   int arcadeSelectIndex, const TechniqueObject& techniqueObject, int retry,
                                   float playTime, int playCount) {
-    Keep({.gameMode = gameMode,
-          .startPlayerId = std::move(startPlayerId),
-          .playerId1 = UserData::OwnId(),
-          .playerId2 = Constants::NPC_USER_ID,
-          .aiLevel = aiLevel,
-          .playTime = playTime,
-          .retry = retry,
-          .playCount = playCount,
-          .board = board,
-          .arcadeSelectIndex = arcadeSelectIndex,
-          .techniqueObject = techniqueObject});
+    BreakPlay game = AgainstTheComputer(gameMode, std::move(startPlayerId), aiLevel, board, techniqueObject, retry,
+                                        playTime, playCount);
+    game.arcadeSelectIndex = arcadeSelectIndex;
+    Keep(std::move(game));
 }
 
 void BreakPlayData::SetDataDaily(GameMode gameMode, std::string startPlayerId, int aiLevel, const Board& board,
                                  DateTime dailySelectDate, const TechniqueObject& techniqueObject, int retry,
                                  float playTime, int playCount) {
-    Keep({.gameMode = gameMode,
-          .startPlayerId = std::move(startPlayerId),
-          .playerId1 = UserData::OwnId(),
-          .playerId2 = Constants::NPC_USER_ID,
-          .aiLevel = aiLevel,
-          .playTime = playTime,
-          .retry = retry,
-          .playCount = playCount,
-          .board = board,
-          .dailySelectDate = dailySelectDate,
-          .techniqueObject = techniqueObject});
+    BreakPlay game = AgainstTheComputer(gameMode, std::move(startPlayerId), aiLevel, board, techniqueObject, retry,
+                                        playTime, playCount);
+    game.dailySelectDate = dailySelectDate;
+    Keep(std::move(game));
 }
 
 void BreakPlayData::SetDataLocalFriend(GameMode gameMode, std::string startPlayerId, int aiLevel, const Board& board,

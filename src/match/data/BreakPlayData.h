@@ -95,6 +95,10 @@ private:
     void OnRead(BinaryReader& reader, std::string_view readVersion) override;
 
     void Keep(BreakPlay game);
+    /// What a game against the computer keeps, whichever mode it is.
+    static BreakPlay AgainstTheComputer(GameMode gameMode, std::string startPlayerId, int aiLevel, const Board& board,
+                                        const TechniqueObject& techniqueObject, int retry, float playTime,
+                                        int playCount);
 };
 
 }  // namespace luminar
