@@ -11,6 +11,7 @@ drive=build/$preset/bin/luminar-drive
 [[ -x $drive ]] || { echo "random-play: build $drive first" >&2; exit 2; }
 
 logs=$(mktemp -d)
+# The graphics driver leaves allocations behind when it is unloaded at the end, where no name can be put to them.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 play() {
     local seed=$1
