@@ -6,6 +6,7 @@
 #include "records/ranking/EventRankingListViewer.h"
 #include "records/ranking/RankingListContainer.h"
 #include "records/ranking/RankingListViewer.h"
+#include "platform/widgets/TextureWidget.h"
 #include "tests/ui/KitTest.h"
 #include "ui/widgets/CommonNGUINumberLabel.h"
 
@@ -93,6 +94,26 @@ TEST_F(RankingListTest, ThePlayersOwnPlaceFollowsTheFetchedOnes) {
         StepFrames();
         EXPECT_THAT(Describe(viewer), ElementsAreArray(rows)) << ranking;
     }
+}
+
+TEST_F(RankingListTest, ATapAnywhereOnAPlaceButNotADragOpensThePlayer) {
+    Answer(R"({"list":[{"user_id":"2","rank":1}]})");
+    RankingListViewer& viewer = RankingListViewer::Create(panel, 1, 540);
+    std::vector<std::string> opened;
+    viewer.OnDetailClick = [&](std::string userId) { opened.push_back(userId); };
+    viewer.Reload(RankingType::THIS_MONTH, false);
+    StepFrames();
+    const Node& row = viewer.Rows().front()->node();
+    const Vec2 icon = All<TextureWidget>(row).front()->VisibleRect().Centre();
+    const Vec2 name = Visible<Label>(row).back()->VisibleRect().Centre();
+    Tap(icon);
+    EXPECT_EQ(opened.size(), 1u) << "the icon";
+    Tap(name);
+    Press(name);
+    MoveTo(name + Vec2(0, 40));
+    Release();
+    StepFrames();
+    EXPECT_THAT(opened, ElementsAre("2", "2"));
 }
 
 TEST_F(RankingListTest, APlaceShowsItsSuffixAndAScoreOfAtMostEightDigits) {

@@ -50,6 +50,7 @@ void RankingRow::InitPlace(int rank, int score, bool selectFlag) {
     if (selectFlag) spBg->SwapImage("ranking_plate_emerald");
     iconObject = AddView(DepthStep::ICON_TEX, GameUserIconObject::Create(spBg, "", IconType::NONE).At(SP_ICON_POS));
     iconObject->SetTexSize(SP_ICON_SIZE);
+    iconObject->SetClickActionEnable(false);  // a tap on it is a tap on the row
 
     const std::string_view corner = selectFlag ? "ranking_plate_corner_deco_emerald" : "ranking_plate_corner_deco";
     AddSpriteOnPlate({.name = corner, .pivot = Pivot::TOP_LEFT, .pos = SP_BOARD_GRA_POS});
