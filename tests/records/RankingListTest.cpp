@@ -140,7 +140,8 @@ TEST_F(RankingListTest, TheTeamOfTheTermShownStandsOut) {
         "master":[{"event_id":5,"type":2,"start":"2025-04-01 00:00:00","end":"2025-05-01 00:00:00","param_1":9}],
         "const":[{"const_id":7,"param":9,"name":"Ruby"},{"const_id":12,"param":4,"name":"Elsewhere"}]},
         "event_user":{"prev":{"event_id":4,"const_id":12}},
-        "event_ranking":{"event_id":5,"list":[{"const_id":12,"rank":1,"subscore":1234567},{"const_id":7,"rank":2}]}})"));
+        "event_ranking":{"event_id":5,
+                         "list":[{"const_id":12,"rank":1,"subscore":1234567},{"const_id":7,"rank":2}]}})"));
     EventRankingListViewer& viewer = EventRankingListViewer::Create(panel, 1, 540);
     viewer.Reload(Term::CURRENT);
     EXPECT_THAT(Describe(viewer), ElementsAre("", "Ruby")) << "a team of another set has no name here";
