@@ -15,7 +15,8 @@ namespace luminar {
 /// Someone playing the real game: a `luminar-drive` process on a profile of its own. A command that fails ends the
 /// test; so does, when the game is closed, a logged error or a missing asset.
 ///
-/// With LUMINAR_SHOTS set to a folder, `Shot` and every failure leave a screenshot there.
+/// With LUMINAR_SHOTS set to a folder, `Shot` and every failure leave a screenshot there. With LUMINAR_SCREEN set to
+/// a size such as 640x960, the game runs on a screen of that size.
 class Player final {
 public:
     using Options = std::vector<std::string>;

@@ -172,6 +172,7 @@ TEST_F(RecordsJourney, TheRankingShowsTheOwnPlaceAndGrowsToAHundred) {
     EXPECT_THAT(player.Labels(), IsSupersetOf({"ルミナ", "105"}));
 
     player.Do("tap sprite deco_button_text_more\nwait text Rival6\nrun 1");
+    player.Shot("ranking-hundred");
     EXPECT_LE(CountOf(player.Sprites(), "ranking_plate"), 7) << "the rest is clipped away";
     for (int i = 0; i < 30 && !player.SeesText("ルミナ"); ++i) player.Do("drag 300 1000 300 420\nrun 1");
     player.Shot("ranking-end");
@@ -179,6 +180,7 @@ TEST_F(RecordsJourney, TheRankingShowsTheOwnPlaceAndGrowsToAHundred) {
     EXPECT_FALSE(player.SeesSprite("deco_button_text_more"));
 
     player.Do("tap sprite tab_text_friend_jp\nrun 1");
+    player.Shot("ranking-friends");
     EXPECT_FALSE(player.SeesText("Rival"));
     EXPECT_TRUE(player.SeesSprite("ranking_abbreviation_st"));
     player.Do("tap sprite text_last_month_off\nrun 1");
@@ -197,6 +199,7 @@ TEST_F(RecordsJourney, AChosenTeamGetsThePlayersPoints) {
     player.Do(CLOSE);
     player.Do("tap text 未設定\ntap text 翡翠チーム\nwait text 対抗戦\nrun 1");
     EXPECT_THAT(player.Labels(), Contains("翡翠チーム"));
+    player.Shot("contest-chosen");
     player.Do(CLOSE);
     EXPECT_EQ(CountOf(player.Sprites(), "ranking_plate_emerald"), 1);
 
@@ -226,7 +229,11 @@ TEST_F(RecordsJourney, ThirteenTeamsMakeTwoPages) {
 TEST_F(RecordsJourney, WithoutAContestThereIsNothingToJoin) {
     Reconfigure({{"teams", server::Json::array()}});
     Open("event_ranking", "Ranking");
-    player.Do("tap text 開催されておりません\nrun 1\ntap sprite text_last_month_off\nrun 1");
+    player.Do("wait text 開催されておりません\nrun 1");
+    player.Shot("contest-none");
+    player.Do("tap text 開催されておりません\nrun 1");
+    player.Shot("contest-empty");
+    player.Do("tap sprite text_last_month_off\nrun 1");
     player.Do("tap sprite common_arrow\nrun 1\ntap sprite common_arrow\nrun 1\nwait text イベントランキング");
     EXPECT_FALSE(player.SeesSprite("corner_button_text_information"));
     player.Do(BACK);

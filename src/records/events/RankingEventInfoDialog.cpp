@@ -14,8 +14,14 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 680;
 constexpr int DIALOG_HEIGHT = 660;
-constexpr SpriteParam SP_BG_INPUT{
-    .name = "window_input_field", .type = SpriteType::SLICED, .pos = {0, -193, 0}, .width = 314, .height = 55};
+constexpr Vec3 SP_BG_INPUT_POS{0, -193, 0};
+constexpr int SP_BG_INPUT_WIDTH = 314;
+constexpr int SP_BG_INPUT_HEIGHT = 55;
+constexpr SpriteParam SP_BG_INPUT{.name = "window_input_field",
+                                  .type = SpriteType::SLICED,
+                                  .pos = SP_BG_INPUT_POS,
+                                  .width = SP_BG_INPUT_WIDTH,
+                                  .height = SP_BG_INPUT_HEIGHT};
 constexpr int LINE_WIDTH = 590;
 constexpr float LINE_TOP_Y = 225;
 constexpr float LINE_BOTTOM_Y = -140;
@@ -29,7 +35,9 @@ constexpr LabelParam LABEL_CAUTION_PARAM{.text = "設定・変更を行う場合
                                          .size = 22,
                                          .width = 580,
                                          .height = 70};
-constexpr LabelParam LABEL_SELECT_PARAM{.pos = SP_BG_INPUT.pos, .size = 28, .width = 580};
+/// A long name shrinks to stay inside the field.
+constexpr LabelParam LABEL_SELECT_PARAM{
+    .pos = SP_BG_INPUT_POS, .size = 28, .width = SP_BG_INPUT_WIDTH - 24, .height = 35};
 
 std::string Description(const EventDataMaser::Data& contest) {
     std::string text = ReplaceAll(ReplaceAll(contest.body, "\\n", "\n"), "\\/", "/");

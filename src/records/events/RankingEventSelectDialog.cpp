@@ -22,6 +22,8 @@ constexpr Vec3 BUTTON_SELECT_POS{-120, 180, 0};
 constexpr int BUTTON_SELECT_CELL_WIDTH = 240;
 constexpr int BUTTON_SELECT_CELL_HEIGHT = -76;
 constexpr int BUTTON_TEXT_SIZE = 32;
+/// Inside the button's bevel: a long name wraps, and shrinks until it fits.
+constexpr LabelParam BUTTON_TEXT_PARAM{.width = 168, .height = 44};
 
 constexpr Vec3 ARROW_LEFT_POS{-120, -284, 0};
 constexpr Vec3 ARROW_RIGHT_POS{120, -284, 0};
@@ -83,6 +85,7 @@ void RankingEventSelectDialog::SetPage(int newPage) {
         buttons[k]->SetActive(HasIndex(constList, index));
         if (!buttons[k]->active()) continue;
         buttons[k]->SetText(constList[index].const_name, BUTTON_TEXT_SIZE);
+        buttons[k]->SetTextParam(BUTTON_TEXT_PARAM);
         buttons[k]->SetAlpha(1);
     }
 }

@@ -125,6 +125,7 @@ void HistoryListContainer::CreateOpponent() {
     auto& icon =
         GameUserIconObject::Create(spBg, Constants::NONE_SET_USER_ID, IconType::NONE).At(ICON_POS).Scaled(ICON_SCALE);
     AddView(DepthStep::ICON_TEX, icon).SetTexSize(ICON_SIZE);
+    icon.SetClickActionEnable(false);  // a tap on it is a tap on the row
     if (gameHistoryData.gameMode != GameMode::DAILY && gameHistoryData.gameMode != GameMode::ARCADE) {
         icon.SetIcon(gameHistoryData.enemyAiLevel);
     } else if (const int level = ParseInt(gameHistoryData.enemyAiLevel).value_or(-1); level >= 0) {

@@ -24,7 +24,7 @@ void EventRankingListContainer::Init(int param, const EventRankingDataManager::D
     AddNumlabelOnPlate({.value = std::min(data.subScore, PLAYER_NUM_MAX),
                         .pivot = Pivot::RIGHT,
                         .pos = NUMLABEL_PLAYER_NUM_POS,
-                        .scale = NUMLABEL_SCALE,
+                        .scale = NUMLABEL_SCORE_SCALE,
                         .spacingX = NUMLABEL_SPACING});
 }
 

@@ -78,9 +78,11 @@ int RankingController::CreatePageChoice(int depth) {
     const Callback<int> choosePeriod = Bind(this, &RankingController::OnClickTopButton);
     const Vec3 tabsPos = AboveList(0, BUTTON_TOP_POS_Y);
     normalButtonTopList =
-        RankingPeriodTabs::Create(panelCenter, NORMAL_BUTTON_TOP_TEXT_SP_NAME, 1, choosePeriod).At(tabsPos);
+        RankingPeriodTabs::Create(panelCenter, NORMAL_BUTTON_TOP_TEXT_SP_NAME, currentTabNormal, choosePeriod)
+            .At(tabsPos);
     eventButtonTopList =
-        RankingPeriodTabs::Create(panelCenter, EVENT_BUTTON_TOP_TEXT_SP_NAME, 0, choosePeriod).At(tabsPos);
+        RankingPeriodTabs::Create(panelCenter, EVENT_BUTTON_TOP_TEXT_SP_NAME, currentTabEvent, choosePeriod)
+            .At(tabsPos);
     return ChainDepth(depth, labelTitle, normalButtonTopList, eventButtonTopList);
 }
 
@@ -114,6 +116,11 @@ void RankingController::SetPageType() {
     labelTitle->SetText(OnEventPage() ? "イベントランキング" : "通常ランキング");
     SetActiveAll(!OnEventPage(), viewerList, normalButtonTopList);
     SetActiveAll(OnEventPage(), eventViewerList, eventButtonTopList);
+    if (OnEventPage()) {
+        eventButtonTopList->Light(currentTabEvent);
+    } else {
+        normalButtonTopList->Light(currentTabNormal);
+    }
     buttonInfo->SetActive(OnEventPage() && HasContest());
 }
 
@@ -167,7 +174,9 @@ void RankingController::OnClickTopButton(int id) {
     if (state != State::WAIT) return;
     if (OnEventPage()) {
         eventTerm = EventTerm{ToInt(EventTerm::CURRENT) + id};
+        currentTabEvent = id;
     } else {
+        currentTabNormal = id;
         query.rankingType = NORMAL_PERIODS[id];
         query.rankingDisplayNumber = RankingDisplayNumber::SHORT;
     }
@@ -202,7 +211,7 @@ void RankingController::OnClickArrow() {
 
 Routine RankingController::GetRanking(PlayerQuery asked, State nextState) {
     const RequestForm form{{CSK_RANKING_TYPE, asked.rankingType},
-                           {CSK_RANKING_CATEGORY, RankingCategory::OCCUPANCY},
+                           {CSK_RANKING_CATEGORY, asked.rankingCategory},
                            {CSK_RANKING_VIEW_TYPE, asked.rankingDisplayType},
                            {CSK_RANKING_NUM, asked.rankingDisplayNumber}};
     co_await connectObject->Request(ConnectType::GET_RANKING, form);

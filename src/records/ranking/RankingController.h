@@ -45,6 +45,8 @@ private:
 
     struct PlayerQuery {
         RankingDataManager::RankingType rankingType = RankingDataManager::RankingType::THIS_MONTH;
+        /// Every ranking that the screen asks for is one of occupancy.
+        RankingCategory rankingCategory = RankingCategory::OCCUPANCY;
         RankingDisplayType rankingDisplayType = RankingDisplayType::ALL;
         RankingDisplayNumber rankingDisplayNumber = RankingDisplayNumber::SHORT;
     };
@@ -78,6 +80,10 @@ private:
     EventSort eventSort = EventSort::ALL;
     EventTerm eventTerm = EventTerm::CURRENT;
     int currentEventId = EventRankingDataManager::NO_EVENT_ID;
+    /// The periods last asked for. A tab tapped while a request runs lights up without being asked for, so a page
+    /// lights its own again when it is turned to.
+    int currentTabNormal = 1;
+    int currentTabEvent = 0;
     /// The contest's dialog has opened by itself during this visit.
     bool eventInfoDialogFlag = false;
 

@@ -23,9 +23,10 @@ public:
     /// The last period stands at the left of three places. `onClick` is told a period's index.
     void Init(std::span<const Period> periods, int lit, Callback<int> onClick);
     int SetDepth(int depth) override;
+    /// Lights that period alone, and lets them all take taps again.
+    void Light(int index);
 
 private:
-    void Light(int index);
 
     std::vector<Ref<CommonNGUIButtonPeriod>> buttons;
 };

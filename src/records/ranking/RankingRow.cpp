@@ -10,12 +10,16 @@ namespace {
 
 constexpr Vec3 SP_ICON_POS{0, 4, 0};
 constexpr int SP_ICON_SIZE = 90;
+constexpr std::string_view SP_BG_SELF_NAME = "ranking_plate_emerald";
+constexpr std::string_view SP_BOARD_GRA_SELF_NAME = "ranking_plate_corner_deco_emerald";
+constexpr std::string_view SP_BOARD_GRA_OTHER_NAME = "ranking_plate_corner_deco";
 constexpr Vec3 SP_BOARD_GRA_POS{-279, 59, 0};
 constexpr SpriteParam SP_FRAME_BOARD{
     .name = "ranking_board_deco", .type = SpriteType::SLICED, .pos = SP_ICON_POS, .width = 540, .height = 96};
 constexpr SpriteParam SP_FRAME_ICON{
     .name = "ranking_board_icon_frame", .type = SpriteType::SLICED, .pos = SP_ICON_POS, .width = 108, .height = 96};
-constexpr SpriteParam SP_POINT{.name = "ranking_board_text_point", .pos = {-110, 26, 0}};
+constexpr Vec3 SP_POINT_POS{-110, 26, 0};
+constexpr SpriteParam SP_POINT{.name = "ranking_board_text_point", .pos = SP_POINT_POS};
 constexpr Vec3 SP_UNIT_POS{-195, 30, 0};
 constexpr Vec3 NUMLABEL_SCORE_POS{-55, -16, 0};
 
@@ -24,12 +28,16 @@ struct RankLook {
     Color suffixColor;
     Color numberColor;
 };
+constexpr std::string_view SP_UNIT_NAME_ST = "ranking_abbreviation_st";
+constexpr std::string_view SP_UNIT_NAME_ND = "ranking_abbreviation_nd";
+constexpr std::string_view SP_UNIT_NAME_RD = "ranking_abbreviation_rd";
+constexpr std::string_view SP_UNIT_NAME_TH = "ranking_abbreviation_th";
 constexpr RankLook PODIUM[] = {
-    {"ranking_abbreviation_st", Color::WHITE, Constants::COLOR_RANK_1},
-    {"ranking_abbreviation_nd", Color::WHITE, Constants::COLOR_RANK_2},
-    {"ranking_abbreviation_rd", Color::WHITE, Constants::COLOR_RANK_3},
+    {SP_UNIT_NAME_ST, Color::WHITE, Constants::COLOR_RANK_1},
+    {SP_UNIT_NAME_ND, Color::WHITE, Constants::COLOR_RANK_2},
+    {SP_UNIT_NAME_RD, Color::WHITE, Constants::COLOR_RANK_3},
 };
-constexpr RankLook OTHER_RANK{"ranking_abbreviation_th", Constants::COLOR_RANK_4_100, Constants::COLOR_RANK_4_100};
+constexpr RankLook OTHER_RANK{SP_UNIT_NAME_TH, Constants::COLOR_RANK_4_100, Constants::COLOR_RANK_4_100};
 
 struct RankPlace {
     Vec3 pos;
@@ -47,11 +55,12 @@ Color RankingRow::FrameColor(bool selectFlag) {
 
 void RankingRow::InitPlace(int rank, int score, bool selectFlag) {
     Init();
-    if (selectFlag) spBg->SwapImage("ranking_plate_emerald");
+    if (selectFlag) spBg->SwapImage(SP_BG_SELF_NAME);
     iconObject = AddView(DepthStep::ICON_TEX, GameUserIconObject::Create(spBg, "", IconType::NONE).At(SP_ICON_POS));
     iconObject->SetTexSize(SP_ICON_SIZE);
+    iconObject->SetClickActionEnable(false);  // a tap on it is a tap on the row
 
-    const std::string_view corner = selectFlag ? "ranking_plate_corner_deco_emerald" : "ranking_plate_corner_deco";
+    const std::string_view corner = selectFlag ? SP_BOARD_GRA_SELF_NAME : SP_BOARD_GRA_OTHER_NAME;
     AddSpriteOnPlate({.name = corner, .pivot = Pivot::TOP_LEFT, .pos = SP_BOARD_GRA_POS});
     for (const SpriteParam& frame : {SP_FRAME_BOARD, SP_FRAME_ICON, SP_POINT}) {
         AddSpriteOnPlate(frame).SetColor(FrameColor(selectFlag));
@@ -59,7 +68,7 @@ void RankingRow::InitPlace(int rank, int score, bool selectFlag) {
     AddNumlabelOnPlate({.value = std::min(score, SHOWN_COUNT_MAX),
                         .pivot = Pivot::RIGHT,
                         .pos = NUMLABEL_SCORE_POS,
-                        .scale = NUMLABEL_SCALE});
+                        .scale = NUMLABEL_SCORE_SCALE});
     CreateRank(rank);
 }
 

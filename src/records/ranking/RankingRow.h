@@ -19,7 +19,8 @@ protected:
     /// A name, which the derived row places.
     static constexpr LabelParam LABEL_USER_NAME_PARAM{
         .size = 24, .width = 210, .height = 27, .effect = LabelEffect::NONE, .font = LabelFont::MONOSPACED};
-    static constexpr float NUMLABEL_SCALE = 0.6f;
+    /// Of the score, and of a team's players.
+    static constexpr float NUMLABEL_SCORE_SCALE = 0.6f;
     static constexpr int NUMLABEL_SPACING = -4;
 
     void InitPlace(int rank, int score, bool selectFlag);
