@@ -67,7 +67,8 @@ TEST(TransferTest, TheHelpPageOpensOnlyAfterAYesAndEitherAnswerGoesBackToTheMenu
     Player player;
     for (const std::string answer : {"no", "yes"}) {
         OpenTile(player, "customer_code");
-        player.Do("wait object TitleInheritDialog\ntap sprite button_text_help_jp\nwait object HelpConfirmDialog\nrun 0.5");
+        player.Do("wait object TitleInheritDialog\ntap sprite button_text_help_jp");
+        player.Do("wait object HelpConfirmDialog\nrun 0.5");
         player.Shot("transfer-help");
         player.Do("tap sprite button_text_" + answer + "_jp");
         ReachMenu(player);
