@@ -44,7 +44,9 @@ void Company::Kill(Player& player) {
 
 void Company::Revive(Player& player) {
     player.Restart(server.Title());
-    player.Do("wait scene Title\ntap object GameStart\ntap sprite button_text_resume_jp\nwait scene Reconnect");
+    player.Do("wait scene Title\ntap object GameStart\nwait sprite button_text_resume_jp\nrun 0.5");
+    player.Shot("interrupted-online");
+    player.Do("tap sprite button_text_resume_jp\nwait scene Reconnect");
     Wake(player);
 }
 

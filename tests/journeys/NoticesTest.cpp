@@ -107,11 +107,28 @@ TEST(NoticesTest, AnInterruptedDailyGameLapsesWithItsMonthAtNoCost) {
     Player player;
     Interrupt(player, "daily", [&] { StartDailyGame(player, 15); });
     player.Restart({"--now", "2027-06-15T12:00"});
-    player.Do("tap object GameStart\nwait text 月が変わっているため");
+    player.Do("tap object GameStart\nwait text 月が変わっているため\nrun 0.5");
+    player.Shot("interrupted-lapsed");
     EXPECT_FALSE(player.SeesSprite("button_text_resume_jp"));
     player.Do("tap sprite button_text_check_jp");
     ReachMenu(player);
     EXPECT_TRUE(HasLives(player, 5));
+}
+
+TEST(NoticesTest, AGameOnOneDeviceIsDiscardedWithoutAReportOrAWordOfLives) {
+    Player player;
+    Interrupt(player, "face_to_face", [&] { StartLocalGame(player); });
+    player.Restart();
+    player.Do("tap object GameStart\nwait text 対面対戦の中断データがあります。\ntap sprite button_text_destroy_jp");
+    player.Do("wait object TitleBreakDestroyConfirmDialog\nrun 0.5");
+    player.Shot("interrupted-local-discard");
+    EXPECT_FALSE(player.SeesText("ライフが消費されます"));
+    player.Do("tap sprite button_text_destroy_jp");
+    ReachMenu(player);
+    EXPECT_TRUE(HasLives(player, 5));
+
+    player.Restart();
+    ReachMenu(player);
 }
 
 /// A player whose wait for the survey began at noon, and who comes back the next day.
@@ -162,7 +179,11 @@ TEST(NoticesTest, ThePresentGivesALifeOnlyForAMovieWatchedToItsEnd) {
     player.Do("wait scene Title\nadmin lives 1 1");
     player.Restart();
     OpenTile(player, "present");
-    player.Do("tap sprite button_text_view_jp\ntap sprite skip_button\ntap text 動画の視聴が完了しなかったため");
+    player.Do("wait sprite button_text_view_jp\nrun 0.5");
+    player.Shot("present-offer");
+    player.Do("tap sprite button_text_view_jp\ntap sprite skip_button\nwait text 動画の視聴が完了しなかったため\nrun 0.5");
+    player.Shot("message");
+    player.Do("tap text 動画の視聴が完了しなかったため");
     EXPECT_TRUE(HasLives(player, 1));
 
     OpenTile(player, "present");
@@ -172,9 +193,28 @@ TEST(NoticesTest, ThePresentGivesALifeOnlyForAMovieWatchedToItsEnd) {
     EXPECT_TRUE(HasLives(player, 2));
 
     OpenTile(player, "present");
-    player.Do("wait object TitlePresentAdConfirmDialog");
+    player.Do("wait object TitlePresentAdConfirmDialog\nrun 0.5");
+    player.Shot("present-wait");
     EXPECT_FALSE(player.SeesSprite("button_text_view_jp")) << "not twice in a row";
     player.Do("tap object CommonNGUIButtonClose\nwait object ArrowLeft");
+}
+
+/// A new player holds the most lives that the present allows; free play says so before the lives do.
+TEST(NoticesTest, ThePresentSaysWhyThereIsNoMovieToWatch) {
+    const struct {
+        bool freePlay;
+        std::string reason, shot;
+    } cases[]{{false, "5個以上のライフをお持ちの方は", "present-full"}, {true, "無料期間中は", "present-free"}};
+    for (const auto& [freePlay, reason, shot] : cases) {
+        Player player;
+        if (freePlay) player.Do("wait scene Title\nadmin free-play on");
+        player.Restart();
+        OpenTile(player, "present");
+        player.Do("wait text " + reason + "\nwait object TitlePresentAdConfirmDialog\nrun 0.5");
+        player.Shot(shot);
+        EXPECT_FALSE(player.SeesSprite("button_text_view_jp")) << reason;
+        player.Do("tap object CommonNGUIButtonClose\nwait object ArrowLeft");
+    }
 }
 
 TEST(NoticesTest, EveryLinkOpensItsAddressOnlyAfterAYes) {

@@ -33,7 +33,8 @@ Player::~Player() {
 
 void Player::Launch(Options options) {
     if (!Holds(options, "--now")) options.insert(options.end(), {"--now", "2026-06-15T12:00"});
-    if (const char* screen = std::getenv("LUMINAR_SCREEN")) options.insert(options.end(), {"--screen", screen});
+    const char* screen = std::getenv("LUMINAR_SCREEN");
+    if (screen && !Holds(options, "--screen")) options.insert(options.end(), {"--screen", screen});
     const Path program = ShareFolder().parent_path().parent_path() / "bin/luminar-drive";
     options.insert(options.begin(), {program, "--data-dir", data.path()});
     std::vector<char*> arguments;

@@ -63,5 +63,20 @@ TEST(TransferTest, TheCodeCanBeMailedAndPhotographedEvenAfterACaptureWasCutShort
     EXPECT_EQ(player.Do("tap sprite icon_camera\nrun 2\nsee")["sounds"].size(), soundsBefore + 1) << "the shutter";
 }
 
+TEST(TransferTest, TheHelpPageOpensOnlyAfterAYesAndEitherAnswerGoesBackToTheMenu) {
+    Player player;
+    for (const std::string answer : {"no", "yes"}) {
+        OpenTile(player, "customer_code");
+        player.Do("wait object TitleInheritDialog\ntap sprite button_text_help_jp");
+        player.Do("wait object HelpConfirmDialog\nrun 0.5");
+        player.Shot("transfer-help");
+        player.Do("tap sprite button_text_" + answer + "_jp");
+        ReachMenu(player);
+    }
+    const nlohmann::json opened = player.See()["opened"];
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(Contains(opened[0].get<std::string>(), "04.html#04_04")) << opened[0];
+}
+
 }  // namespace
 }  // namespace luminar

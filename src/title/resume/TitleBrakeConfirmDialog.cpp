@@ -9,14 +9,25 @@ constexpr Vec3 BUTTON_RIGHT_POS{130, -144, 0};
 constexpr Vec3 BUTTON_CENTOR_POS{0, -144, 0};
 constexpr Vec3 BUTTON_CLOSE_POS{266, 184, 0};
 
-std::string GameName(GameMode gameMode) {
+/// What the offer says of a game of that mode; none when there is nothing to offer.
+std::string_view OfferMessage(GameMode gameMode) {
     switch (gameMode) {
     case GameMode::ONLINE_FREE:
-    case GameMode::ONLINE_RANKING: return "全国対戦";
-    case GameMode::ONLINE_PASSWORD: return "合言葉対戦";
-    case GameMode::LOCAL_FRIEND: return "対面対戦";
-    case GameMode::DAILY: return "デイリー";
-    case GameMode::ARCADE: return "チャレンジ";
+    case GameMode::ONLINE_RANKING:
+        return "全国対戦の中断データがあります。\n"
+               "再開しますか？\n\n※再開しない場合破棄されます";
+    case GameMode::ONLINE_PASSWORD:
+        return "合言葉対戦の中断データがあります。\n"
+               "再開しますか？\n\n※再開しない場合破棄されます";
+    case GameMode::LOCAL_FRIEND:
+        return "対面対戦の中断データがあります。\n"
+               "再開しますか？\n\n※再開しない場合破棄されます";
+    case GameMode::DAILY:
+        return "デイリーの中断データがあります。\n"
+               "再開しますか？\n\n※再開しない場合破棄されます";
+    case GameMode::ARCADE:
+        return "チャレンジの中断データがあります。\n"
+               "再開しますか？\n\n※再開しない場合破棄されます";
     default: return "";
     }
 }
@@ -24,7 +35,7 @@ std::string GameName(GameMode gameMode) {
 }  // namespace
 
 bool TitleBrakeConfirmDialog::CanOffer(GameMode gameMode) {
-    return !GameName(gameMode).empty();
+    return !OfferMessage(gameMode).empty();
 }
 
 void TitleBrakeConfirmDialog::Init(Action onClose) {
@@ -33,7 +44,7 @@ void TitleBrakeConfirmDialog::Init(Action onClose) {
 }
 
 void TitleBrakeConfirmDialog::Offer(GameMode gameMode, Action onResume, Action onDestroy) {
-    SetMessage(GameName(gameMode) + "の中断データがあります。\n再開しますか？\n\n※再開しない場合破棄されます");
+    SetMessage(OfferMessage(gameMode));
     AddButton("resum", TextIndex::RESUME, BUTTON_LEFT_POS, std::move(onResume));
     AddButton("destroy", TextIndex::DESTORY, BUTTON_RIGHT_POS, std::move(onDestroy));
 }

@@ -16,16 +16,14 @@
 namespace luminar {
 
 void ReviewFlow::Init() {
-    constexpr Vec3 CENTRE{0, 0, 0};
-    dialogWorkSheetConfirm = CreateDialogAt<TitleWorkSheetConfirmDialog>(CENTRE);
+    dialogWorkSheetConfirm = CreateDialog<TitleWorkSheetConfirmDialog>();
     dialogWorkSheetConfirm->SetClickActionYes(Bind(this, &ReviewFlow::OnAnswerWorkSheet, Answer::YES));
     dialogWorkSheetConfirm->SetClickActionNo(Bind(this, &ReviewFlow::OnAnswerWorkSheet, Answer::NO));
-    dialogWorkSheetResult =
-        CreateDialogAt<TitleWorkSheetResultDialog>(CENTRE, Bind(this, &ReviewFlow::OnConfirmWorkSheetResult));
+    dialogWorkSheetResult = CreateDialog<TitleWorkSheetResultDialog>(Bind(this, &ReviewFlow::OnConfirmWorkSheetResult));
 
     const auto answering = [this](Answer answer) { return Bind(this, &ReviewFlow::OnAnswerReview, answer); };
-    dialogReviewConfirm = CreateDialogAt<TitleReviewConfirmDialog>(CENTRE, answering(Answer::YES),
-                                                                   answering(Answer::LATER), answering(Answer::NO));
+    dialogReviewConfirm = CreateDialog<TitleReviewConfirmDialog>(answering(Answer::YES), answering(Answer::LATER),
+                                                                 answering(Answer::NO));
 
     if (Application::IsDebugBuild() && GlobalData::instance().devflgViewDebStr) CreateDeveloperButton();
 }
