@@ -12,8 +12,8 @@ namespace luminar {
 namespace {
 
 constexpr char INTRODUCTION[] =
-    "盤面に落ちているジグソーパズルの\nピースを取って勝利しなければ\nならない新しいリバーシです。\n\n毎日配信される盤面"
-    "のピースを集め、\nパズルを完成させると盤面として\n使用することもできますよ。";
+    "盤面に落ちているジグソーパズルの\nピースを取って勝利しなければ\nならない新しいリバーシです。\n\n"
+    "毎日配信される盤面のピースを集め、\nパズルを完成させると盤面として\n使用することもできますよ。";
 constexpr char HINT_START[] = "日付を選択した後、STARTボタンでゲームを開始できます。";
 constexpr float NEW_PIECE_DELAY = 0.5f;
 
@@ -74,6 +74,7 @@ void GameReadyDailyViewer::SelectDay(int day) {
 
 void GameReadyDailyViewer::OnClickDay(int day) {
     if (IsBoardOutdated()) return ShowBoard();
+    if (!viewerCalendar->GetDayObject(day)) return;
     SelectDay(day);
     OpenOpponentDialog();
 }
