@@ -42,7 +42,8 @@ TEST(DailyGenerator, PlansKnownMonths) {
 }
 
 TEST(DailyGenerator, TurnsSquaresByQuarters) {
-    for (const auto& [rotateType, x, y] : {std::tuple{0, 2, 1}, {1, 1, 5}, {2, 5, 6}, {3, 6, 2}, {5, 1, 5}, {-1, 6, 2}}) {
+    for (const auto& [rotateType, x, y] :
+         {std::tuple{0, 2, 1}, {1, 1, 5}, {2, 5, 6}, {3, 6, 2}, {5, 1, 5}, {-1, 6, 2}}) {
         const auto turned = DailyDataMaster::RotatePoint(2, 1, rotateType);
         EXPECT_EQ(std::pair(turned.x, turned.y), std::pair(x, y)) << rotateType;
     }

@@ -106,14 +106,24 @@ void GameReadyDailyCalendarViewer::OnClickDebug() {
 }
 
 int GameReadyDailyCalendarViewer::SetDepth(int depth) {
+    return ChainDepth(SetDepthSpAdd(SetDepthNumLabel(SetDepthSp(depth))), buttonDebug);
+}
+
+int GameReadyDailyCalendarViewer::SetDepthSp(int depth) {
     depth = ChainDepth(depth, board, spTopDateBg, spTopMonth);
     for (int i = 0; i < COLUMN_MAX; ++i) depth = ChainDepth(depth, spWeekBgs[i], spWeeks[i]);
-    for (const auto& cell : dates) depth = cell->SetDepthSp(depth);
-    depth = spFieldLight->SetDepth(board->SetDepthFrame(depth));
+    for (const auto& cell : dates) depth = cell->SetDepthSpUI(depth);
+    return spFieldLight->SetDepth(board->SetDepthFrame(depth));
+}
+
+int GameReadyDailyCalendarViewer::SetDepthNumLabel(int depth) {
     for (const auto& cell : dates) depth = cell->SetNumlabelDepth(depth);
-    depth = ChainDepth(depth, numlabelYear, numlabelMonth);
+    return ChainDepth(depth, numlabelYear, numlabelMonth);
+}
+
+int GameReadyDailyCalendarViewer::SetDepthSpAdd(int depth) {
     for (const auto& cell : dates) depth = cell->SetDepthSpAdd(depth);
-    return ChainDepth(depth, buttonDebug);
+    return depth;
 }
 
 void GameReadyDailyCalendarViewer::SetHitEnable(bool enabled) {

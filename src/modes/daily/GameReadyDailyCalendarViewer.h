@@ -37,6 +37,10 @@ public:
 
 private:
     void CreateHeading();
+    /// The wall, the board, the heading and the cells; then their numbers; then their glows.
+    int SetDepthSp(int depth);
+    int SetDepthNumLabel(int depth);
+    int SetDepthSpAdd(int depth);
     void CreateDebugButton();
     void ShowDebugState();
     void OnClickDebug();

@@ -39,8 +39,8 @@ std::vector<DailyData> ReadBuiltInMonth(DateTime date) {
         "DailyData/DailyData_" + date.ToString("yyyyMM"),
         {Master::DB_PARAM_NAME_YEAR, Master::DB_PARAM_NAME_MONTH, Master::DB_PARAM_NAME_DAY,
          Master::DB_PARAM_NAME_AI_LEVEL, Master::DB_PARAM_NAME_COLOR, Master::DB_PARAM_NAME_PIECE_NUMBER,
-         Master::DB_PARAM_NAME_P1_X, Master::DB_PARAM_NAME_P1_Y, Master::DB_PARAM_NAME_P2_X,
-         Master::DB_PARAM_NAME_P2_Y, Master::DB_PARAM_NAME_P3_X, Master::DB_PARAM_NAME_P3_Y});
+         Master::DB_PARAM_NAME_P1_X, Master::DB_PARAM_NAME_P1_Y, Master::DB_PARAM_NAME_P2_X, Master::DB_PARAM_NAME_P2_Y,
+         Master::DB_PARAM_NAME_P3_X, Master::DB_PARAM_NAME_P3_Y});
     std::vector<DailyData> days;
     MasterSource::ForEachRow(table, [&](const MyJsonObject& row, int) { days.push_back(ReadDay(row, 1)); });
     return days;
