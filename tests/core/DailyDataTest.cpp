@@ -41,6 +41,14 @@ TEST(DailyGenerator, PlansKnownMonths) {
     EXPECT_EQ(GenerateDailyMonth(2024, 6)[4].ailevel, 26);
 }
 
+TEST(DailyGenerator, TurnsSquaresByQuarters) {
+    for (const auto& [rotateType, x, y] :
+         {std::tuple{0, 2, 1}, {1, 1, 5}, {2, 5, 6}, {3, 6, 2}, {5, 1, 5}, {-1, 6, 2}}) {
+        const auto turned = DailyDataMaster::RotatePoint(2, 1, rotateType);
+        EXPECT_EQ(std::pair(turned.x, turned.y), std::pair(x, y)) << rotateType;
+    }
+}
+
 TEST_F(DailyDataTest, TheServersMonthIsUsedOnlyWhenAllOfItIsSound) {
     const DateTime date = DateTime::From(2025, 2, 1);
     DailyDataMaster::OnWriteMasterData(February(R"("piece_no":5,"p2_x":7,"p3_y":7)"));

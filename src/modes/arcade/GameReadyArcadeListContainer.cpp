@@ -1,12 +1,10 @@
 #include "modes/arcade/GameReadyArcadeListContainer.h"
 
-#include "modes/data/ArcadeDataManager.h"
-
 namespace luminar {
 
 namespace {
 
-constexpr ProgressSquare::Style STYLE{.size = GameReadyArcadeListContainer::SIZE,
+constexpr ProgressSquare::Style STYLE{.size = GameReadyArcadeListContainer::WIDTH,
                                       .numberPos = {-10, 20, 0},
                                       .medalPos = {36, 28, 0},
                                       .glowPos = {0, 4, 0},
@@ -23,12 +21,12 @@ void GameReadyArcadeListContainer::Init(Callback<int> onClickAction) {
 
 void GameReadyArcadeListContainer::SetLevel(const ArcadeData::Data& levelData) {
     level = levelData.level;
-    ShowProgress(level + 1, levelData.starGetNumMax, ArcadeDataManager::STAR_MAX);
+    ShowProgress(level + 1, levelData.starGetNumMax, SP_STAR_MAX);
 }
 
 Routine GameReadyArcadeListContainer::StartGetStar(int starNum, int prevStarNum) {
     co_await LandMarks(prevStarNum, starNum, 0, (starNum - prevStarNum) * MARK_INTERVAL);
-    if (starNum == ArcadeDataManager::STAR_MAX) co_await AwardMedal();
+    if (starNum == SP_STAR_MAX) co_await AwardMedal();
 }
 
 }  // namespace luminar

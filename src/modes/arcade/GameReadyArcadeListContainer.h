@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/data/ArcadeData.h"
+#include "modes/data/ArcadeDataManager.h"
 #include "modes/ready/ProgressSquare.h"
 
 namespace luminar {
@@ -8,7 +9,9 @@ namespace luminar {
 /// One level of the ladder, with its best stars.
 class GameReadyArcadeListContainer final : public View<GameReadyArcadeListContainer, ProgressSquare> {
 public:
-    static constexpr int SIZE = 96;
+    static constexpr int WIDTH = 96;
+    static constexpr int HEIGHT = WIDTH;
+    static constexpr int SP_STAR_MAX = ArcadeDataManager::STAR_MAX;
 
     /// The action is given the level from 0.
     void Init(Callback<int> onClickAction);

@@ -68,9 +68,10 @@ void GameReadyArcadeListViewer::Init(Callback<int> onClickAction) {
     numlabelBottomStar = CommonNGUINumberLabel::Create(this, NUM_STAR_TOTAL);
     CreatePager();
 
-    constexpr int SIZE = GameReadyArcadeListContainer::SIZE;
+    using Square = GameReadyArcadeListContainer;
     for (int i = 0; i < LEVELS_PER_PAGE; ++i) {
-        const Vec3 offset{(SIZE + OFFSET_X) * (i % COLUMN_MAX), -(SIZE + OFFSET_Y) * (i / COLUMN_MAX), 0};
+        const Vec3 offset{(Square::WIDTH + OFFSET_X) * (i % COLUMN_MAX),
+                          -(Square::HEIGHT + OFFSET_Y) * (i / COLUMN_MAX), 0};
         levels.push_back(GameReadyArcadeListContainer::Create(this, onClickAction).At(FIRST_SQUARE_POS + offset));
     }
     dialogMsg = CommonNGUIDialog::CreateHidden(this);
@@ -92,7 +93,7 @@ void GameReadyArcadeListViewer::CreatePager() {
 
 int GameReadyArcadeListViewer::SetDepth(int depth) {
     depth = ChainDepth(depth, board, spPlates, arrowLeft, arrowRight, spPageLock);
-    for (const auto& square : levels) depth = square->SetDepthSp(depth);
+    for (const auto& square : levels) depth = square->SetDepthSpUI(depth);
     depth = ChainDepth(board->SetDepthFrame(depth), spUnPageLockAdd, spBottomLight);
     for (const auto& square : levels) depth = square->SetNumlabelDepth(depth);
     depth = ChainDepth(depth, numlabelNowPage, numlabelMaxPage, numlabelBottomStar);

@@ -15,7 +15,7 @@ public:
 
     /// The action is given the day of the month.
     void Init(Callback<int> onClickAction);
-    int SetDepthSp(int depth) override { return spLock->SetDepth(ProgressSquare::SetDepthSp(depth)); }
+    int SetDepthSpUI(int depth) override { return spLock->SetDepth(ProgressSquare::SetDepthSpUI(depth)); }
     /// Only an open day takes touches.
     void SetHitEnable(bool enabled) override { ProgressSquare::SetHitEnable(enabled && IsOpen()); }
 

@@ -73,7 +73,7 @@ void GameReadyDailyCalendarViewer::Init(Callback<int> onClickAction) {
 }
 
 void GameReadyDailyCalendarViewer::CreateHeading() {
-    spHeading.push_back(CommonNGUISprite::Create(this, SP_DATE_FIELD));
+    spTopDateBg = CommonNGUISprite::Create(this, SP_DATE_FIELD);
     spTopMonth = CommonNGUISprite::Create(this, {.atlas = "Daily", .color = GOLD});
     spFieldLight = CommonNGUISprite::Create(this, SP_FIELD_LIGHT);
     numlabelYear = CommonNGUINumberLabel::Create(this, NUM_YEAR);
@@ -81,9 +81,8 @@ void GameReadyDailyCalendarViewer::CreateHeading() {
 
     Vec3 pos{FIRST_CELL_POS.x, WEEK_Y, 0};
     for (const auto& [name, color] : SP_WEEK) {
-        spHeading.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = "daily_week_base", .pos = pos}));
-        spHeading.push_back(
-            CommonNGUISprite::Create(this, {.atlas = "Daily", .name = name, .pos = pos, .color = color}));
+        spWeekBgs.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = "daily_week_base", .pos = pos}));
+        spWeeks.push_back(CommonNGUISprite::Create(this, {.atlas = "Daily", .name = name, .pos = pos, .color = color}));
         pos.x += CELL_SIZE;
     }
 }
@@ -107,13 +106,24 @@ void GameReadyDailyCalendarViewer::OnClickDebug() {
 }
 
 int GameReadyDailyCalendarViewer::SetDepth(int depth) {
-    depth = ChainDepth(depth, board, spHeading, spTopMonth);
-    for (const auto& cell : dates) depth = cell->SetDepthSp(depth);
-    depth = spFieldLight->SetDepth(board->SetDepthFrame(depth));
+    return ChainDepth(SetDepthSpAdd(SetDepthNumLabel(SetDepthSp(depth))), buttonDebug);
+}
+
+int GameReadyDailyCalendarViewer::SetDepthSp(int depth) {
+    depth = ChainDepth(depth, board, spTopDateBg, spTopMonth);
+    for (int i = 0; i < COLUMN_MAX; ++i) depth = ChainDepth(depth, spWeekBgs[i], spWeeks[i]);
+    for (const auto& cell : dates) depth = cell->SetDepthSpUI(depth);
+    return spFieldLight->SetDepth(board->SetDepthFrame(depth));
+}
+
+int GameReadyDailyCalendarViewer::SetDepthNumLabel(int depth) {
     for (const auto& cell : dates) depth = cell->SetNumlabelDepth(depth);
-    depth = ChainDepth(depth, numlabelYear, numlabelMonth);
+    return ChainDepth(depth, numlabelYear, numlabelMonth);
+}
+
+int GameReadyDailyCalendarViewer::SetDepthSpAdd(int depth) {
     for (const auto& cell : dates) depth = cell->SetDepthSpAdd(depth);
-    return ChainDepth(depth, buttonDebug);
+    return depth;
 }
 
 void GameReadyDailyCalendarViewer::SetHitEnable(bool enabled) {
@@ -125,11 +135,14 @@ void GameReadyDailyCalendarViewer::SetYearMonth() {
     setDateTime = GlobalData::instance().serverTime;
     const int year = setDateTime.Year();
     const int month = setDateTime.Month();
-    lastOpenDay = Lazy<AllDaysOpen>().debugFlg ? DateTime::DaysInMonth(year, month) : setDateTime.Day();
+    const int lastOpenDay = Lazy<AllDaysOpen>().debugFlg ? DateTime::DaysInMonth(year, month) : setDateTime.Day();
 
+    dicDateObj.clear();
     int day = 1 - DateTime::From(year, month, 1).DayOfWeek();
     for (const auto& cell : dates) {
-        cell->SetDay(DailyDataManager::instance().GetDailyData(day), day > lastOpenDay);
+        const auto dailyData = DailyDataManager::instance().GetDailyData(day);
+        if (dailyData) dicDateObj[day] = cell;
+        cell->SetDay(dailyData, day > lastOpenDay);
         ++day;
     }
 
@@ -137,6 +150,23 @@ void GameReadyDailyCalendarViewer::SetYearMonth() {
     numlabelMonth->SetValue(month);
     const MonthTitle& title = SP_TOP_MONTH[month - 1];
     spTopMonth->At(title.pos).SetImage(title.name);
+}
+
+Ref<GameReadyDailyCalendarDayObject> GameReadyDailyCalendarViewer::GetDayObject(int day) const {
+    const auto found = dicDateObj.find(day);
+    return found == dicDateObj.end() ? Ref<GameReadyDailyCalendarDayObject>() : found->second;
+}
+
+int GameReadyDailyCalendarViewer::GetOpenNextDay(int day) const {
+    const auto next = GetDayObject(day + 1);
+    return next && next->IsOpen() ? day + 1 : 1;
+}
+
+int GameReadyDailyCalendarViewer::GetOpenPrevDay(int day) const {
+    if (const auto prev = GetDayObject(day - 1); prev && prev->IsOpen()) return day - 1;
+    for (auto cell = dicDateObj.rbegin(); cell != dicDateObj.rend() && cell->first > day; ++cell)
+        if (cell->second->IsOpen()) return cell->first;
+    return day;
 }
 
 bool GameReadyDailyCalendarViewer::IsOutdated() const {
@@ -149,7 +179,7 @@ bool GameReadyDailyCalendarViewer::flgNew() const {
 }
 
 Routine GameReadyDailyCalendarViewer::StartAnimeNewPiece() {
-    for (const auto& cell : dates) {
+    for (const auto& [day, cell] : dicDateObj) {
         if (!cell->HasNewPieces()) continue;
         co_await cell->StartAnimeNewPiece();
         if (flgNew()) co_await Seconds(FADE_TIME);

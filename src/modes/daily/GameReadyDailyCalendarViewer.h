@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -24,9 +25,11 @@ public:
     /// Whether the server has moved on to another month since then.
     bool IsOutdated() const;
 
+    /// The cell of a day of the month, or null.
+    Ref<GameReadyDailyCalendarDayObject> GetDayObject(int day) const;
     /// Both go round the open days.
-    int GetOpenNextDay(int day) const { return day < lastOpenDay ? day + 1 : 1; }
-    int GetOpenPrevDay(int day) const { return day > 1 ? day - 1 : lastOpenDay; }
+    int GetOpenNextDay(int day) const;
+    int GetOpenPrevDay(int day) const;
 
     bool flgNew() const;
     /// Lands the new pieces, day by day, and saves that they have been seen.
@@ -34,22 +37,29 @@ public:
 
 private:
     void CreateHeading();
+    /// The wall, the board, the heading and the cells; then their numbers; then their glows.
+    int SetDepthSp(int depth);
+    int SetDepthNumLabel(int depth);
+    int SetDepthSpAdd(int depth);
     void CreateDebugButton();
     void ShowDebugState();
     void OnClickDebug();
 
     Ref<ReadyBoard> board;
-    std::vector<Ref<CommonNGUISprite>> spHeading;
+    Ref<CommonNGUISprite> spTopDateBg;
+    std::vector<Ref<CommonNGUISprite>> spWeekBgs;
+    std::vector<Ref<CommonNGUISprite>> spWeeks;
     Ref<CommonNGUISprite> spTopMonth;
     Ref<CommonNGUISprite> spFieldLight;
     Ref<CommonNGUINumberLabel> numlabelYear;
     Ref<CommonNGUINumberLabel> numlabelMonth;
     /// Row by row.
     std::vector<Ref<GameReadyDailyCalendarDayObject>> dates;
+    /// The cells that hold a day of the month, by day.
+    std::map<int, Ref<GameReadyDailyCalendarDayObject>> dicDateObj;
     /// Debug builds only: it opens every day.
     Ref<CommonNGUIButton> buttonDebug;
     DateTime setDateTime;
-    int lastOpenDay = 1;
 };
 
 }  // namespace luminar

@@ -33,8 +33,10 @@ constexpr NumberParam NUM_DAY{.pos = SP_DAY_LIGHT.pos, .scale = 1.2f, .color = {
 constexpr int SP_PIECE_MAX = 3;
 constexpr float SP_PIECE_OFFSET_X = 60;
 constexpr SpriteParam SP_PIECE_TEXT{.name = "category_text_piece", .pos = {-170, -120, 0}};
-constexpr SpriteParam SP_PIECE_OFF{.name = "window_piece_off", .pos = {0, -135, 0}};
-constexpr SpriteParam SP_PIECE_ON{.name = "window_piece_on", .pos = SP_PIECE_OFF.pos};
+constexpr char SP_PIECE_OFF_NAME[] = "window_piece_off";
+constexpr char SP_PIECE_ON_NAME[] = "window_piece_on";
+constexpr SpriteParam SP_PIECE_OFF{.name = SP_PIECE_OFF_NAME, .pos = {0, -135, 0}};
+constexpr SpriteParam SP_PIECE_ON{.name = SP_PIECE_ON_NAME, .pos = SP_PIECE_OFF.pos};
 
 constexpr Vec3 SP_LOCK_POS{225, -320, 0};
 constexpr Vec3 SP_LOCK_RANDOM_POS{235, -325, 0};
@@ -67,6 +69,7 @@ void GameReadyDailyConfirmDialog::Init() {
     spLock = dialog->AddSprite("lock", {.name = "lock_icon"});
     dialogLock = CommonNGUIDialog::CreateHidden(this);
     dialogLock->SetSize(DIALOG_LOCK_WIDTH, DIALOG_LOCK_HEIGHT);
+    SetColorText();
 }
 
 void GameReadyDailyConfirmDialog::SetData(const DailyData& dailyData) {

@@ -12,10 +12,11 @@ namespace luminar {
 namespace {
 
 constexpr char INTRODUCTION[] =
-    "盤面に落ちているジグソーパズルの\nピースを取って勝利しなければ\nならない新しいリバーシです。\n\n毎日配信される盤面"
-    "のピースを集め、\nパズルを完成させると盤面として\n使用することもできますよ。";
+    "盤面に落ちているジグソーパズルの\nピースを取って勝利しなければ\nならない新しいリバーシです。\n\n"
+    "毎日配信される盤面のピースを集め、\nパズルを完成させると盤面として\n使用することもできますよ。";
 constexpr char HINT_START[] = "日付を選択した後、STARTボタンでゲームを開始できます。";
 constexpr float NEW_PIECE_DELAY = 0.5f;
+constexpr Vec3 VIEWER_CALENDER_POS{0, 0, 0};
 
 bool IsCollectionOpen() {
     return UserData::instance().GetParam(UserData::SaveType::OPEN_COLLECTION_FLG);
@@ -28,7 +29,8 @@ void GameReadyDailyViewer::Init(int panelBaseDepth) {
     buttonCollection =
         CreateBottomButton(TextIndex::BOTTOM_COLLECTION, SeType::SELECT_2, CommonNGUIButtonBottom::POS_RIGHT,
                            Bind(this, [this] { controllerGame.onCollection(); }));
-    viewerCalendar = GameReadyDailyCalendarViewer::Create(this, Bind(this, &GameReadyDailyViewer::OnClickDay));
+    viewerCalendar = GameReadyDailyCalendarViewer::Create(this, Bind(this, &GameReadyDailyViewer::OnClickDay))
+                         .At(VIEWER_CALENDER_POS);
     dialogConfirm = GameReadyDailyConfirmDialog::CreateHidden(panelDialog);
     SetOpponentDialog(*dialogConfirm);
 }
@@ -74,6 +76,7 @@ void GameReadyDailyViewer::SelectDay(int day) {
 
 void GameReadyDailyViewer::OnClickDay(int day) {
     if (IsBoardOutdated()) return ShowBoard();
+    if (!viewerCalendar->GetDayObject(day)) return;
     SelectDay(day);
     OpenOpponentDialog();
 }

@@ -1,6 +1,7 @@
 #include "modes/data/DailyDataMaster.h"
 
-#include <fmt/core.h>
+#include <span>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "core/save/MasterSource.h"
@@ -11,25 +12,35 @@ namespace luminar {
 
 namespace {
 
+using Master = DailyDataMaster;
+
 constexpr int PIECES_A_DAY_MAX = 3;
+/// The piece columns, by piece.
+constexpr std::pair<const char*, const char*> PIECE_PARAM_NAMES[PIECES_A_DAY_MAX]{
+    {Master::DB_PARAM_NAME_P1_X, Master::DB_PARAM_NAME_P1_Y},
+    {Master::DB_PARAM_NAME_P2_X, Master::DB_PARAM_NAME_P2_Y},
+    {Master::DB_PARAM_NAME_P3_X, Master::DB_PARAM_NAME_P3_Y},
+};
 
 /// `firstLevel` is the number by which the source calls the lowest level.
 DailyData ReadDay(const MyJsonObject& row, int firstLevel) {
     DailyData data;
-    data.day = row.GetFieldInt("day");
-    data.ailevel = std::max(row.GetFieldInt("ai_level"), -1) - firstLevel;
-    data.selectColorType = row.GetFieldEnum<DailyData::SelectColorType>("color");
-    for (int piece = 1; piece <= std::min(row.GetFieldInt("piece_no"), PIECES_A_DAY_MAX); ++piece) {
-        data.pieceData.push_back(
-            {row.GetFieldInt(fmt::format("p{}_x", piece)), row.GetFieldInt(fmt::format("p{}_y", piece))});
-    }
+    data.day = row.GetFieldInt(Master::DB_PARAM_NAME_DAY);
+    data.ailevel = std::max(row.GetFieldInt(Master::DB_PARAM_NAME_AI_LEVEL), -1) - firstLevel;
+    data.selectColorType = row.GetFieldEnum<DailyData::SelectColorType>(Master::DB_PARAM_NAME_COLOR);
+    const int pieces = std::min(row.GetFieldInt(Master::DB_PARAM_NAME_PIECE_NUMBER), PIECES_A_DAY_MAX);
+    for (const auto& [x, y] : std::span(PIECE_PARAM_NAMES).first(std::max(pieces, 0)))
+        data.pieceData.push_back({row.GetFieldInt(x), row.GetFieldInt(y)});
     return data;
 }
 
 std::vector<DailyData> ReadBuiltInMonth(DateTime date) {
     const MyJsonObject table = MasterSource::BuiltIn(
         "DailyData/DailyData_" + date.ToString("yyyyMM"),
-        {"year", "month", "day", "ai_level", "color", "piece_no", "p1_x", "p1_y", "p2_x", "p2_y", "p3_x", "p3_y"});
+        {Master::DB_PARAM_NAME_YEAR, Master::DB_PARAM_NAME_MONTH, Master::DB_PARAM_NAME_DAY,
+         Master::DB_PARAM_NAME_AI_LEVEL, Master::DB_PARAM_NAME_COLOR, Master::DB_PARAM_NAME_PIECE_NUMBER,
+         Master::DB_PARAM_NAME_P1_X, Master::DB_PARAM_NAME_P1_Y, Master::DB_PARAM_NAME_P2_X, Master::DB_PARAM_NAME_P2_Y,
+         Master::DB_PARAM_NAME_P3_X, Master::DB_PARAM_NAME_P3_Y});
     std::vector<DailyData> days;
     MasterSource::ForEachRow(table, [&](const MyJsonObject& row, int) { days.push_back(ReadDay(row, 1)); });
     return days;
@@ -71,10 +82,20 @@ std::vector<DailyData> DailyDataMaster::OnReadMasterData(DateTime date) {
     std::vector<DailyData> days;
     const MyJsonObject table = MasterSource::Stored(SAVE_DATA_LABEL).value_or(MyJsonObject());
     MasterSource::ForEachRow(table, [&](const MyJsonObject& row, int) {
-        if (row.GetFieldInt("year") == date.Year() && row.GetFieldInt("month") == date.Month())
+        if (row.GetFieldInt(DB_PARAM_NAME_YEAR) == date.Year() && row.GetFieldInt(DB_PARAM_NAME_MONTH) == date.Month())
             days.push_back(ReadDay(row, 0));
     });
     return days;
+}
+
+DailyDataMaster::XY DailyDataMaster::RotatePoint(int oldPosX, int oldPosY, int rotateType) {
+    constexpr int LAST = Squares::BOARD_SIZE - 1;
+    switch ((rotateType % 4 + 4) % 4) {
+    case ROTATE_90: return {oldPosY, LAST - oldPosX};
+    case ROTATE_180: return {LAST - oldPosX, LAST - oldPosY};
+    case ROTATE_270: return {LAST - oldPosY, oldPosX};
+    default: return {oldPosX, oldPosY};
+    }
 }
 
 }  // namespace luminar

@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "base/Numbers.h"
 #include "core/Constants.h"
+#include "modes/data/DailyDataMaster.h"
 
 namespace luminar {
 
@@ -16,6 +17,8 @@ enum PIECE_POSITION_TYPE { EASY, EASY_BOTH_COLLECT, EASY_BOTH_SCATTER, HARD_ONE_
 
 /// The first days of a month are gentle, whatever their weekday.
 constexpr std::array AI_LEVEL_BASE_LOW_MAP{1, 6, 18, 12, 24};
+/// How much each day of the month adds to the opponent's level after the gentle days.
+constexpr double AI_LEVEL_DAY_WEIGHT = 1.0;
 /// A last day whose level would be above this has it halved.
 constexpr int LAST_DAY_LEVEL_MAX = 39;
 
@@ -46,23 +49,13 @@ constexpr std::string_view PIECE_POS_MAP[][3] = {
      "47 56 65 46 46 27 37 36 65 73 75 62 41 15 05 21"},
 };
 
-struct XY {
-    int x;
-    int y;
-};
-
-XY RotatePoint(XY point, int quarterTurns) {
-    for (int turn = 0; turn < quarterTurns % 4; ++turn) point = {point.y, Squares::BOARD_SIZE - 1 - point.x};
-    return point;
-}
-
 bool IsGentle(DateTime date) {
     return date.Day() <= Count(AI_LEVEL_BASE_LOW_MAP);
 }
 
 int LevelOf(DateTime date, int lastDay) {
     if (IsGentle(date)) return AI_LEVEL_BASE_LOW_MAP[date.Day() - 1] + date.Month() / 2;
-    const int level = AI_LEVEL_BASE_WEEK_MAP[date.DayOfWeek()] + date.Day() + 1;
+    const int level = AI_LEVEL_BASE_WEEK_MAP[date.DayOfWeek()] + RoundToInt(date.Day() * AI_LEVEL_DAY_WEIGHT) + 1;
     return date.Day() == lastDay && level > LAST_DAY_LEVEL_MAX ? level / 2 : level;
 }
 
@@ -81,7 +74,7 @@ std::vector<DailyData::PieceData> PiecesOf(DateTime date, int count) {
     for (int draw = firstDraw; Count(pieces) < count;) {
         const std::string_view squares = PIECE_POS_MAP[family][pieces.size()];
         const int at = draw++ % ((Count(squares) + 1) / ENTRY_WIDTH) * ENTRY_WIDTH;
-        const XY square = RotatePoint({squares[at] - '0', squares[at + 1] - '0'}, rotation);
+        const auto square = DailyDataMaster::RotatePoint(squares[at] - '0', squares[at + 1] - '0', rotation);
         const DailyData::PieceData piece{square.x, square.y};
         if (std::ranges::count(pieces, piece.grid(), &DailyData::PieceData::grid) > 0) continue;
         pieces.push_back(piece);

@@ -27,7 +27,7 @@ public:
     };
 
     /// A board orders these three apart, so that each kind is drawn at one go.
-    virtual int SetDepthSp(int depth) { return ChainDepth(depth, spBg, spMarkBases, spMarks, spClearIcon); }
+    virtual int SetDepthSpUI(int depth) { return ChainDepth(depth, spBg, spMarkBases, spMarks, spClearIcon); }
     int SetNumlabelDepth(int depth) { return numlabel->SetDepth(depth); }
     int SetDepthSpAdd(int depth) { return spEffect->SetDepth(depth); }
 
