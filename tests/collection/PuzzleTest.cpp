@@ -79,6 +79,15 @@ TEST_F(PuzzleTest, TwoQuickLastPiecesCompleteItOnceAndItCannotBeLeftUndated) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(PuzzleTest, TheLastPieceGlowsAndDimsBeforeThePictureIsCelebrated) {
+    Open(1);
+    Drag(0, Piece(0).home());
+    StepSeconds(1);
+    EXPECT_THAT(Sounds(), testing::Not(testing::Contains(testing::HasSubstr("se_pazzle_finish1"))));
+    EXPECT_GT(Piece(0).spEffect->GetAlpha(), 0) << "still dimming";
+    EXPECT_TRUE(StepUntil([&] { return completions == 1; }, 10));
+}
+
 TEST_F(PuzzleTest, APieceCanBePlacedWhileItIsPresented) {
     picture->newPieceIndexs = {0};
     Open(1);
