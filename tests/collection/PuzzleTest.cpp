@@ -120,6 +120,16 @@ TEST_F(PuzzleTest, AutoSetWithoutALoosePieceChangesNothing) {
     EXPECT_THAT(CollectionDataManager::instanse().sendDataList(), testing::IsEmpty());
 }
 
+TEST_F(PuzzleTest, ThePageTakesTheSameDepthsWhateverThePictureHolds) {
+    const int depths = page->SetDepth(0);
+    Open(64);
+    for (const int placed : {0, 1, 40, 64}) {
+        picture->fixPieceIndexs.clear();
+        for (int index = 0; index < placed; ++index) picture->AddFixPiece(index);
+        EXPECT_EQ(page->SetDepth(0), depths) << placed << " placed";
+    }
+}
+
 TEST_F(PuzzleTest, SixtyFourLoosePiecesTakeFewDrawCalls) {
     Open(64);
     ASSERT_TRUE(TakeScreenshot());
