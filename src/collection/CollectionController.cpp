@@ -26,7 +26,8 @@ namespace {
 constexpr int PANEL_PIECE_DEPTH = 10;
 constexpr int VIEWER_INFO_Y = 250;
 constexpr Vec3 DIALOG_MSG_DEFAULT_POS{0, -80, 0};
-constexpr int DIALOG_MSG_COMPLETE_Y = -360;
+/// How far a window's frame reaches beyond its size.
+constexpr int DIALOG_FRAME_RIM = 12;
 constexpr int DIALOG_MSG_COMPLETE_HEIGHT = CollectionSetBgConfirmBaseDialog::DIALOG_DEFAULT_HEIGHT;
 constexpr float PAGE_FADE_TIME = 0.2f;
 
@@ -41,9 +42,10 @@ CollectionDataManager::Pictures BegunPictures() {
     return Collection().GetCollectionDataTypeList(CollectionType::DAILY, true);
 }
 
-/// Below the picture, as far as the screen allows.
+/// On the screen's bottom edge, over the buttons, which are off while it is up: so it hides as little of the picture
+/// as the screen allows, and never only half a button.
 Vec3 PuzzleDialogPos() {
-    return {0, std::max(DIALOG_MSG_COMPLETE_Y, UIMyAnchor::GetBottomAnchorY() + DIALOG_MSG_COMPLETE_HEIGHT / 2), 0};
+    return {0, UIMyAnchor::GetBottomAnchorY() + DIALOG_MSG_COMPLETE_HEIGHT / 2 + DIALOG_FRAME_RIM, 0};
 }
 
 /// Between the pages, the cover is black.
@@ -133,7 +135,9 @@ void CollectionController::CreateDialogs() {
     dialogPieceConfirm = CollectionSetBgConfirmBaseDialog::CreateHidden(panelDialog);
     dialogPieceConfirm->dialog->SetPos(PuzzleDialogPos());
     dialogListConfirm = CollectionSetBgConfirmListDialog::CreateHidden(panelDialog);
-    dialogListConfirm->dialog->SetPos(DIALOG_MSG_DEFAULT_POS);
+    // It rises with the information above the list, which it hides whole: a taller screen shows no half of it.
+    const Vec3 rise{0, ReversiUtil::GetAdjustHeightDiff(true, true), 0};
+    dialogListConfirm->dialog->SetPos(DIALOG_MSG_DEFAULT_POS + rise);
     CreateMessageDialog(DIALOG_MSG_DEFAULT_POS, ChainDepth(1, dialogPieceConfirm, dialogListConfirm));
 }
 

@@ -79,6 +79,15 @@ TEST_F(PuzzleTest, TwoQuickLastPiecesCompleteItOnceAndItCannotBeLeftUndated) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(PuzzleTest, TheLastPieceGlowsAndDimsBeforeThePictureIsCelebrated) {
+    Open(1);
+    Drag(0, Piece(0).home());
+    StepSeconds(1);
+    EXPECT_THAT(Sounds(), testing::Not(testing::Contains(testing::HasSubstr("se_pazzle_finish1"))));
+    EXPECT_GT(Piece(0).spEffect->GetAlpha(), 0) << "still dimming";
+    EXPECT_TRUE(StepUntil([&] { return completions == 1; }, 10));
+}
+
 TEST_F(PuzzleTest, APieceCanBePlacedWhileItIsPresented) {
     picture->newPieceIndexs = {0};
     Open(1);
@@ -109,6 +118,16 @@ TEST_F(PuzzleTest, AutoSetWithoutALoosePieceChangesNothing) {
     TapPicture("corner_button_text_back");
     EXPECT_EQ(backs, 1);
     EXPECT_THAT(CollectionDataManager::instanse().sendDataList(), testing::IsEmpty());
+}
+
+TEST_F(PuzzleTest, ThePageTakesTheSameDepthsWhateverThePictureHolds) {
+    const int depths = page->SetDepth(0);
+    Open(64);
+    for (const int placed : {0, 1, 40, 64}) {
+        picture->fixPieceIndexs.clear();
+        for (int index = 0; index < placed; ++index) picture->AddFixPiece(index);
+        EXPECT_EQ(page->SetDepth(0), depths) << placed << " placed";
+    }
 }
 
 TEST_F(PuzzleTest, SixtyFourLoosePiecesTakeFewDrawCalls) {

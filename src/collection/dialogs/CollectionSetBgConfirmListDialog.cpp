@@ -2,13 +2,15 @@
 
 #include "collection/CollectionArt.h"
 #include "collection/PictureFrame.h"
+#include "collection/data/CollectionDataManager.h"
 
 namespace luminar {
 
 namespace {
 
 constexpr int DIALOG_WIDTH = 600;
-constexpr int DIALOG_HEIGHT = 800;
+/// With its frame, as high as the reference screen below the header.
+constexpr int DIALOG_HEIGHT = 780;
 constexpr int TEX_ART_SIZE = 400;
 constexpr Vec3 TEX_ART_POS{0, 100, 0};
 constexpr int SP_FRAME_POS_ADJUST = 7;
@@ -36,6 +38,8 @@ void CollectionSetBgConfirmListDialog::Init() {
 }
 
 void CollectionSetBgConfirmListDialog::SetBgId(int setBgId) {
+    // A picture that the player does not have leaves the last one in view.
+    if (!CollectionDataManager::instanse().GetCollectionData(setBgId)) return;
     texArt->SetPicture(setBgId);
 }
 

@@ -35,6 +35,9 @@ void CollectionPieceViewer::Init(Actions screenActions) {
                                Bind(this, [this] { actions.onSetBoardBg(collectionData->collectionId); }));
     buttonPlay = Button::Create(bar, TextIndex::BOTTOM_PLAY_PUZZLE, SeType::SELECT_2, Button::POS_RIGHT,
                                 Bind(this, &CollectionPieceViewer::FlexPiece));
+    // These two lock the page themselves while they act.
+    buttonSet->SetContinuClick(true);
+    buttonPlay->SetContinuClick(true);
     SetDepth(0);
     UpdateTouches();
 }
@@ -44,7 +47,7 @@ int CollectionPieceViewer::SetDepth(int depth) {
 }
 
 void CollectionPieceViewer::SetCollectionData(std::shared_ptr<CollectionData> data) {
-    if (data == collectionData) return;
+    if (collectionData && data->collectionId == collectionData->collectionId) return;
     collectionData = std::move(data);
     board->SetPicture(collectionData);
     UpdateCaptions();

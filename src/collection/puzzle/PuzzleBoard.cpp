@@ -24,8 +24,12 @@ constexpr SpriteParam SP_TEX_ART_EFFECT{.atlas = "UIAdd",
                                         .alpha = 0};
 constexpr float PIECE_BEBEL_ALPHA = 0.5f;
 
+/// The bands of depths, from the bottom: pieces not owned, placed ones, and loose ones, which take a fresh depth each
+/// time one is lifted.
+constexpr int PIECE_RESERV_DONT_HAS_DEPTH = Constants::PIECE_MAX;
 constexpr int PIECE_RESERV_FIX_DEPTH = Constants::PIECE_MAX;
 constexpr int PIECE_RESERV_FLEX_DEPTH = 1000;
+constexpr int PIECE_FLEX_DEPTH = PIECE_RESERV_DONT_HAS_DEPTH + PIECE_RESERV_FIX_DEPTH;
 
 constexpr float SNAP_TIME = 0.25f;
 constexpr float RETURN_TIME = 0.1f;
@@ -34,14 +38,17 @@ constexpr float RETURN_TIME = 0.1f;
 
 void PuzzleBoard::Init(Callback<int> fitAction) {
     onFit = std::move(fitAction);
+    objPieceRoot = node().CreateChild("objPieceRoot");
+    objBebelRoot = node().CreateChild("objBebelRoot");
     for (int index = 0; index < Constants::PIECE_MAX; ++index) {
-        PuzzlePiece& piece = PuzzlePiece::CreateHidden(this, index, Bind(this, &PuzzleBoard::OnPressPiece, index));
+        PuzzlePiece& piece =
+            PuzzlePiece::CreateHidden(objPieceRoot, index, Bind(this, &PuzzleBoard::OnPressPiece, index));
         pieces.emplace_back(piece);
-        bebels.emplace_back(CommonNGUISprite::Create(this, {.atlas = "PieceBebel",
-                                                            .name = "puzzle_bebel_" + piece.ShapeName(),
-                                                            .pos = piece.home(),
-                                                            .scale = PuzzleLayout::SCALE,
-                                                            .alpha = PIECE_BEBEL_ALPHA}));
+        bebels.emplace_back(CommonNGUISprite::Create(objBebelRoot, {.atlas = "PieceBebel",
+                                                                    .name = "puzzle_bebel_" + piece.ShapeName(),
+                                                                    .pos = piece.home(),
+                                                                    .scale = PuzzleLayout::SCALE,
+                                                                    .alpha = PIECE_BEBEL_ALPHA}));
     }
     texArt = CollectionArt::Create(this, TEX_ART_SIZE).At(TEX_ART_POS);
     texArt->onChange = Bind(this, [this] {
@@ -53,18 +60,21 @@ void PuzzleBoard::Init(Callback<int> fitAction) {
 int PuzzleBoard::SetDepth(int depth) {
     depthPieceBase = ChainDepth(depth, bebels);
     SetPieceDepth();
-    depth = texArt->SetDepth(depthPieceBase + PIECE_RESERV_FIX_DEPTH + PIECE_RESERV_FLEX_DEPTH);
+    depth = texArt->SetDepth(depthPieceBase + PIECE_FLEX_DEPTH + PIECE_RESERV_FLEX_DEPTH);
     for (const auto& piece : pieces) depth = piece->spEffect->SetDepth(depth);
     return spTexArtEffect->SetDepth(depth);
 }
 
 void PuzzleBoard::SetPieceDepth() {
-    ChainDepth(depthPieceBase, pieces);
+    for (const auto& piece : pieces) {
+        const bool placed = collectionData && Holds(collectionData->fixPieceIndexs, piece->index);
+        piece->SetDepth(placed ? PlacedDepth(*piece) : depthPieceBase + piece->index);
+    }
     Pieces loose = LoosePieces();
     Application::random().Shuffle(loose);
     std::ranges::stable_partition(
         loose, [&](const auto& piece) { return !Holds(collectionData->newPieceIndexs, piece->index); });
-    ChainDepth(depthPieceBase + PIECE_RESERV_FIX_DEPTH, loose);
+    ChainDepth(depthPieceBase + PIECE_FLEX_DEPTH, loose);
     depthFlexIndex = Count(loose);
 }
 
@@ -87,7 +97,11 @@ void PuzzleBoard::SetViewPosPiece() {
 
 void PuzzleBoard::ShowWholePicture(bool whole) {
     texArt->SetVisible(whole);
-    SetActiveAll(!whole, bebels);
+    objBebelRoot->SetActive(!whole);
+}
+
+int PuzzleBoard::PlacedDepth(const PuzzlePiece& piece) const {
+    return depthPieceBase + PIECE_RESERV_DONT_HAS_DEPTH + piece.index;
 }
 
 PuzzleBoard::Pieces PuzzleBoard::LoosePieces() const {
@@ -118,7 +132,7 @@ void PuzzleBoard::OnPressPiece(int index, bool pressed) {
 
 void PuzzleBoard::Lift(PuzzlePiece& piece) {
     if (depthFlexIndex + 1 >= PIECE_RESERV_FLEX_DEPTH) SetPieceDepth();
-    piece.SetDepth(depthPieceBase + PIECE_RESERV_FIX_DEPTH + depthFlexIndex++);
+    piece.SetDepth(depthPieceBase + PIECE_FLEX_DEPTH + depthFlexIndex++);
     MyTween::Clear(piece);
     dragPiece = piece;
 }
@@ -128,7 +142,7 @@ void PuzzleBoard::Drop(PuzzlePiece& piece) {
         MyTween::Add(piece, RETURN_TIME).Move(PuzzleLayout::KeepInReach(piece.position()));
         return;
     }
-    piece.SetDepth(depthPieceBase + piece.index);
+    piece.SetDepth(PlacedDepth(piece));
     MyTween::Add(piece, SNAP_TIME).Move(piece.home());
     onFit(piece.index);
 }

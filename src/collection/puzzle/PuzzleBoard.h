@@ -39,8 +39,12 @@ private:
     void OnPressPiece(int index, bool pressed);
     void Lift(PuzzlePiece& piece);
     void Drop(PuzzlePiece& piece);
+    int PlacedDepth(const PuzzlePiece& piece) const;
 
     std::shared_ptr<const CollectionData> collectionData;
+    Ref<Node> objPieceRoot;
+    Ref<Node> objBebelRoot;
+    /// The outlines of the slots.
     std::vector<Ref<CommonNGUISprite>> bebels;
     Ref<CollectionArt> texArt;
     Ref<PuzzlePiece> dragPiece;
