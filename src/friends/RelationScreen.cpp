@@ -36,8 +36,10 @@ int RelationScreen::CreateFrame(Header::CaptionType caption) {
     CreateDimmer();
     CreateMessageDialog(DIALOG_POS);
     dialogConnect = ConnectDialog::CreateHidden(panelDialog).AtDepth(SPINNER_DEPTH);
-    connectObject = ConnectJsonObject::CreateObject(panelDialog, ConnectJsonObject::DIALOG_TYPE::CALL_DIALOG);
+    // Every request turns the screen's own ring while it is under way.
+    connectObject = ConnectJsonObject::CreateObject(panelDialog);
     connectObject->SetDisplay(dialogConnect);
+    connectObject->SetDisplayType(ConnectJsonObject::DIALOG_TYPE::CREATE_DIALOG);
     return CreateBrickBackground();
 }
 
