@@ -11,6 +11,7 @@
 #include "friends/InvitationDialog.h"
 #include "friends/block/BlockConfirmDialog.h"
 #include "friends/block/BlockReleaseConfirmDialog.h"
+#include "friends/data/FriendDataManager.h"
 #include "friends/data/FriendSaveData.h"
 #include "friends/dialogs/FriendReleaseConfirmDialog.h"
 #include "friends/dialogs/FriendReserveDialog.h"
@@ -217,6 +218,7 @@ Routine FriendController::Search() {
     } else if (connectObject->responseCode != ResponseCode::ERROR_NONE_BATTLE_USER) {
         co_return Tell(TEXT_CONNECT_ERROR);
     }
+    targetUserId = Constants::NONE_SET_USER_ID;
     Tell(Format("ID：{0}の\nプレイヤーは存在しません。", targetFriendCode));
 }
 
@@ -226,15 +228,19 @@ void FriendController::ShowUserInfo() {
     if (UserData::IsOwnId(targetUserId)) return Tell("自分のIDです。");
     const auto user = UserSummary::Find(targetUserId);
     if (!user) return Tell(TEXT_NO_PLAYER);
-    if (!user->blocked && user->friendState == FriendState::REQUESTED) return ChangeState(VIEW_RESERVE);
+    if (!user->blocked && user->friendState == FriendState::REQUESTED) return OpenReserve(*user);
     dialogUserInfo->SetData(CardTypeOf(*user), *user);
     Run(OpenDialog(dialogUserInfo));
 }
 
+// Only a request that is still on the list is offered.
 void FriendController::ShowReserve() {
-    const auto user = UserSummary::Find(targetUserId);
-    if (!user) return ChangeState(WAIT);
-    dialogReserve->SetData(*user);
+    if (!FriendDataManager::instance().GetFrinedData(targetUserId)) return ChangeState(WAIT);
+    OpenReserve(*UserSummary::Find(targetUserId));
+}
+
+void FriendController::OpenReserve(const UserSummary& user) {
+    dialogReserve->SetData(user);
     Run(OpenDialog(dialogReserve));
 }
 

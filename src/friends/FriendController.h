@@ -63,6 +63,7 @@ private:
     // Dealing with him
     void ShowUserInfo();
     void ShowReserve();
+    void OpenReserve(const UserSummary& user);
     Routine OnCardAction(FriendUserInfoDialog::Type type);
     Routine OnCardBlock();
     void OnHold();

@@ -71,6 +71,32 @@ TEST_F(RelationScreensTest, AFailedListLeadsBackToTheLogo) {
     EXPECT_TRUE(TitleRequest::instance().viewTitleFlg);
 }
 
+TEST_F(RelationScreensTest, TheRingTurnsWhileTheServerIsAsked) {
+    Withhold("friend/get");
+    Scenes::Load("Friend");
+    EXPECT_TRUE(StepUntil([] { return !Sight::Find(SPRITE, "loading").empty(); }, 2));
+}
+
+TEST_F(RelationScreensTest, TheTabsPartTheTableByWhomThePlayerBlocks) {
+    ListFriends(
+        R"({"id":2,"status":10,"name":"とても長い名前のなかま","name_status":10},{"id":3,"status":10,"block":1},)"
+        R"({"id":4,"status":5},{"id":5,"status":6},)"
+        R"({"id":6,"status":10,"block":2},{"id":7,"status":1},{"id":8,"status":10},)"
+        R"({"id":9,"status":6,"block":3})");
+    Open("Friend");
+    TapOn(SPRITE, "button_text_keep_jp");
+    TapOn(TEXT, "保留しました。");
+    const auto cells = [] { return Sight::Find(SPRITE, "daily_base").size(); };
+
+    EXPECT_EQ(cells(), 5u) << "friends, requests either way, and one who blocks only the player";
+    EXPECT_TRUE(Sees("とても長い…"));
+    EXPECT_THAT(Sight::Find(SPRITE, "icon_applying"), SizeIs(1));
+    EXPECT_THAT(Sight::Find(SPRITE, "icon_hold"), SizeIs(1));
+    TapOn(SPRITE, "tab_text_block_jp");
+    EXPECT_EQ(cells(), 2u);
+    EXPECT_THAT(Sight::Find(SPRITE, "icon_hold"), SizeIs(1)) << "a blocked user keeps the tag of his request";
+}
+
 TEST_F(RelationScreensTest, RecentOpponentsAreNamedShortlyAndTheUnknownForgotten) {
     battles.SetParam(ParamType::BATTLE_USER_ID_LIST, {"2", "3", "4", "5", "6", "7"});
     Know("3", "ちょうど五");

@@ -82,6 +82,12 @@ int ReversiUtil::GetStringByte(std::string_view text) {
     return 2 * TextLength(text) - static_cast<int>(narrow);
 }
 
+std::string ReversiUtil::ShortenText(std::string text, int widthMax, int cutWidth) {
+    if (GetStringByte(text) <= widthMax) return text;
+    while (GetStringByte(text) > cutWidth) text = CutText(text, TextLength(text) - 1);
+    return text + "…";
+}
+
 int ReversiUtil::GetAdjustHeightDiff(bool statusBarFlg, bool halfFlg) {
     const int statusBar = statusBarFlg && ViewStatusBar() ? Constants::STATUS_BAR_HEIGHT : 0;
     return RoundToInt((UIMyAnchor::GetViewHeight() - statusBar - BASE_DESIGN_HEIGHT) * (halfFlg ? 0.5 : 1));

@@ -39,6 +39,8 @@ public:
     static std::vector<int> ConvertStringToList(std::string_view text, char separator = ',');
     /// The width of a text, where an ASCII character is 1 and any other 2.
     static int GetStringByte(std::string_view text);
+    /// A text wider than `widthMax` is cut to `cutWidth` and ends in an ellipsis; a narrower one stays whole.
+    static std::string ShortenText(std::string text, int widthMax, int cutWidth);
 
     /// How much higher than 960 the design area is; with `halfFlg`, half of that.
     static int GetAdjustHeightDiff(bool statusBarFlg, bool halfFlg);

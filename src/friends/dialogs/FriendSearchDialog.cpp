@@ -1,7 +1,6 @@
 #include "friends/dialogs/FriendSearchDialog.h"
 
 #include "base/Numbers.h"
-#include "base/Text.h"
 #include "core/GlobalData.h"
 #include "core/util/ReversiUtil.h"
 #include "online/data/GameBattleSaveData.h"
@@ -49,12 +48,6 @@ constexpr Vec3 LABEL_NAME_OFFSET{0, -58, 0};
 constexpr int NAME_WIDTH_MAX = 10;
 constexpr int CUT_NAME_WIDTH = 8;
 
-std::string Shorten(std::string name) {
-    if (ReversiUtil::GetStringByte(name) <= NAME_WIDTH_MAX) return name;
-    while (ReversiUtil::GetStringByte(name) > CUT_NAME_WIDTH) name = CutText(name, TextLength(name) - 1);
-    return name + "…";
-}
-
 }  // namespace
 
 void FriendSearchDialog::Init(Action onClose, InputObject::OnText onSearch,
@@ -98,7 +91,8 @@ GameUserIconObject& FriendSearchDialog::AddOpponent(const std::string& userId) {
 void FriendSearchDialog::SetdateList() {
     for (const auto& [icon, labelName] : opponents) {
         if (const auto profile = GlobalData::instance().GetUserInfo(icon->userId()))
-            labelName->SetText(Shorten(profile->GetUserName(GameMode::ALL)));
+            labelName->SetText(
+                ReversiUtil::ShortenText(profile->GetUserName(GameMode::ALL), NAME_WIDTH_MAX, CUT_NAME_WIDTH));
     }
 }
 

@@ -8,16 +8,24 @@ namespace luminar {
 
 namespace {
 
+constexpr Vec3 SP_NAME_BG_POS{-8, 24, 0};
+constexpr Vec3 SP_ID_BG_POS{-8, -32, 0};
+constexpr Vec3 SP_NAME_TEXT_POS{-130, 40, 0};
+constexpr Vec3 SP_ID_TEXT_POS{-130, -16, 0};
 constexpr int SP_USER_INFO_BG_WIDTH = 310;
+constexpr Vec3 SP_SPLIT_POS{150, -4, 0};
+constexpr int SP_SPLIT_HEIGHT = 120;
+constexpr Vec3 SP_BUTTON_DECO{218, -3, 0};
+constexpr int SP_BUTTON_DECO_HEIGHT = 120;
 /// The hindmost first.
 constexpr SpriteParam PLATES[]{
     InfoPanel::SP_BG,
-    {.name = "friend_list_frame", .type = SpriteType::SLICED, .pos = {-8, 24, 0}, .width = SP_USER_INFO_BG_WIDTH},
-    {.name = "friend_list_frame", .type = SpriteType::SLICED, .pos = {-8, -32, 0}, .width = SP_USER_INFO_BG_WIDTH},
-    {.name = "friend_list_text_name", .pos = {-130, 40, 0}},
-    {.name = "friend_list_text_id", .pos = {-130, -16, 0}},
-    {.name = "friend_list_split_line", .type = SpriteType::SLICED, .pos = {150, -4, 0}, .height = 120},
-    {.name = "friend_list_deco", .type = SpriteType::SLICED, .pos = {218, -3, 0}, .height = 120},
+    {.name = "friend_list_frame", .type = SpriteType::SLICED, .pos = SP_NAME_BG_POS, .width = SP_USER_INFO_BG_WIDTH},
+    {.name = "friend_list_frame", .type = SpriteType::SLICED, .pos = SP_ID_BG_POS, .width = SP_USER_INFO_BG_WIDTH},
+    {.name = "friend_list_text_name", .pos = SP_NAME_TEXT_POS},
+    {.name = "friend_list_text_id", .pos = SP_ID_TEXT_POS},
+    {.name = "friend_list_split_line", .type = SpriteType::SLICED, .pos = SP_SPLIT_POS, .height = SP_SPLIT_HEIGHT},
+    {.name = "friend_list_deco", .type = SpriteType::SLICED, .pos = SP_BUTTON_DECO, .height = SP_BUTTON_DECO_HEIGHT},
 };
 constexpr Vec3 ICON_POS{-226, -5, 0};
 constexpr float ICON_SCALE = 0.9f;
@@ -45,10 +53,10 @@ void FriendInfoViewer::Init(Action onInvite) {
     buttonInvite->SetScale(BUTTON_INVITE_SCALE);
     buttonInvite->SetContinuClick(true);
 
-    labelName = CommonNGUILabel::Create(this, LABEL_USER_INFO_PARAM).At(LABEL_NAME_POS);
-    labelName->SetText(player.GetUserName(GameMode::ALL));
-    labelCode = CommonNGUILabel::Create(this, LABEL_USER_INFO_PARAM).At(LABEL_CODE_POS);
-    labelCode->SetText(FriendData::ConvertViewCode(player.friendCode));
+    labelName =
+        CommonNGUILabel::Create(this, LABEL_USER_INFO_PARAM, player.GetUserName(GameMode::ALL)).At(LABEL_NAME_POS);
+    labelCode = CommonNGUILabel::Create(this, LABEL_USER_INFO_PARAM, FriendData::ConvertViewCode(player.friendCode))
+                    .At(LABEL_CODE_POS);
     spBgAdd = CommonNGUISprite::Create(this, InfoPanel::SP_BG_ADD);
     SetDepth(0);
 }

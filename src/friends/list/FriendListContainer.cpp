@@ -1,5 +1,8 @@
 #include "friends/list/FriendListContainer.h"
 
+#include "base/Numbers.h"
+#include "core/util/ReversiUtil.h"
+
 namespace luminar {
 
 namespace {
@@ -12,13 +15,19 @@ constexpr Vec3 SP_NAME_BG_OFFSET{0, -10, 0};
 constexpr Vec3 LABEL_NAME_OFFSET{0, -68, 0};
 constexpr Vec3 ICON_OFFSET{0, 10, 0};
 
-constexpr SpriteParam SP_NAME_BG{.name = "daily_base", .type = SpriteType::SLICED, .width = 130, .height = 150};
+constexpr int SP_NAME_BG_WIDTH = 130;
+constexpr int SP_NAME_BG_HEIGHT = 150;
+constexpr SpriteParam SP_NAME_BG{
+    .name = "daily_base", .type = SpriteType::SLICED, .width = SP_NAME_BG_WIDTH, .height = SP_NAME_BG_HEIGHT};
 constexpr LabelParam LABEL_NAME_PARAM{.size = 17,
                                       .width = 120,
                                       .height = 20,
                                       .color = Constants::COLOR_COMMON_NUM_WHITE,
                                       .effect = LabelEffect::NONE,
                                       .font = LabelFont::MONOSPACED};
+/// In half-width characters: the longest name that fits the plate with a margin, and what is kept of a longer one.
+constexpr int NAME_WIDTH_MAX = 12;
+constexpr int CUT_NAME_WIDTH = 10;
 constexpr int ICON_HIT_WIDTH = 90;
 constexpr int ICON_HIT_HEIGHT = 100;
 
@@ -29,25 +38,35 @@ IconTagType TagOf(FriendState state) {
 
 }  // namespace
 
-void FriendListContainer::Init(std::span<const std::shared_ptr<FriendData>> users,
-                               const GameUserIconObject::UserAction& onClickIcon) {
+void FriendListContainer::Init(const GameUserIconObject::UserAction& onClickIcon) {
     BaseScrollContainer::Init();
     spBg->SwapImage("");
-    Vec3 pos = SP_BG_BASE_POS + BASE_POS;
-    for (const auto& user : users) {
-        AddCell(*user, pos).SetClickAction(onClickIcon);
-        pos.x += BASE_OFFSET_X;
+    for (int cell = 0; cell < ICON_NUM; ++cell) {
+        AddCell(SP_BG_BASE_POS + BASE_POS + Vec3(cell * BASE_OFFSET_X, 0, 0), onClickIcon);
     }
 }
 
-GameUserIconObject& FriendListContainer::AddCell(const FriendData& user, Vec3 pos) {
-    AddSprite(DepthStep::BG_SP, SP_NAME_BG).At(pos + SP_NAME_BG_OFFSET);
-    AddLabel(LABEL_NAME_PARAM, user.userName()).At(pos + LABEL_NAME_OFFSET);
+void FriendListContainer::AddCell(Vec3 pos, const GameUserIconObject::UserAction& onClickIcon) {
+    spNameBgs.emplace_back(AddSprite(DepthStep::BG_SP, SP_NAME_BG).At(pos + SP_NAME_BG_OFFSET));
+    labelNames.emplace_back(AddLabel(LABEL_NAME_PARAM).At(pos + LABEL_NAME_OFFSET));
 
-    GameUserIconObject& icon = GameUserIconObject::Create(this, user.userId, IconType::PLAYER).At(pos + ICON_OFFSET);
-    icon.SetIconTag(TagOf(user.friendState));
+    GameUserIconObject& icon = GameUserIconObject::Create(this, "", IconType::PLAYER).At(pos + ICON_OFFSET);
+    icon.SetClickAction(onClickIcon);
     icon.SetClickSize(ICON_HIT_WIDTH, ICON_HIT_HEIGHT);
-    return AddView(DepthStep::ICON_TEX, icon);
+    icons.emplace_back(AddView(DepthStep::ICON_TEX, icon));
+    SetActiveAll(false, spNameBgs.back(), labelNames.back(), icons.back());
+}
+
+void FriendListContainer::SetUsers(std::span<const std::shared_ptr<FriendData>> friendDataList) {
+    const int shown = std::min(Count(friendDataList), ICON_NUM);
+    for (int cell = 0; cell < shown; ++cell) {
+        const FriendData& user = *friendDataList[cell];
+        icons[cell]->SetIconTag(TagOf(user.friendState));
+        icons[cell]->SetIcon(user.userId);
+        labelNames[cell]->SetText(ReversiUtil::ShortenText(user.userName(), NAME_WIDTH_MAX, CUT_NAME_WIDTH));
+    }
+    for (int cell = 0; cell < ICON_NUM; ++cell)
+        SetActiveAll(cell < shown, spNameBgs[cell], labelNames[cell], icons[cell]);
 }
 
 }  // namespace luminar

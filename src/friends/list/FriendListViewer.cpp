@@ -33,7 +33,7 @@ void FriendListViewer::UpdateList() {
     ClearRows();
     for (std::span rest(users); !rest.empty();) {
         const std::size_t count = std::min<std::size_t>(rest.size(), FriendListContainer::ICON_NUM);
-        AddRow<FriendListContainer>(rest.first(count), onClickIcon);
+        AddRow<FriendListContainer>(onClickIcon).SetUsers(rest.first(count));
         rest = rest.subspan(count);
     }
     LayOutRows();

@@ -27,7 +27,6 @@ constexpr int VIEWER_LIST_Y = -80;
 
 // These two stand clear of the banner along the bottom.
 constexpr Vec3 BUTTON_2_LOBBY_POS = CommonNGUIButtonBottom::POS_CENTOR + Vec3{0, 100, 0};
-constexpr float SPINNER_LIFT = 90;
 
 /// Counts a game towards an advert that comes every `games` games, and tells whether its turn has come. One that is not
 /// `available` keeps its turn.
@@ -80,7 +79,6 @@ Routine RequestController::Open() {
 
 void RequestController::CreateViews(std::optional<int> rankingPoints) {
     const int depth = CreateFrame(Header::CaptionType::REQUEST);
-    dialogConnect->SetY(dialogConnect->position().y + SPINNER_LIFT);
     RequestInfoViewer::Create(panelCenter, rankingPoints).At(InfoPos()).AtDepth(depth);
 
     const int listHeight = RequestListViewer::DEFAULT_HEIGHT + ReversiUtil::GetAdjustHeightDiff(true, false);
