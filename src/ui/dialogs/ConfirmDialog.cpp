@@ -15,6 +15,11 @@ void ConfirmDialog::AddYesNoButtons(Vec3 yesPos, Vec3 noPos) {
 
 void ConfirmDialog::InitQuestion(const Layout& layout) {
     InitWindow(layout.width, layout.height, layout.question);
+    if (const auto& heading = layout.heading) {
+        AddSprite("title", heading->title);
+        AddDecoLines(heading->linesWidth, heading->topLineY, heading->bottomLineY);
+        AddTitleDecos(heading->ornamentPos);
+    }
     AddYesNoButtons({-BUTTON_X, layout.buttonY, 0}, {BUTTON_X, layout.buttonY, 0});
     SetDepth(0);
 }
