@@ -33,6 +33,11 @@ void TapInRow(Player& player, std::string_view title, int x, int times = 1) {
     FAIL() << "no row is called " << title;
 }
 
+/// On a short screen the list holds only the first four rows or the last four.
+void ScrollList(Player& player, bool toEnd) {
+    player.Do(toEnd ? "drag 320 800 320 400\nrun 1" : "drag 320 400 320 800\nrun 1");
+}
+
 constexpr int LEFT_ARROW = 400;
 constexpr int CONTROL = 470;
 constexpr int RIGHT_ARROW = 540;
@@ -41,7 +46,9 @@ TEST(OptionsTest, EveryOptionTakesEffectAndOutlastsAPowerCut) {
     Player player({"--scene", "Option"});
     player.Do("wait object OptionListSwitchContainer\nrun 1");
     player.Shot("options");
+    ScrollList(player, true);
     const auto bothOn = KnobPlaces(player);
+    ScrollList(player, false);
 
     TapInRow(player, "アシスト", LEFT_ARROW);
     EXPECT_TRUE(player.SeesSprite("setting_marker_sample_none")) << "the markers wrap round";
@@ -51,6 +58,7 @@ TEST(OptionsTest, EveryOptionTakesEffectAndOutlastsAPowerCut) {
     TapInRow(player, "SE", LEFT_ARROW, 6);
     EXPECT_EQ(Volumes(player), (std::vector<std::string>{"3", "off"})) << "the volumes stop at their ends";
 
+    ScrollList(player, true);
     TapInRow(player, "振動", CONTROL, 3);
     EXPECT_EQ(player.See()["vibrations"], 1) << "only switching it on vibrates";
     TapInRow(player, "スタンプ & チャット", CONTROL);
@@ -58,7 +66,8 @@ TEST(OptionsTest, EveryOptionTakesEffectAndOutlastsAPowerCut) {
 
     player.Kill();
     player.Restart({"--scene", "Option"});
-    player.Do("wait sprite setting_marker_sample_blue");
+    player.Do("wait sprite setting_marker_sample_blue\nrun 1");
+    ScrollList(player, true);
     EXPECT_EQ(Volumes(player), (std::vector<std::string>{"3", "off"}));
     for (const int row : {0, 1}) EXPECT_NE(KnobPlaces(player).at(row), bothOn.at(row));
 }
