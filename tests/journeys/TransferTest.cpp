@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/Text.h"
 #include "tests/journeys/OnlineServer.h"
 #include "tests/journeys/Steps.h"
@@ -76,6 +79,27 @@ TEST(TransferTest, TheHelpPageOpensOnlyAfterAYesAndEitherAnswerGoesBackToTheMenu
     const nlohmann::json opened = player.See()["opened"];
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(Contains(opened[0].get<std::string>(), "04.html#04_04")) << opened[0];
+}
+
+TEST(TransferTest, AScreenshotThatCannotBeKeptSaysSoAndGivesTheCodeBack) {
+    Player player;
+    ReadCustomerCode(player, "ルミナ");
+    Path pictures;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(player.dataFolder())) {
+        if (file.path().filename() == "device-id") pictures = file.path().parent_path() / "Pictures";
+    }
+    std::ofstream{pictures} << "a file where the pictures' folder should be";
+
+    player.Do("tap sprite icon_camera\nwait text 撮影に失敗しました。\nrun 0.5");
+    player.Shot("transfer-capture-failed");
+    EXPECT_FALSE(player.SeesSprite("icon_camera"));
+    player.Do("tap text 撮影に失敗しました。\nwait object InheritConfirmDialog/CommonNGUIButtonClose\nrun 0.5");
+    EXPECT_TRUE(player.SeesText("ルミナ"));
+    EXPECT_FALSE(player.SeesText("撮影に失敗しました。"));
+
+    std::filesystem::remove(pictures);
+    const std::size_t soundsBefore = player.See()["sounds"].size();
+    EXPECT_EQ(player.Do("tap sprite icon_camera\nrun 2\nsee")["sounds"].size(), soundsBefore + 1) << "the shutter";
 }
 
 }  // namespace
