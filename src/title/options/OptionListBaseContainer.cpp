@@ -5,7 +5,9 @@
 namespace luminar {
 namespace {
 
-constexpr Vec2 SP_BG_SIZE{620, 110};
+/// The plate overhangs the touch area at the sides, and leaves a gap to the next row.
+constexpr int SP_BG_WIDTH_OVERHANG = 40;
+constexpr int SP_BG_HEIGHT_MARGIN = 15;
 constexpr Vec3 BUTTON_HELP_POS{-255, -32, 0};
 constexpr float TITLE_X_WITHOUT_HELP = -275;
 constexpr LabelParam LAVEL_TITLE_JP_PARAM{.pivot = Pivot::LEFT,
@@ -29,7 +31,7 @@ constexpr LabelParam LAVEL_TITLE_EN_PARAM{.pivot = Pivot::LEFT,
 void OptionListBaseContainer::Init(const OptionCaption& caption) {
     BaseScrollContainer::Init();
     spBg->SetImage("setting_base");
-    spBg->SetImageSize(SP_BG_SIZE);
+    spBg->SetImageSize(width() + SP_BG_WIDTH_OVERHANG, height() - SP_BG_HEIGHT_MARGIN);
     spBg->SetX(0);
     CommonNGUILabel& title = AddLabel(LAVEL_TITLE_JP_PARAM, caption.titleJp);
     AddLabel(LAVEL_TITLE_EN_PARAM, caption.titleEn);
