@@ -56,6 +56,28 @@ TEST_F(SaveRecordTest, OptionsSkipUnknownKeysAndRefuseWildIndexes) {
     EXPECT_EQ(OptionData::instance().GetOptionParam(Option::PUT_CURSOR_TYPE), 0);
 }
 
+TEST_F(SaveRecordTest, TheCustomerCodeIsAskedForUntilTheServerHasGivenOne) {
+    const auto codes = []() -> CustomerCodeData& { return CustomerCodeData::instance(); };
+    EXPECT_TRUE(codes().updataFlg);
+    Restart();
+    EXPECT_TRUE(codes().updataFlg) << "the stored default still means no code";
+
+    MyJsonObject block = MyJsonObject::obj();
+    block.AddField("count", 2);
+    CustomerCodeData::instance().OnWriteServerData(block);
+    Restart();
+    EXPECT_EQ(codes().customeCode, "");
+    EXPECT_EQ(codes().inheritCount, 2);
+    EXPECT_FALSE(codes().updataFlg) << "an empty code is an answer too";
+
+    Preferences::SetString("CUSTOMER_CODE_DATA.version", "0");
+    Restart();
+    EXPECT_EQ(codes().customeCode, "NON");
+    EXPECT_EQ(codes().inheritCount, 0);
+    EXPECT_TRUE(codes().updataFlg);
+    EXPECT_EQ(Preferences::GetString("CUSTOMER_CODE_DATA.version"), "1");
+}
+
 TEST_F(SaveRecordTest, TheStampsAtHandAreAlwaysFiveRealOnes) {
     using enum StampType;
     UserData::instance().SetParam(UserData::SaveType::STAMP_LIST, {CAT, StampType{999}, EMPTY, GET});
