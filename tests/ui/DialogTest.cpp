@@ -1,4 +1,7 @@
 #include "KitTest.h"
+#include "base/Numbers.h"
+#include "core/MyJsonObject.h"
+#include "core/remote/ServerSwitchData.h"
 #include "ui/dialogs/AppEndDialog.h"
 #include "ui/dialogs/HelpInfoDialog.h"
 #include "ui/screen/FadeObject.h"
@@ -106,6 +109,23 @@ TEST_F(DialogTest, DimmerBlocksUntilItCannotBeSeen) {
     dimmer.Undim();
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DialogTest, EveryHelpTitleStandsClearOfItsFlourishes) {
+    ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"1"})"));  // the longest stamp title
+    HelpInfoDialog& help = HelpInfoDialog::CreateHidden(panel);
+    help.Show();
+    StepSeconds(0.4);
+    for (int index = ToInt(HelpIndex::RULE_TIME_LIMIT); index <= ToInt(HelpIndex::MENU_GIVE_UP); ++index) {
+        help.SetInfo(HelpIndex{index});
+        StepSeconds(0.1);
+        const Label& title = help.GetLabel("title")->textLabel;
+        const float halfWidth = title.PrintedSize().x / 2;
+        EXPECT_LT(help.GetSprite("deco_left")->GetSprite().VisibleRect().max.x, title.VisibleRect().Centre().x - halfWidth)
+            << title.text;
+        EXPECT_GT(help.GetSprite("deco_right")->GetSprite().VisibleRect().min.x, title.VisibleRect().Centre().x + halfWidth)
+            << title.text;
+    }
 }
 
 }  // namespace
