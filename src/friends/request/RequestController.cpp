@@ -40,8 +40,10 @@ bool CountTowardsAd(ParamKey<int> counter, int games, bool available) {
 }  // namespace
 
 void RequestController::ChangeState(State next) {
-    SetHitEnabled(next == WAIT);
+    // Nothing is there to touch before the screen is built.
+    if (next != INIT) SetHitEnabled(next == WAIT);
     switch (next) {
+    case INIT: Run(Open()); break;
     case WAIT: break;
     case VIEW_MESSAGE: ShowPreparedMessage(); break;
     case CONNECT_GET_FRIEND_LIST: Run(LoadFriendList()); break;
@@ -94,7 +96,8 @@ void RequestController::CreateViews(std::optional<int> rankingPoints) {
 
 void RequestController::CreateDialogs() {
     const auto answer = [this](State next) { return Bind(this, &RequestController::Answer, next); };
-    dialogConfirmDialog = CreateDialog<RequestConfirmDialog>(answer(CONNECT_REQUEST), answer(WAIT));
+    const auto onYes = Bind(this, [this] { Run(Answer(Confirmed())); });
+    dialogConfirmDialog = CreateDialog<RequestConfirmDialog>(onYes, answer(WAIT));
     CreateBlockConfirm(answer(CONNECT_BLOCK), answer(WAIT));
 }
 
@@ -113,12 +116,17 @@ Routine RequestController::LoadFriendList() {
 
 void RequestController::OnRequest(std::string userId) {
     targetUserId = std::move(userId);
+    dialogConfirmDialog->SetType(RequestConfirmDialog::Type::REQUEST);
     Run(OpenDialog(dialogConfirmDialog));
 }
 
 void RequestController::OnBlock(std::string userId) {
     targetUserId = std::move(userId);
     if (!ShowBlockConfirm()) Tell(TEXT_NO_PLAYER);
+}
+
+RequestController::State RequestController::Confirmed() const {
+    return dialogConfirmDialog->type() == RequestConfirmDialog::Type::BLOCK ? CONNECT_BLOCK : CONNECT_REQUEST;
 }
 
 Routine RequestController::Answer(State next) {

@@ -11,12 +11,12 @@ class RequestListViewer;
 /// They are offered once.
 class RequestController final : public RelationScreen {
 public:
-    enum class State { WAIT, VIEW_MESSAGE, CONNECT_GET_FRIEND_LIST, CONNECT_REQUEST, CONNECT_BLOCK, TO_LOBBY };
+    enum class State { INIT, WAIT, VIEW_MESSAGE, CONNECT_GET_FRIEND_LIST, CONNECT_REQUEST, CONNECT_BLOCK, TO_LOBBY };
 
     static Component& BuildScene() { return CreateScene<RequestController>(); }
 
 private:
-    void Start() override { Run(Open()); }
+    void Start() override { ChangeState(State::INIT); }
     void ChangeState(State next);
     Action GoTo(State next) { return Bind(this, &RequestController::ChangeState, next); }
     void SetHitEnabled(bool enabled);
@@ -29,6 +29,8 @@ private:
 
     void OnRequest(std::string userId);
     void OnBlock(std::string userId);
+    /// What YES to the question leads to.
+    State Confirmed() const;
     /// Hides whichever question is up.
     Routine Answer(State next);
     Routine Send(ConnectType type);
