@@ -33,6 +33,9 @@ using enum FriendController::State;
 using CardType = FriendUserInfoDialog::Type;
 
 constexpr Vec3 VIEWER_LIST_POS{0, -140, 0};
+/// Higher than the other dialogs: it is the tallest, and lower it would hide the tops of the bottom buttons on a short
+/// screen.
+constexpr float DIALOG_SEARCH_Y = -50;
 constexpr LabelParam LABEL_DEBUG_PARAM{.pivot = Pivot::TOP_LEFT, .width = 640};
 
 CardType CardTypeOf(const UserSummary& user) {
@@ -120,6 +123,7 @@ void FriendController::CreateDialogs() {
     dialogSearch =
         CreateDialog<FriendSearchDialog>(LeaveBy(dialogSearch, WAIT), Bind(this, &FriendController::OnSearch),
                                          Bind(this, &FriendController::OnBattleUser));
+    dialogSearch->SetY(DIALOG_SEARCH_Y);
     dialogUserInfo =
         CreateDialog<FriendUserInfoDialog>(Bind(this, &FriendController::OnCardAction),
                                            Bind(this, &FriendController::OnCardBlock), LeaveBy(dialogUserInfo, WAIT));

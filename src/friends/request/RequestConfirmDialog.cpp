@@ -6,7 +6,8 @@ namespace luminar {
 
 namespace {
 
-constexpr int DIALOG_WIDTH = 640;
+/// Clear of the screen's edges, as the other dialogs are.
+constexpr int DIALOG_WIDTH = 620;
 constexpr int DIALOG_HEIGHT = 400;
 constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 100, 0}, .width = 540, .height = 70};
 /// By `Type`.
