@@ -19,9 +19,11 @@ constexpr char TAP_SEARCH[] = "tap object CommonNGUIButtonBottom #2\nrun 1";
 constexpr char TAP_BLOCK_TAB[] = "tap sprite tab_text_block_jp\nrun 0.2";
 constexpr char TAP_FRIEND_TAB[] = "tap sprite tab_text_friend_jp\nrun 0.2";
 
-Player::Options FriendScreen(const OnlineServer& server, std::string screen = "640x1136") {
+/// Without a screen, at the size that the run asks for.
+Player::Options FriendScreen(const OnlineServer& server, std::string screen = "") {
     Player::Options options = server.Title();
-    options.insert(options.end(), {"--scene", "Friend", "--screen", std::move(screen)});
+    options.insert(options.end(), {"--scene", "Friend"});
+    if (!screen.empty()) options.insert(options.end(), {"--screen", std::move(screen)});
     return options;
 }
 
@@ -29,8 +31,8 @@ void Arrive(Player& player) {
     player.Do("wait scene Friend\nrun 3");
 }
 
-void ComeBack(Player& player, const OnlineServer& server) {
-    player.Restart(FriendScreen(server));
+void ComeBack(Player& player, const OnlineServer& server, std::string screen = "") {
+    player.Restart(FriendScreen(server, std::move(screen)));
     Arrive(player);
 }
 
@@ -229,7 +231,11 @@ TEST(FriendsTest, OpponentsBecomeFriendsAfterTheirGame) {
     company.Press(loser, "next", "circle_button");
     company.AwaitScene(loser, "Request");
 
-    loser.Do("wait text 獲得ランキング点");
+    loser.Do("wait text 獲得ランキング点\nrun 2");
+    loser.Shot("request");
+    Press(loser, "block");
+    loser.Shot("request-block");
+    Press(loser, "cancel");
     Press(loser, "request");
     loser.Shot("request-confirm");
     Press(loser, "yes");
@@ -271,12 +277,13 @@ TEST(FriendsTest, AnInvitationGoesToTheOpenerEncoded) {
 TEST(FriendsTest, AHundredRowsScrollWithinTheirFrame) {
     constexpr int USERS = 397;
     OnlineServer server(fmt::format(R"({{"friend_limit": {}}})", USERS));
-    Player player(FriendScreen(server));
+    constexpr char SCREEN[] = "640x1136";  // for the places of the drags
+    Player player(FriendScreen(server, SCREEN));
     Arrive(player);
     for (int number = 1; number <= USERS; ++number) {
         ASSERT_EQ(server.NewAccount(fmt::format("なかま{}", number)).Code("friend/apply", {{"friendid", 1}}), 200);
     }
-    ComeBack(player, server);
+    ComeBack(player, server, SCREEN);
     Press(player, "keep");
     Read(player, "保留しました。");
     const auto top = Listed(player);
