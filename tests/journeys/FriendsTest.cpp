@@ -211,6 +211,7 @@ TEST(FriendsTest, ABlockedUsersRoomIsHiddenUntilHeIsUnblocked) {
     player.Do(TAP_BLOCK_TAB);
     OpenCard(player);
     EXPECT_TRUE(player.SeesText("ブロック中のプレイヤーです"));
+    player.Shot("friend-card-blocked");
     Press(player, "release");
     player.Shot("friend-unblock");
     Press(player, "yes");
