@@ -64,16 +64,22 @@ void FriendSearchDialog::Init(Action onClose, InputObject::OnText onSearch,
     SetDepth(0);
 }
 
-void FriendSearchDialog::CreateInput(InputObject::OnText onSearch) {
+void FriendSearchDialog::CreateInput(InputObject::OnText search) {
+    onSearch = std::move(search);
     AddSprite("input_bg", SP_INPUT_BG);
-    objInput = AddView(InputObject::Create(this, INPUT_WIDTH, INPUT_HEIGHT, LabelParam{}, onSearch).At(INPUT_POS));
+    const auto onSubmit = Bind(this, &FriendSearchDialog::OnClickSearch);
+    objInput = AddView(InputObject::Create(this, INPUT_WIDTH, INPUT_HEIGHT, LabelParam{}, onSubmit).At(INPUT_POS));
     objInput->SetParam({.characterLimit = CODE_LENGTH, .keyboardType = InputParam::KeyboardType::NUMBER_PAD});
     objInput->SetDialogStyle();
 
-    const auto onClickSearch = Bind(this, [this, onSearch] { onSearch(objInput->value()); });
-    CommonNGUIButton& buttonSearch = AddButton("search", TextIndex::SEND, BUTTON_SEARCH_POS, onClickSearch);
+    const auto onClick = Bind(this, [this] { OnClickSearch(std::string(objInput->value())); });
+    CommonNGUIButton& buttonSearch = AddButton("search", TextIndex::SEND, BUTTON_SEARCH_POS, onClick);
     buttonSearch.SetSize(BUTTON_SEARCH_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT);
     buttonSearch.SetScale(BUTTON_SEARCH_SCALE);
+}
+
+void FriendSearchDialog::OnClickSearch(const std::string& friendCode) {
+    if (onSearch) onSearch(friendCode);
 }
 
 GameUserIconObject& FriendSearchDialog::AddOpponent(const std::string& userId) {

@@ -23,10 +23,13 @@ private:
         Ref<CommonNGUILabel> labelName;
     };
 
-    void CreateInput(InputObject::OnText onSearch);
+    void CreateInput(InputObject::OnText search);
+    /// From the search button and from the keyboard alike.
+    void OnClickSearch(const std::string& friendCode);
     GameUserIconObject& AddOpponent(const std::string& userId);
 
     Ref<InputObject> objInput;
+    InputObject::OnText onSearch;
     std::vector<Opponent> opponents;
 };
 
