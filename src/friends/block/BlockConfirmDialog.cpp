@@ -8,11 +8,13 @@ namespace {
 
 constexpr int DIALOG_WIDTH = 620;
 constexpr int DIALOG_NORMAL_HEIGHT = 540;
+constexpr char LABEL_MSG_BLOCK_TEXT[] = "このプレイヤーをブロックします";
+constexpr std::string_view LABEL_MSG_BLOCK_TEXT_2 = BlockReasonSelectDialog::PROMPT;
 constexpr LabelParam LABEL_MSG_PARAM{
-    .text = "このプレイヤーをブロックします", .pivot = Pivot::TOP, .pos = {0, 182, 0}, .width = 500, .height = 35};
+    .text = LABEL_MSG_BLOCK_TEXT, .pivot = Pivot::TOP, .pos = {0, 182, 0}, .width = 500, .height = 35};
 constexpr Vec3 CARD_POS{0, 70, 0};
 constexpr LabelParam LABEL_PROMPT_PARAM{
-    .text = BlockReasonSelectDialog::PROMPT, .pivot = Pivot::TOP, .pos = {0, -20, 0}, .width = 500, .height = 35};
+    .text = LABEL_MSG_BLOCK_TEXT_2, .pivot = Pivot::TOP, .pos = {0, -20, 0}, .width = 500, .height = 35};
 constexpr Vec3 REASON_POS{0, -90, 0};
 constexpr SpriteParam SP_INPUT_BG{
     .name = "window_input_field", .type = SpriteType::SLICED, .pos = REASON_POS, .width = 414, .height = 55};
