@@ -40,8 +40,13 @@ constexpr int ICONS_PER_ROW = 5;
 constexpr float ICON_SCALE = 0.7f;
 constexpr SpriteParam SP_NAME_BG{.name = "daily_base", .type = SpriteType::SLICED, .width = 92, .height = 110};
 constexpr Vec3 SP_NAME_BG_OFFSET{0, -20, 0};
-constexpr LabelParam LABEL_NAME_PARAM{
-    .size = 16, .width = 74, .height = 20, .color = Constants::COLOR_COMMON_NUM_WHITE, .spacingY = 0};
+/// One line: a name of wide letters is drawn smaller rather than broken in two.
+constexpr LabelParam LABEL_NAME_PARAM{.size = 16,
+                                      .width = 74,
+                                      .height = 20,
+                                      .color = Constants::COLOR_COMMON_NUM_WHITE,
+                                      .spacingY = 0,
+                                      .maxLineCount = 1};
 constexpr Vec3 LABEL_NAME_OFFSET{0, -58, 0};
 
 /// In half-width characters: the longest name that is shown whole, and what is kept of a longer one.
