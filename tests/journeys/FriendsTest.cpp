@@ -204,6 +204,8 @@ TEST(FriendsTest, ABlockedUsersRoomIsHiddenUntilHeIsUnblocked) {
     Find(player, CodeOf(kind));
     Press(player, "block");
     Press(player, "block");
+    player.Do("wait text あなたがブロックできる人数の\nrun 0.5");
+    player.Shot("friend-block-limit");
     Read(player, "あなたがブロックできる人数の");
     EXPECT_FALSE(seesRudeRoom());
 
