@@ -24,7 +24,8 @@ constexpr LabelParam LABEL_NAME_PARAM{.size = 17,
                                       .height = 20,
                                       .color = Constants::COLOR_COMMON_NUM_WHITE,
                                       .effect = LabelEffect::NONE,
-                                      .font = LabelFont::MONOSPACED};
+                                      .font = LabelFont::MONOSPACED,
+                                      .maxLineCount = 1};
 /// In half-width characters: the longest name that fits the plate with a margin, and what is kept of a longer one.
 constexpr int NAME_WIDTH_MAX = 12;
 constexpr int CUT_NAME_WIDTH = 10;
