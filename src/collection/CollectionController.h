@@ -20,16 +20,17 @@ class ConnectJsonObject;
 class CollectionController final : public ScreenController {
 public:
     using PageType = CollectionRequest::PageType;
+    /// Numbered as the state log prints them.
     enum class State {
-        INIT,
-        DRAW_INIT,
-        SHOW_PIECE,
-        WAIT_PIECE,
-        SHOW_LIST,
-        WAIT_LIST,
-        CONFIRM_SET_BG,
-        CONNECT_COLLECTION_SAVE,
-        NEXT_SCENE
+        INIT = 0,
+        DRAW_INIT = 3,
+        SHOW_PIECE = 5,
+        WAIT_PIECE = 6,
+        SHOW_LIST = 7,
+        WAIT_LIST = 8,
+        CONFIRM_SET_BG = 9,
+        CONNECT_COLLECTION_SAVE = 10,
+        NEXT_SCENE = 11
     };
 
     static Component& BuildScene() { return CreateScene<CollectionController>(); }
