@@ -115,6 +115,26 @@ TEST(CollectionTest, ChangesToEveryPictureThatWasPagedToReachTheServer) {
     EXPECT_THAT(LoosePieces(player), testing::IsEmpty());
 }
 
+TEST(CollectionTest, AClearedMissionsBadgeStaysUntilTheMissionsHaveBeenSeen) {
+    Player player;
+    ReceivePieces(player, "--pieces 1001:1");
+    OpenTile(player, "face_to_face");
+    StartLocalGame(player);
+    PlayToEnd(player, Aim::WIN);
+    player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_back_jp\nwait object MissionClearDialog");
+    player.Do("tap text ミッションクリア\nwait object ArrowLeft");
+
+    OpenCollection(player);
+    player.Do(BACK);
+    OpenTile(player, "collection_mission");
+    player.Do("wait object CollectionListMissionContainer\nrun 1");
+    EXPECT_TRUE(player.SeesSprite("new_mark")) << "the daily pictures alone were seen";
+    player.Do(BACK);
+    OpenTile(player, "collection_mission");
+    player.Do("wait object CollectionListMissionContainer\nrun 1");
+    EXPECT_FALSE(player.SeesSprite("new_mark"));
+}
+
 TEST(CollectionTest, APictureThatCannotBeDownloadedIsReportedAndOpensLater) {
     OnlineServer server;
     Player player(server.Title());
