@@ -18,9 +18,9 @@ namespace {
 using PageType = CollectionListViewer::PageType;
 
 constexpr int FIRST_DAILY = 1001;
-constexpr int DAILIES = 13;
+constexpr int DAILIES = 25;
 /// Completed, and the newest of all: it still comes last.
-constexpr int COMPLETED = 1013;
+constexpr int COMPLETED = FIRST_DAILY + DAILIES - 1;
 constexpr int CLEARED = 30;
 constexpr int UNCLEARED = 5;
 constexpr int BUILT_IN = 10;
@@ -38,7 +38,7 @@ bool ShowsSprite(const Node& node, std::string_view picture) {
     return std::ranges::any_of(node.children(), [&](const Node* child) { return ShowsSprite(*child, picture); });
 }
 
-/// The built-in and mission pictures, and thirteen daily ones begun, each opened a day later than the one before
+/// The built-in and mission pictures, and 25 daily ones begun, each opened a day later than the one before
 /// and owning as many pieces as its place in that order.
 class CollectionListTest : public KitTest {
 protected:
@@ -113,13 +113,15 @@ TEST_F(CollectionListTest, BuiltInAndClearedPicturesComeBeforeTheLockedOnesOnOne
 
 TEST_F(CollectionListTest, DailyPicturesGoNewestFirstTwelveToAPageAndTheCompletedLast) {
     Open(PageType::DAILY);
-    EXPECT_THAT(Captions(), testing::ElementsAre("12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"));
+    EXPECT_THAT(Captions(), testing::ElementsAre("24", "23", "22", "21", "20", "19", "18", "17", "16", "15", "14", "13"));
     ASSERT_EQ(CountVisible("common_arrow"), 2);
 
     TapPicture("common_arrow", 1);
+    EXPECT_THAT(Captions(), testing::ElementsAre("12", "11", "10", "9", "8", "7", "6", "5", "4", "3", "2", "1"));
+    TapPicture("common_arrow", 1);
     EXPECT_THAT(Captions(), testing::ElementsAre("64"));
     TapPicture("common_arrow", 1);
-    EXPECT_EQ(Captions().front(), "12") << "the last page turns to the first";
+    EXPECT_EQ(Captions().front(), "24") << "the last page turns to the first";
     TapPicture("common_arrow", 0);
     EXPECT_THAT(Captions(), testing::ElementsAre("64")) << "and the first back to the last";
     EXPECT_FALSE(list->deleteCollectionNewFlg);
