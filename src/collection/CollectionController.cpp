@@ -255,6 +255,8 @@ Routine CollectionController::SetBoardBg(int id) {
     } else if (state == State::WAIT_PIECE) {
         ShowConfirmDialog(dialogPieceConfirm, id, State::SHOW_LIST, State::WAIT_PIECE);
     } else {
+        // The question shows its own picture over a dimmed list; on the puzzle page it leaves the picture bright.
+        fadeObj->Dim();
         dialogListConfirm->SetBgId(id);
         ShowConfirmDialog(*dialogListConfirm, id, State::WAIT_LIST, State::WAIT_LIST);
     }
@@ -293,6 +295,7 @@ Routine CollectionController::OnConfirmOk(int id, State nextState) {
 }
 
 Routine CollectionController::OnConfirmCancel(State nextState) {
+    fadeObj->Undim();
     co_await dialogConfirmTarget->Hide();
     ChangeState(nextState);
 }
