@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/EnumName.h"
+#include "base/Log.h"
 #include "core/user/UserData.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Animator.h"
@@ -36,6 +37,7 @@ constexpr float DRAG_MOVE_BOARDER = 150;
 
 constexpr Vec3 ARROW_LEFT_POS{-200, 0, 0};
 constexpr Vec3 ARROW_RIGHT_POS{200, 0, 0};
+constexpr Vec3 BUTTON_BACK_POS{0, 0, 0};
 constexpr float BUTTON_BACK_SCALE = 0.8f;
 
 /// Halfway between the open board and the bottom of the screen.
@@ -84,8 +86,9 @@ void TitleSelectObject::CreateControls(NodeOf panelCentor, Action onTitleBack) {
     arrows[1]->node().name = "ArrowRight";
     for (CommonNGUIArrowObject& arrow : arrows) arrow.SetSeType(SeType::NONE);
 
+    const Vec3 backPos = BASE_POS() + BUTTON_BACK_POS;
     buttonTitleBack = CommonNGUIButtonCircle::Create(panelCentor, CommonNGUIButtonCircle::Type::TITLE_BACK,
-                                                     SeType::CANCEL, BASE_POS(), std::move(onTitleBack))
+                                                     SeType::CANCEL, backPos, std::move(onTitleBack))
                           .Scaled(BUTTON_BACK_SCALE);
     SetAlphaAll(0, arrows, buttonTitleBack);
     SetActiveAll(false, arrows, buttonTitleBack);
@@ -93,6 +96,7 @@ void TitleSelectObject::CreateControls(NodeOf panelCentor, Action onTitleBack) {
 
 void TitleSelectObject::SetRotIndex(int index) {
     rotIndex = index >= 0 && index < BOARD_MAX ? index : DEFAULT_ROT_INDEX;
+    Log::Debug("SetRotIndex rotIndex:{}", rotIndex);
     for (int place = 0; place < BOARD_MAX; ++place) {
         if (!boards[place]) continue;
         boards[place]->SetPosition(OnFloor(BOARD_POS[SlotOf(place)]));
