@@ -25,8 +25,9 @@ void OpenHelpPage() {
 }  // namespace
 
 void UserIconSetConfirmDialog::Init(Action onConfirm, Action onClose, Action onInit) {
-    InitWindow(640, 780, LABEL_MSG_PARAM);
+    InitWindow(640, 780);
     AddPublicityWarning(*this, WARNING_Y);
+    AddLabel("msg", LABEL_MSG_PARAM);
     AddCloseButton(BUTTON_CLOSE_POS, std::move(onClose));
     AddButton("help", TextIndex::HELP, BUTTON_HELP_POS, OpenHelpPage).SetContinuClick(true);
     AddButton("confirm", TextIndex::CHANGE, BUTTON_CONFIRM_POS, std::move(onConfirm));
