@@ -86,6 +86,30 @@ TEST_F(ServerDataTest, TheSurveyIsDueAfterItsCountdownAndOnlyOnce) {
     EXPECT_FALSE(prompts.CheckWorkSheet());
 }
 
+TEST_F(ServerDataTest, APromptStaysOffUnlessItsTriggerIsOneAndPromptsAreAllowed) {
+    const struct {
+        std::string constants, triggers;
+        bool due;
+    } cases[]{
+        {R"({"review_off_flg":0})", R"([{"id":4,"enable":1},{"id":1,"enable":1}])", true},
+        {R"({"review_off_flg":1})", R"([{"id":4,"enable":1},{"id":1,"enable":1}])", false},
+        {R"({})", R"([{"id":4,"enable":1},{"id":1,"enable":1}])", false},
+        {R"({"review_off_flg":0})", R"([{"id":4,"enable":2},{"id":1,"enable":0}])", false},
+        {R"({"review_off_flg":0})", R"([])", false},
+    };
+    for (const auto& [constants, triggers, due] : cases) {
+        GlobalData::instance().serverConstantsData.ReadResponce(MyJsonObject(constants));
+        TriggerData::instance().OnWriteServerData(MyJsonObject(triggers));
+        WorkSheetData& prompts = WorkSheetData::instance();
+        SetServerTime(2025, 1, 15);
+        prompts.SetCountdown();
+        prompts.UpdataReviewTime();
+        SetServerTime(2025, 2, 1);
+        EXPECT_EQ(prompts.CheckWorkSheet(), due) << constants << triggers;
+        EXPECT_EQ(prompts.CheckReview(), due) << constants << triggers;
+    }
+}
+
 TEST_F(ServerDataTest, HistoryIsReportedEscapedAndReadWithoutBadEntries) {
     Board board;
     board.InitBoardData(true);
