@@ -30,8 +30,13 @@ namespace {
 
 using Outcome = LobbyMatchmaker::Outcome;
 
-constexpr int MESSAGE_WIDTH = 540;
-constexpr int MESSAGE_HEIGHT = 300;
+struct MessageSize {
+    int width;
+    int height;
+};
+constexpr MessageSize DIA_COM_PASSWORD_NG_SIZE{540, 300};
+constexpr MessageSize DIA_COM_ERR_CON_P_SIZE{540, 300};
+constexpr MessageSize DIA_COM_BLOCK_ROOM_SIZE{600, 400};
 constexpr char DIA_COM_ERR_CON_P_COMMON_MSG[] = "エラーが発生しました。\nタイトルに戻ります。";
 constexpr char DIA_COM_ERR_CON_P_MAX_CCU_MSG[] =
     "現在サーバーが混み合っています\n時間をおいて接続してください。\nタイトルに戻ります。";
@@ -83,7 +88,7 @@ void LobbyController::ChangeState(State next) {
         Run(Connect(matchmaker->CreateFriendRoom(dialogFriendSelect->GetSelectUserIds())));
         break;
     case State::CONNECT_CREATE_PASSWORD_ROOM: Run(Connect(matchmaker->CreatePasswordRoom(password))); break;
-    case State::DIALOG_COMMON: Run(Tell(PASSWORD_NG_MSG, State::WAIT)); break;
+    case State::DIALOG_COMMON: Run(ShowPasswordNgDialog()); break;
     case State::DIALOG_CON_WNG: Run(OpenDialog(dialogConnectWarning)); break;
     case State::DIALOG_INVITE: Run(OpenDialog(dialogInvitation)); break;
     case State::TO_TITLE: Run(StartToTitle()); break;
@@ -99,7 +104,7 @@ void LobbyController::Step() {
 
 void LobbyController::StartWait() {
     fadeObj->Undim();
-    if (IsRanked()) ShowRuleSelectDialog(true);
+    if (IsRanked() && !dialogRuleSelectOnline->active()) ShowRuleSelectDialog(true, false);
 }
 
 void LobbyController::SetRoomList() {
@@ -112,7 +117,7 @@ void LobbyController::SetRoomList() {
 Routine LobbyController::StartConnectGetFriendList() {
     fadeObj->Dim();
     co_await connectObject->Request(ConnectType::GET_FLIEND_LIST);
-    if (connectObject->errorFlg) co_return co_await Tell(FRIEND_LIST_ERROR_MSG, State::TO_TITLE);
+    if (connectObject->errorFlg) co_return co_await ShowPhotonConnectErrorDialog(FRIEND_LIST_ERROR_MSG, State::TO_TITLE);
     dialogFriendSelect->UpdateList();
     ChangeState(State::CONNECT_LOBBY);
 }
@@ -123,20 +128,24 @@ Routine LobbyController::Connect(Routine attempt) {
     co_await attempt;
     co_await dialogConnect->Hide(FADE_TIME);
 
-    switch (matchmaker->outcome()) {
+    const Outcome outcome = matchmaker->outcome();
+    // A room that did not take the player may be gone, or full: the list must say so at the next chance.
+    if (outcome != Outcome::SUCCESS && outcome != Outcome::NOT_CREATED) Connection().roomListUpdateFlg = true;
+    switch (outcome) {
     case Outcome::SUCCESS: co_return state == State::CONNECT_LOBBY ? OnLobbyJoined() : ChangeState(State::TO_GAME);
-    case Outcome::NOT_CREATED: co_return co_await Tell(DIA_COM_ERR_CON_P_CREATE_ROOM_MSG, State::WAIT);
-    case Outcome::ROOM_GONE: co_return co_await Tell(DIA_COM_ERR_CON_P_DOES_NOT_EXIST_MSG, State::WAIT);
+    case Outcome::NOT_CREATED:
+        co_return co_await ShowPhotonConnectErrorDialog(DIA_COM_ERR_CON_P_CREATE_ROOM_MSG, State::WAIT);
+    case Outcome::ROOM_GONE:
+        co_return co_await ShowPhotonConnectErrorDialog(DIA_COM_ERR_CON_P_DOES_NOT_EXIST_MSG, State::WAIT);
     case Outcome::BLOCKED:
         LobbyRoomViewer::AddBlockRoom(targetJoinRoomInfo.name);
-        co_await ShowMessage(BLOCK_ROOM_TEXT);
-        co_return ChangeState(State::WAIT);
+        co_return co_await ShowBlockRoomMessageDialog();
     case Outcome::SERVICE_FULL:
         TitleRequest::instance().viewTitleFlg = true;
-        co_return co_await Tell(DIA_COM_ERR_CON_P_MAX_CCU_MSG, State::TO_TITLE);
+        co_return co_await ShowPhotonConnectErrorDialog(DIA_COM_ERR_CON_P_MAX_CCU_MSG, State::TO_TITLE);
     case Outcome::FAILED:
         TitleRequest::instance().viewTitleFlg = true;
-        co_return co_await Tell(DIA_COM_ERR_CON_P_COMMON_MSG, State::TO_TITLE);
+        co_return co_await ShowPhotonConnectErrorDialog(DIA_COM_ERR_CON_P_COMMON_MSG, State::TO_TITLE);
     }
 }
 
@@ -145,9 +154,19 @@ void LobbyController::OnLobbyJoined() {
     ChangeState(LobbyConnectWarnningDialog::IsDue() ? State::DIALOG_CON_WNG : State::WAIT);
 }
 
-Routine LobbyController::Tell(std::string msg, State nextState) {
-    co_await ShowMessage(msg, MESSAGE_WIDTH, MESSAGE_HEIGHT);
+Routine LobbyController::ShowPhotonConnectErrorDialog(std::string msg, State nextState) {
+    co_await ShowMessage(std::move(msg), DIA_COM_ERR_CON_P_SIZE.width, DIA_COM_ERR_CON_P_SIZE.height);
     ChangeState(nextState);
+}
+
+Routine LobbyController::ShowBlockRoomMessageDialog() {
+    co_await ShowMessage(BLOCK_ROOM_TEXT, DIA_COM_BLOCK_ROOM_SIZE.width, DIA_COM_BLOCK_ROOM_SIZE.height);
+    ChangeState(State::WAIT);
+}
+
+Routine LobbyController::ShowPasswordNgDialog() {
+    co_await ShowMessage(PASSWORD_NG_MSG, DIA_COM_PASSWORD_NG_SIZE.width, DIA_COM_PASSWORD_NG_SIZE.height);
+    ChangeState(State::WAIT);
 }
 
 void LobbyController::OnConnectionLost() {
@@ -180,14 +199,14 @@ void LobbyController::CheckPassword(std::string pass) {
         targetJoinRoomInfo = found->second;
         dialogPassConfirm->SetFound(password, hideThen(Bind(this, &LobbyController::ShowRuleConfirmDialog)));
     } else {
-        dialogPassConfirm->SetNotFound(password, hideThen(Bind(this, &LobbyController::ShowRuleSelectDialog, true)));
+        dialogPassConfirm->SetNotFound(password,
+                                       hideThen(Bind(this, &LobbyController::ShowRuleSelectDialog, true, true)));
     }
     Run(OpenDialog(dialogPassConfirm));
 }
 
-void LobbyController::ShowRuleSelectDialog(bool canGameStartButton) {
-    // The ranked lobby is nothing but this dialog, so there is nothing to dim.
-    if (!IsRanked()) fadeObj->Dim();
+void LobbyController::ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg) {
+    if (fadeFlg) fadeObj->Dim();
     dialogRuleSelectOnline->SetGameStartButtonActive(canGameStartButton);
     dialogRuleSelectOnline->Show();
 }
@@ -214,9 +233,12 @@ void LobbyController::OnClickGameStart(Ref<CommonNGUIDialog> ruleDialog, State n
         ruleDialog->Hide();
         return ChangeState(next);
     }
-    // Back to the dialog he came from: he still wants to join that room, or to open his own.
-    itemPurchaserManager->SetActionFinish(Bind(this, [ruleDialog] { ruleDialog->Show(); }));
-    Run(HideThen(ruleDialog, Bind(itemPurchaserManager.get(), &ItemPurchaserManager::Show)));
+    Run(StartShowItemDialog(ruleDialog));
+}
+
+Routine LobbyController::StartShowItemDialog(Ref<CommonNGUIDialog> ruleDialog) {
+    // The flow's end brings the rule selection back, whichever rule dialog led to it (see CreateDialogs).
+    co_await HideThen(ruleDialog, Bind(itemPurchaserManager.get(), &ItemPurchaserManager::Show));
 }
 
 void LobbyController::OnClickInvite() {

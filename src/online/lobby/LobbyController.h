@@ -58,7 +58,10 @@ private:
     /// Runs one of the matchmaker's routines under the spinner, and goes on or says what went wrong.
     Routine Connect(Routine attempt);
     void OnLobbyJoined();
-    Routine Tell(std::string msg, State nextState);
+    /// Tells the player what went wrong, and goes on to `nextState` once he has tapped it away.
+    Routine ShowPhotonConnectErrorDialog(std::string msg, State nextState);
+    Routine ShowBlockRoomMessageDialog();
+    Routine ShowPasswordNgDialog();
     void OnConnectionLost();
     void SetRoomList();
 
@@ -66,10 +69,12 @@ private:
     void StartWait();
     void OnJoinRoom(const RoomInfo& room) override;
     void CheckPassword(std::string pass);
-    void ShowRuleSelectDialog(bool canGameStartButton);
+    void ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg);
     void ShowRuleConfirmDialog();
     void ShowRuleHelpDialog(HelpIndex helpIndex);
     void OnClickGameStart(Ref<CommonNGUIDialog> ruleDialog, State next);
+    /// Hides the rule dialog that was started from, and asks the player to get a life.
+    Routine StartShowItemDialog(Ref<CommonNGUIDialog> ruleDialog);
     void OnClickInvite();
     /// Hides a dialog over the dimmed screen, then does the next thing.
     Routine HideThen(Ref<CommonNGUIDialog> dialog, Action next);

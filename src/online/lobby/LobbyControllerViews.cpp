@@ -87,6 +87,8 @@ void LobbyController::CreateDialogs() {
 
     itemPurchaserManager = ItemPurchaserManager::Create(panelDialog, ItemPurchaserDialogType::GAME_START, false)
                                .AtDepth(DEPTH_OVER_DIMMER);
+    // With or without a new life, the player chooses his rules again.
+    itemPurchaserManager->SetActionFinish(Bind(this, [this] { dialogRuleSelectOnline->Show(); }));
 }
 
 void LobbyController::CreateBottomBar() {
@@ -94,7 +96,7 @@ void LobbyController::CreateBottomBar() {
         CommonNGUIButtonBottom::Create(panelBottom, text, SeType::SELECT_2, pos, onClick).SetContinuClick(true);
     };
     CreateBackButton(GoTo(State::TO_TITLE));
-    addButton(TextIndex::BOTTOM_RULE, BUTTON_RULE_POS, Bind(this, &LobbyController::ShowRuleSelectDialog, false));
+    addButton(TextIndex::BOTTOM_RULE, BUTTON_RULE_POS, Bind(this, &LobbyController::ShowRuleSelectDialog, false, true));
     // The friend lobby's rooms are for friends who are picked one by one, so it has nobody to invite.
     if (gameMode != GameMode::ONLINE_FRIEND) {
         addButton(TextIndex::BOTTOM_INVITE, BUTTON_CREATE_ROOM_POS, Bind(this, &LobbyController::OnClickInvite));
@@ -127,7 +129,7 @@ void LobbyController::InitFriend() {
     };
     dialogFriendSelect = Placed(LobbyFriendSelectDialog::CreateHidden(
         panelDialog, panelDialog->depth + 1, hideThen(GoTo(State::CONNECT_CREATE_FRIEND_ROOM)),
-        hideThen(Bind(this, &LobbyController::ShowRuleSelectDialog, true))));
+        hideThen(Bind(this, &LobbyController::ShowRuleSelectDialog, true, true))));
     dialogFriendSelect->SetPos(DIALOG_FRIEND_SELECT_POS);
     ChangeState(State::CONNECT_GET_FRIND_LIST);
 }
@@ -153,7 +155,7 @@ void LobbyController::PlaceInfoViewer(LobbyBaseInfoViewer& viewer) {
 void LobbyController::CreateRoomList() {
     viewerRoom = LobbyRoomViewer::Create(panelCenter, gameMode, panelCenter->depth + 1,
                                          VIEWER_DEFAULT_HEIGHT + ExtraHeight(), static_cast<LobbyEventListner&>(*this),
-                                         Bind(this, &LobbyController::ShowRuleSelectDialog, true))
+                                         Bind(this, &LobbyController::ShowRuleSelectDialog, true, true))
                      .At(VIEWER_ROON_LIST_POS + CentreGap())
                      .AtDepth(DEPTH_CONTENT);
 }

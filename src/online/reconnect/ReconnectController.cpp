@@ -1,6 +1,7 @@
 #include "online/reconnect/ReconnectController.h"
 
 #include "base/EnumName.h"
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/TransitionController.h"
 #include "core/GlobalData.h"
@@ -21,7 +22,6 @@
 namespace luminar {
 namespace {
 
-using ConnectResultType = PhotonConnectManager::ConnectResultType;
 using CanBackState = PhotonGameManager::CanBackState;
 
 constexpr char WAIT_MSSAGE[] = "再接続中です。\n少々お待ち下さい。";
@@ -151,7 +151,9 @@ Routine ReconnectController::StartConnectJoinRoom() {
     } else if (!ComputerMayStandIn(game.gameMode)) {
         co_await GiveGameUp();
     } else if (IsInRoom()) {
-        co_await LeaveRefusedRoom();
+        auto left = ConnectResultType::ERROR_COMMON;
+        co_await Connection().LeaveRoom([&](ConnectResultType type) { left = type; });
+        co_await StartLeaveRoomResultRankingFree(left);
     } else {
         ChangeState(State::CONNECT_CREATE_ROOM);
     }
@@ -173,10 +175,9 @@ Routine ReconnectController::CheckCanGameBack() {
     if (!flgCanGameBack()) co_await PauseIfHasty(*timerCanGameBack);
 }
 
-Routine ReconnectController::LeaveRefusedRoom() {
-    co_await Connection().LeaveRoom();
-    if (Connection().state() == PhotonConnectManager::State::IN_LOBBY)
-        co_return ChangeState(State::CONNECT_CREATE_ROOM);
+Routine ReconnectController::StartLeaveRoomResultRankingFree(ConnectResultType resultType) {
+    Log::Debug("StartLeaveRoomResultRankingFree resultType:{}", EnumName(resultType));
+    if (resultType == ConnectResultType::SUCCESS) co_return ChangeState(State::CONNECT_CREATE_ROOM);
     co_await Tell(SERVER_ERROR_MESSAGE);
     ChangeState(State::TO_TITLE);
 }

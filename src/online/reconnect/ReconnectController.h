@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/util/TimeChecker.h"
+#include "online/session/PhotonConnectManager.h"
 #include "ui/screen/ScreenController.h"
 
 namespace luminar {
@@ -22,6 +23,8 @@ public:
     static bool flgCanGameBack();
 
 private:
+    using ConnectResultType = PhotonConnectManager::ConnectResultType;
+
     void Start() override;
     void Step() override;
     void ChangeState(State next);
@@ -30,7 +33,8 @@ private:
     Routine StartConnectLobby();
     Routine StartConnectJoinRoom();
     Routine CheckCanGameBack();
-    Routine LeaveRefusedRoom();
+    /// What follows leaving the room whose master refused the player.
+    Routine StartLeaveRoomResultRankingFree(ConnectResultType resultType);
     Routine StartConnectCreateRoom();
     Routine GiveGameUp();
     Routine StartToTitle();

@@ -11,6 +11,7 @@
 namespace luminar {
 
 Routine BlockCheck::CheckBlockRoom(Ref<ConnectJsonObject> connect) {
+    GlobalData::instance().tmpBlockList.clear();
     std::vector<std::string> others;
     for (const RoomMember& member : Realtime().members()) {
         if (!member.isLocal) others.push_back(member.userId);
@@ -19,7 +20,6 @@ Routine BlockCheck::CheckBlockRoom(Ref<ConnectJsonObject> connect) {
     flgBlockRoom = std::ranges::any_of(others, isBlocked);
     if (flgBlockRoom || others.empty()) co_return;
 
-    GlobalData::instance().tmpBlockList.clear();
     co_await connect->Request(ConnectType::GET_TARGET_BLOCK_LIST, {{CSK_TARGET_USER_IDS, Join(others, ",")}});
     flgBlockRoom = Holds(GlobalData::instance().tmpBlockList, UserData::OwnId());
 }
