@@ -70,7 +70,11 @@ protected:
 };
 
 TEST_F(LobbyTest, TheFreeLobbyListsRoomsAndJoinsTheOneThatIsTapped) {
-    Enter("ONLINE_FREE").Shot("lobby-empty");
+    player.emplace(server.Lobby("ONLINE_FREE"));
+    player->Do("wait text オンライン対戦のご注意\nrun 0.5");
+    player->Shot("lobby-caution");
+    EnterLobby(*player);
+    player->Shot("lobby-empty");
     Host slow = OpenRoom("のんびり", FREE_LOBBY, {{"7", std::string("0:1")}, {"4", std::string("120")}}, 7);
     Host novice = OpenRoom("はじめて", FREE_LOBBY);
     Host champion = OpenRoom("チャンピオンの長い名前です", FREE_LOBBY, {{"4", std::string("12")}});
@@ -84,7 +88,9 @@ TEST_F(LobbyTest, TheFreeLobbyListsRoomsAndJoinsTheOneThatIsTapped) {
 
     champion.peer->client.LeaveRoom();
     champion.peer->Settle();
-    player->Do(fmt::format("{}\n{}\nwait text 部屋がなくなっているため\n{}\nrun 6", TAP_JOIN, TAP_START, TAP_MESSAGE));
+    player->Do(fmt::format("{}\n{}\nwait text 部屋がなくなっているため\nrun 0.5", TAP_JOIN, TAP_START));
+    player->Shot("lobby-room-gone");
+    player->Do(fmt::format("{}\nrun 6", TAP_MESSAGE));
     EXPECT_FALSE(player->SeesText("チャンピオン"));
 
     player->Do(TAP_JOIN);
@@ -118,8 +124,9 @@ TEST_F(LobbyTest, ThePlayerNeverStaysWithSomebodyWhoBlocksHim) {
     ASSERT_EQ(hostile.account.Code("friend/block", {{"friendid", 1}}), 200);
     AwaitText("Hostile");
 
-    player->Do(
-        fmt::format("{}\n{}\nwait text 指定した部屋は終了しました\n{}\nrun 6", TAP_JOIN, TAP_START, TAP_MESSAGE));
+    player->Do(fmt::format("{}\n{}\nwait text 指定した部屋は終了しました\nrun 0.5", TAP_JOIN, TAP_START));
+    player->Shot("lobby-block-room");
+    player->Do(fmt::format("{}\nrun 6", TAP_MESSAGE));
     EXPECT_FALSE(player->SeesText("Hostile"));
 
     player->Do(TAP_CREATE);

@@ -241,6 +241,7 @@ TEST_F(OnlineMatch, AKilledMasterTakesHisSeatBackInTimeAndLosesItAfterwards) {
     company.Run(5);
     company.Revive(master);
     company.AwaitText(master, "再接続に成功しました");
+    master.Shot("reconnect-success");
     company.AwaitState(master, "PLAYER_WAIT");
     company.Play(other, 4);
     company.AwaitAgreement({&master, &other});
@@ -256,6 +257,7 @@ TEST_F(OnlineMatch, AKilledMasterTakesHisSeatBackInTimeAndLosesItAfterwards) {
     // Each now finishes against a computer of his own.
     company.Revive(master);
     company.AwaitText(master, "代わりにコンピュータが対戦します");
+    master.Shot("reconnect-stand-in");
     master.Do(TAP_MESSAGE);
     company.AwaitState(master, "PLAYER_WAIT");
     EXPECT_EQ(RecordOf(master), before);
@@ -270,6 +272,30 @@ TEST_F(OnlineMatch, AKilledMasterTakesHisSeatBackInTimeAndLosesItAfterwards) {
     company.AwaitText(other, "対戦相手を待っています");
     EXPECT_EQ(company.LivesLost(master), 1);
     EXPECT_EQ(company.LivesLost(other), 0);
+}
+
+TEST_F(OnlineMatch, AReturnThatFindsNoServiceMayBeTriedAgain) {
+    Player& master = OpenRoom();
+    Player& other = JoinRoom();
+    company.StartGame(master, other);
+    company.Play(other, 4);
+    company.Kill(master);
+    company.Freeze(other);
+    company.Revive(master);
+    company.server.Stop();
+    company.Run(1);
+    master.Shot("reconnect-wait");
+
+    company.AwaitText(master, "通信でエラーが発生したため");
+    company.Run(0.5);
+    master.Shot("reconnect-error");
+    EXPECT_TRUE(master.SeesSprite("button_text_title_jp"));
+    company.server.Start();
+    company.Press(master, "reconnect");
+    // The room went with the service, so the computer takes the other's place.
+    company.AwaitText(master, "代わりにコンピュータが対戦します");
+    master.Do(TAP_MESSAGE);
+    company.AwaitState(master, "PLAYER_WAIT");
 }
 
 TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
