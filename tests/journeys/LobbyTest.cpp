@@ -202,6 +202,15 @@ TEST_F(LobbyTest, WithoutALifeNoSearchStartsUnlessPlayIsFree) {
     player->Shot("lobby-no-life");
     EXPECT_ANY_THROW(OwnRoom(FREE_LOBBY));
 
+    // Without a life there is no joining a room either; the player is left with his own rules.
+    Host host = OpenRoom("Waiting", FREE_LOBBY);
+    EnterAgain("ONLINE_FREE");
+    AwaitText("Waiting");
+    player->Do(fmt::format("{}\n{}\nwait object ItemPurchaserDialog\nrun 1\ntap object CommonNGUIButtonClose\nrun 1",
+                           TAP_JOIN, TAP_START));
+    EXPECT_TRUE(player->SeesSprite("common_arrow")) << "his rules may be changed, the room's could not";
+    EXPECT_EQ(Members(host), 1);
+
     server.Admin("free-play on");
     EnterAgain("ONLINE_RANKING");
     StartGame(*player);
