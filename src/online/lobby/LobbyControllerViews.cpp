@@ -40,6 +40,8 @@ constexpr float VIEWER_PASS_INPUT_Y = -130;
 constexpr Vec3 VIEWER_LIFE_POS{0, 35, 0};
 constexpr Vec3 BUTTON_RULE_POS = CommonNGUIButtonBottom::POS_CENTOR;
 constexpr Vec3 BUTTON_CREATE_ROOM_POS = CommonNGUIButtonBottom::POS_RIGHT;
+/// The spinner's corner is taken by the bottom bar, so it turns above it, inside the corner of the room list.
+constexpr Vec3 SPINNER_SHIFT{-28, BUTTON_CREATE_ROOM_POS.y + CommonNGUIButtonBottom::DEFAULT_HEIGHT / 2.f + 30, 0};
 
 int ExtraHeight() {
     return ReversiUtil::GetAdjustHeightDiff(false, false);
@@ -62,7 +64,9 @@ void LobbyController::BuildScreen() {
     CreateBrickBackground();
     CreateDimmer();
     CreateDialogs();
-    if (!IsRanked()) CreateBottomBar();
+    if (IsRanked()) return;
+    CreateBottomBar();
+    dialogConnect->SetPosition(dialogConnect->position() + SPINNER_SHIFT);
 }
 
 void LobbyController::CreateDialogs() {
