@@ -1,5 +1,7 @@
 #include "online/lobby/LobbyController.h"
 
+#include "base/EnumName.h"
+#include "base/Log.h"
 #include "client/ConnectJsonObject.h"
 #include "client/TransitionController.h"
 #include "core/GlobalData.h"
@@ -179,7 +181,7 @@ void LobbyController::OnConnectionLost() {
 }
 
 void LobbyController::OnJoinRoom(const RoomInfo& room) {
-    if (state != State::WAIT) return;
+    if (state != State::WAIT) return Log::Debug("OnJoinRoom error state:{}", EnumName(state));
     targetJoinRoomInfo = room;
     ShowRuleConfirmDialog();
 }
@@ -206,6 +208,7 @@ void LobbyController::CheckPassword(std::string pass) {
 }
 
 void LobbyController::ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg) {
+    Log::Debug("ShowRuleSelectDialog fadeFlg:{}", fadeFlg);
     if (fadeFlg) fadeObj->Dim();
     dialogRuleSelectOnline->SetGameStartButtonActive(canGameStartButton);
     dialogRuleSelectOnline->Show();

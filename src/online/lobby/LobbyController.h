@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include "core/util/TimeChecker.h"
 #include "online/lobby/LobbyMatchmaker.h"
 #include "online/lobby/rooms/LobbyEventListner.h"
@@ -31,6 +33,10 @@ public:
         CONNECT_GET_FRIND_LIST, CONNECT_LOBBY, CONNECT_RANDOM_ROOM, CONNECT_JOIN_ROOM, CONNECT_CREATE_FRIEND_ROOM,
         CONNECT_CREATE_PASSWORD_ROOM, DIALOG_COMMON, DIALOG_CON_WNG, DIALOG_INVITE, TO_TITLE, TO_GAME,
     };
+    BOOST_DESCRIBE_NESTED_ENUM(State, INIT, INIT_ONLINE_RANKING, INIT_ONLINE_FREE, INIT_FRIEND, INIT_PASSWORD, WAIT,
+                               SELECT_FRIEND, CONNECT_GET_FRIND_LIST, CONNECT_LOBBY, CONNECT_RANDOM_ROOM,
+                               CONNECT_JOIN_ROOM, CONNECT_CREATE_FRIEND_ROOM, CONNECT_CREATE_PASSWORD_ROOM,
+                               DIALOG_COMMON, DIALOG_CON_WNG, DIALOG_INVITE, TO_TITLE, TO_GAME)
     // clang-format on
 
     static Component& BuildScene() { return CreateScene<LobbyController>(); }

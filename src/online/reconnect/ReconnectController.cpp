@@ -99,6 +99,7 @@ Routine ReconnectController::BuildScreen() {
     const int depth = CreateBrickBackground();
     objLoad = ConnectDialog::CreateHidden(panelCenter).AtDepth(depth);
     CreateMessageDialog();
+    labelDialogMsg = dialogCommon->messageLabel();
     buttonReconnect = dialogCommon->AddButton("reconnect", TextIndex::RECONNECT, BUTTON_RECONNECT_POS,
                                               Bind(this, &ReconnectController::ChangeState, State::CONNECT_LOBBY));
     buttonToTitle = dialogCommon->AddButton("to_title", TextIndex::TITLE, BUTTON_TO_TITLE_POS,
@@ -216,7 +217,7 @@ Routine ReconnectController::StartToTitle() {
 
 void ReconnectController::SetDialog(std::string_view message, bool withButtons) {
     SetActiveAll(withButtons, buttonReconnect, buttonToTitle);
-    dialogCommon->messageLabel().SetY(withButtons ? MESSAGE_OVER_BUTTONS_Y : 0);
+    labelDialogMsg->SetY(withButtons ? MESSAGE_OVER_BUTTONS_Y : 0);
     dialogCommon->SetMessage(message);
 }
 

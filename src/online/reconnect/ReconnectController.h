@@ -46,6 +46,7 @@ private:
     Routine Tell(std::string message, std::optional<float> closesAfter = {});
     Routine ShowErrorDialog();
 
+    Ref<CommonNGUILabel> labelDialogMsg;
     Ref<CommonNGUIButton> buttonReconnect;
     Ref<CommonNGUIButton> buttonToTitle;
     Ref<ConnectDialog> objLoad;
