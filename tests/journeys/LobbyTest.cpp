@@ -160,7 +160,9 @@ TEST_F(LobbyTest, APasswordOpensARoomOrFindsIt) {
     Player guest(server.Lobby("ONLINE_PASSWORD"));
     EnterLobby(guest);
     EnterPassword(guest, "ひみつのあいこと");
-    guest.Do("wait text の部屋が見つかりました\ntap sprite button_text_yes_jp");
+    guest.Do("wait text の部屋が見つかりました\nrun 0.5");
+    guest.Shot("lobby-password-found");
+    guest.Do("tap sprite button_text_yes_jp");
     StartGame(guest);
     EXPECT_EQ(OwnRoom(PASSWORD_LOBBY).playerCount, 2);
 }
