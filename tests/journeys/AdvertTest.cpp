@@ -142,9 +142,36 @@ TEST(AdvertTest, TheBannerChangesAndItsResultsWaitUntilTheAdServerHasThem) {
     EXPECT_THAT(resultsOfNextStart(Gateway::AdServer::UP), testing::Each(LOADED)) << "none is sent twice";
 }
 
+/// Screens of that shape, to which the game has been started for the gateway.
+Player::Options OnScreen(const Gateway& gateway, std::string_view screen) {
+    Player::Options options = gateway.Title();
+    options.insert(options.end(), {"--screen", std::string(screen)});
+    return options;
+}
+
+TEST(AdvertTest, BannersShowInGamesAndResultsOnlyWhereTheScreenHasRoomForThem) {
+    for (const auto& [screen, tall] : {std::pair{"640x960", false}, std::pair{"640x1136", true}}) {
+        SCOPED_TRACE(screen);
+        Gateway gateway;
+        Player player(OnScreen(gateway, screen));
+        OpenTile(player, "challenge");
+        player.Do("wait object AdBanner");
+        StartArcadeGame(player);
+        PlayMoves(player, 3);
+        EXPECT_EQ(TopBanner(player) != "", tall) << "the top banner during the game";
+        player.Do("tap object GameMenuButton\nwait object CommonNGUIButtonClose\nrun 1");
+        EXPECT_EQ(CanTouch(player, "HouseAdBanner"), tall) << "the house advert with the menu";
+        player.Do("tap object CommonNGUIButtonClose\nwait turn");
+        EXPECT_FALSE(CanTouch(player, "HouseAdBanner")) << "once the menu has closed";
+        ChooseInMenu(player, "RETIRE");
+        player.Do("tap sprite button_text_retire_jp\nwait sprite circle_button_text_back_jp\nrun 2");
+        EXPECT_EQ(CanTouch(player, "HouseAdBanner"), tall) << "the house advert on the result";
+    }
+}
+
 TEST(AdvertTest, HouseAdsTakeTurnsAndAreFetchedOnce) {
     Gateway gateway;
-    Player player(gateway.Title());
+    Player player(OnScreen(gateway, "640x1136"));
     OpenTile(player, "challenge");
     PlayAndRetire(player);
     for (int turn = 0; turn < 5; ++turn) player.Do(fmt::format("{}\nwait object HouseAdBanner", UNTIL_RELOAD));
