@@ -16,6 +16,9 @@ class VelmoraAdSample final : public Component {
 public:
     enum class State { Top, Banner, Interstitial, Movie };
 
+    /// The scene of its own, which the game never loads.
+    static constexpr std::string_view SCENE_NAME = "VelmoraAdSample";
+
     static Component& BuildScene();
 
 private:

@@ -52,7 +52,7 @@ void RegisterScenes() {
     Scenes::Register(Constants::SCENE_NAME_COLLECTION, CollectionController::BuildScene);
 
     if (!Application::IsDebugBuild()) return;
-    Scenes::Register("VelmoraAdSample", VelmoraAdSample::BuildScene);
+    Scenes::Register(VelmoraAdSample::SCENE_NAME, VelmoraAdSample::BuildScene);
     Scenes::Register("AIDebug", AIDebugController::BuildScene);
     Scenes::Register("Test", TestController::BuildScene);
     Scenes::Register("Temp", TempController::BuildScene);
