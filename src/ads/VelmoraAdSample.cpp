@@ -27,6 +27,7 @@ constexpr float TOP_SPACE = 100;
 constexpr float TEXT_HEIGHT = 18;
 constexpr int BUTTON_FONT_SIZE = 20;
 constexpr float GAP = 1.5f;
+constexpr Color FIELD_ACTIVE_COLOR{1, 0.85f, 0.3f, 1};
 
 std::string Choice(std::string_view name, bool chosen) {
     return fmt::format("{}{}", chosen ? "●" : "○", name);
@@ -58,11 +59,12 @@ void VelmoraAdSample::Start() {
 void VelmoraAdSample::BuildAppCodeField() {
     auto& label = node().CreateChildWith<Label>("AppCode");
     label.node().Add<HitBox>();
-    label.SetSize(Canvas::Width(), RoundToInt(TEXT_HEIGHT * Canvas::Height() / DESIGN_SIZE.y));
+    label.SetSize(Canvas::Width() / 2, RoundToInt(TEXT_HEIGHT * Canvas::Height() / DESIGN_SIZE.y));
     label.SetHitBoxFollows(true);
-    label.text = "app code";
+    label.text = "sample";
     appCodeField = label.node().Add<TextField>();
     appCodeField->SetLabel(label);
+    appCodeField->activeColor = FIELD_ACTIVE_COLOR;
     appCodeField->SetValue(AdConfig::instance().appCode);
     appCodeField->onChange = [this] { AdConfig::instance().Init(appCodeField->value(), Application::Version()); };
 }
@@ -101,7 +103,8 @@ void VelmoraAdSample::DrawTop() {
         Preferences::SetInt(KEY_ENV, ToInt(env));
         Preferences::Flush();
     }
-    const OverlayGui::Area field = NextCell();
+    OverlayGui::Text(NextCell(0, 2), "app code:");
+    const OverlayGui::Area field = NextCell(1, 2);
     const Vec2 middle{field.x + field.width / 2, Screen::Height() - field.y - field.height / 2};
     appCodeField->node().SetPosition({Canvas::FromScreen(middle), 0});
 
