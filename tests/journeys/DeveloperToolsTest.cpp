@@ -95,5 +95,22 @@ TEST(DeveloperToolsTest, TheTestScenesWork) {
     player.Shot("developer-disc");
 }
 
+TEST(DeveloperToolsTest, TheAdTestScreenKeepsItsServerAndDrivesEachKindOfAdvert) {
+    Player player(DebugScene("VelmoraAdSample"));
+    player.Do("tap text ○Production\nrun 0.5");
+    player.Restart(DebugScene("VelmoraAdSample"));
+    player.Do("wait text ●Production");
+
+    player.Do("tap text 下部の広告\nwait text バナー作成\ntap text バナー作成\nrun 2\ntap text バナー表示\nrun 2");
+    EXPECT_TRUE(CanTouch(player, "HouseAdBanner"));
+    player.Do("tap text 戻る\ntap text 動画広告\nwait text 戻る\nrun 2");
+    player.Shot("developer-ad-movies");
+    player.Do("tap text 優先順位で再生\nwait object AdStage\nrun 40\nwait text 再生");
+    EXPECT_TRUE(player.SeesText("再生成功") || player.SeesText("再生失敗"));
+
+    player.Do("back\nwait text キャッシュクリア\nback\nrun 0.5");
+    EXPECT_EQ(player.See()["quit"], true) << "the back key on the first page ends the app";
+}
+
 }  // namespace
 }  // namespace luminar
