@@ -77,6 +77,7 @@ TEST(CollectionTest, PiecesWonInADailyGameAreShownDraggedHomeAndKept) {
     player.Do("tap object CommonNGUIButtonCircle #1\nwait scene Collection\nrun 1.2");
     player.Shot("puzzle-new");
     player.Do("wait object CollectionPieceViewer/Buttons");
+    player.Shot("puzzle-new-settled");
     EXPECT_FALSE(player.SeesSprite("common_arrow"));
     const std::string placed = DragAPieceHome(player);
     EXPECT_FALSE(LoosePieces(player).contains(placed));
