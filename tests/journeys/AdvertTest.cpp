@@ -144,7 +144,9 @@ TEST(AdvertTest, TheBannerChangesAndItsResultsWaitUntilTheAdServerHasThem) {
 
 TEST(AdvertTest, HouseAdsTakeTurnsAndAreFetchedOnce) {
     Gateway gateway;
-    Player player(gateway.Title());
+    Player::Options options = gateway.Title();
+    options.insert(options.end(), {"--screen", "640x1136"});  // for room under the result
+    Player player(options);
     OpenTile(player, "challenge");
     PlayAndRetire(player);
     for (int turn = 0; turn < 5; ++turn) player.Do(fmt::format("{}\nwait object HouseAdBanner", UNTIL_RELOAD));

@@ -70,7 +70,8 @@ TEST(CollectionTest, APictureIsCompletedBecomesTheBoardAndFollowsTheAccount) {
 }
 
 TEST(CollectionTest, PiecesWonInADailyGameAreShownDraggedHomeAndKept) {
-    Player player;
+    const Player::Options screen{"--screen", "640x1136"};
+    Player player(screen);
     OpenTile(player, "daily");
     StartDailyGame(player, 1);
     PlayToEnd(player, Aim::WIN);
@@ -83,7 +84,7 @@ TEST(CollectionTest, PiecesWonInADailyGameAreShownDraggedHomeAndKept) {
     EXPECT_FALSE(LoosePieces(player).contains(placed));
     player.Do(fmt::format("{}\nwait scene Game", BACK));
 
-    player.Restart();
+    player.Restart(screen);
     OpenCollection(player);
     OpenPuzzle(player);
     EXPECT_FALSE(LoosePieces(player).contains(placed));
