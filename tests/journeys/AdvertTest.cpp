@@ -175,6 +175,7 @@ TEST(AdvertTest, HouseAdsTakeTurnsAndAreFetchedOnce) {
     OpenTile(player, "challenge");
     PlayAndRetire(player);
     for (int turn = 0; turn < 5; ++turn) player.Do(fmt::format("{}\nwait object HouseAdBanner", UNTIL_RELOAD));
+    player.Shot("advert-house");
 
     std::multiset<std::string> fetched;
     for (const server::Request& request : gateway.Take("/assets/ads/")) fetched.insert(request.path);
@@ -198,13 +199,16 @@ TEST(AdvertTest, FullScreenAdvertsComeAtTheServersPaceAndAreReported) {
 
     PlayAndRetire(player);
     LeaveResult(player);
-    player.Do("back\nrun 2\ntap object AdClose\nrun 2");
+    player.Do("back\nrun 2");
+    player.Shot("advert-interstitial");
+    player.Do("tap object AdClose\nrun 2");
     EXPECT_EQ(player.See()["match"]["state"], "READY") << "the advert took the back key";
 
     PlayAndRetire(player);
     LeaveResult(player);
     EXPECT_TRUE(CanTouch(player, "AdStage"));
     EXPECT_FALSE(CanTouch(player, "AdClose")) << "a movie, and no second interstitial";
+    player.Shot("advert-movie");
     player.Do("wait object CommonNGUIButtonBottom\nrun 2");
 
     player.Restart(gateway.Title());

@@ -70,19 +70,21 @@ TEST(CollectionTest, APictureIsCompletedBecomesTheBoardAndFollowsTheAccount) {
 }
 
 TEST(CollectionTest, PiecesWonInADailyGameAreShownDraggedHomeAndKept) {
-    Player player;
+    const Player::Options screen{"--screen", "640x1136"};
+    Player player(screen);
     OpenTile(player, "daily");
     StartDailyGame(player, 1);
     PlayToEnd(player, Aim::WIN);
     player.Do("tap object CommonNGUIButtonCircle #1\nwait scene Collection\nrun 1.2");
     player.Shot("puzzle-new");
     player.Do("wait object CollectionPieceViewer/Buttons");
+    player.Shot("puzzle-new-settled");
     EXPECT_FALSE(player.SeesSprite("common_arrow"));
     const std::string placed = DragAPieceHome(player);
     EXPECT_FALSE(LoosePieces(player).contains(placed));
     player.Do(fmt::format("{}\nwait scene Game", BACK));
 
-    player.Restart();
+    player.Restart(screen);
     OpenCollection(player);
     OpenPuzzle(player);
     EXPECT_FALSE(LoosePieces(player).contains(placed));

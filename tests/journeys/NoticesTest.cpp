@@ -139,7 +139,7 @@ protected:
         ExpectCollectionToOpen(player);
         ComeBackAt("2026-06-16T12:00");
     }
-    void ComeBackAt(const std::string& time) { player.Restart({"--now", time, "--screen", "640x960"}); }
+    void ComeBackAt(const std::string& time) { player.Restart({"--now", time}); }
 
     Player player;
 };
@@ -224,7 +224,7 @@ TEST(NoticesTest, EveryLinkOpensItsAddressOnlyAfterAYes) {
               {"inquiry", "no", "yes", "mailto:"},
               {"velmora_app", "no", "yes", "products.html"},
               {"tol_mek", "not_play", "play", "tolmek"}};
-    Player player({"--screen", "640x960"});
+    Player player;
     std::size_t opened = 0;
     for (const auto& link : links) {
         OpenTile(player, link.tile);

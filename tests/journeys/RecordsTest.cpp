@@ -208,7 +208,8 @@ TEST_F(RecordsJourney, AChosenTeamGetsThePlayersPoints) {
     player.Shot("contest-ranking");
     EXPECT_FALSE(player.SeesText("対抗戦")) << "he has a team";
     EXPECT_THAT(player.Labels(), IsSupersetOf({"翡翠チーム", "75"}));
-    player.Do("tap sprite corner_button_text_information\nwait text 対抗戦");
+    player.Do("tap sprite corner_button_text_information\nwait text 対抗戦\nrun 1");
+    player.Shot("contest-information");
     player.Do(CLOSE);
     player.Do("tap sprite common_arrow\nwait text ルミナ");
     EXPECT_FALSE(player.SeesSprite("corner_button_text_information"));

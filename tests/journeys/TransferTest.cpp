@@ -39,6 +39,8 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     ReachMenu(newDevice);
     newDevice.Do("tap object ArrowRight\ntap sprite mode_icon_customer_code\ntap sprite button_text_code_input_jp");
     EnterAccount(newDevice, "だれか", code);
+    newDevice.Do("wait text データの引き継ぎに失敗しました。\nrun 0.5");
+    newDevice.Shot("transfer-failed");
     newDevice.Do("tap text データの引き継ぎに失敗しました。");
     EnterAccount(newDevice, "こはる", code);
     newDevice.Do("wait text 引き継ぎに成功しました。\nrun 0.5");
@@ -52,7 +54,8 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     EXPECT_EQ(StarsOnLadder(newDevice), stars);
 
     oldDevice.Restart(onServer);
-    oldDevice.Do("wait text 他の端末に引き継がれたため");
+    oldDevice.Do("wait text 他の端末に引き継がれたため\nrun 1");
+    oldDevice.Shot("transfer-moved");
 }
 
 TEST(TransferTest, TheCodeCanBeMailedAndPhotographedEvenAfterACaptureWasCutShort) {

@@ -312,6 +312,27 @@ TEST_F(Drawing, LabelsWrapAndThenShrink) {
     EXPECT_EQ(label.CharacterPosition(99), Vec2(0, -35));
 }
 
+TEST_F(Drawing, NoLineBeginsWithAClosingMarkOrEndsWithAnOpeningOne) {
+    auto& label = panel.CreateChildWith<Label>("label");
+    label.font = Label::Font::MONOSPACED;
+    label.spacingY = 3;
+    label.pivot = Pivot::TOP_LEFT;
+    label.SetSize(100, 70);
+    // Three characters fit on a line; where the third one goes is the question.
+    for (const auto& [text, third] : std::initializer_list<std::pair<const char*, Vec2>>{
+             {"あいうえお", {64, 0}},
+             {"あいう。え", {0, -35}},
+             {"あい「う」", {0, -35}},
+             {"あいう」。", {0, -35}},
+             {"あ。。。。", {64, 0}},
+         }) {
+        SCOPED_TRACE(text);
+        label.text = text;
+        EXPECT_EQ(label.FittedFontSize(), 32);
+        EXPECT_EQ(label.CharacterPosition(2), third);
+    }
+}
+
 TEST_F(Drawing, ACameraPicksWhereItDraws) {
     auto& camera = world.CreateChildWith<Camera>("camera");
     camera.node().SetPosition({0, 22, -5});

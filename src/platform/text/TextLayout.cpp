@@ -17,6 +17,12 @@ constexpr float LEAST_LIMIT = 8;
 constexpr float HEIGHT_SLACK = 0.25f;
 constexpr float WIDTH_SLACK = 0.5f;
 
+/// Japanese lines begin with no closing mark and end with no opening one.
+constexpr std::u32string_view NO_LINE_START = U"、。，．・：；？！ゝゞヽヾー々…‥）」』】〕〉》］｝〙〗’”!?),.:;]}";
+constexpr std::u32string_view NO_LINE_END = U"（「『【〔〈《［｛〘〖‘“([{";
+/// How many characters a line gives up to the next for them.
+constexpr std::size_t MOST_CARRIED = 2;
+
 }  // namespace
 
 TextLayout::TextLayout(Request request)
@@ -53,7 +59,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines() const {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const float advance = Advance(text[i]);
         if (wraps && advance > 0 && lines.back().width > 0 && lines.back().width + advance > room) {
-            lines.push_back({i, i, 0});
+            lines.push_back(CarriedOver(lines.back(), i));
         }
         lines.back().end = i + 1;
         lines.back().width += advance;
@@ -61,6 +67,21 @@ std::vector<TextLayout::Line> TextLayout::BreakLines() const {
     }
     for (Line& line : lines) line.width = std::max(line.width - Spacing().x, 0.f);
     return lines;
+}
+
+TextLayout::Line TextLayout::CarriedOver(Line& full, std::size_t next) const {
+    std::size_t begin = next;
+    const auto badBreak = [&] {
+        return NO_LINE_START.find(text[begin]) != std::u32string_view::npos ||
+               NO_LINE_END.find(text[begin - 1]) != std::u32string_view::npos;
+    };
+    while (begin > full.begin + 1 && next - begin < MOST_CARRIED && badBreak()) --begin;
+    if (badBreak()) begin = next;
+    Line carried{begin, begin, 0};
+    for (; carried.end < next; ++carried.end) carried.width += Advance(text[carried.end]);
+    full.end = begin;
+    full.width -= carried.width;
+    return carried;
 }
 
 bool TextLayout::Fits(const std::vector<Line>& lines) const {

@@ -45,6 +45,9 @@ private:
     };
 
     Vec2 Spacing() const;
+    /// The start of the line that follows `full` when `next` no longer fits on it: a little earlier when breaking
+    /// at `next` would begin a line with a closing mark or end one with an opening mark.
+    Line CarriedOver(Line& full, std::size_t next) const;
     float Advance(char32_t character) const;
     float HeightOf(std::size_t lineCount) const;
     std::vector<Line> BreakLines() const;

@@ -15,7 +15,9 @@ constexpr LabelParam LABEL_TITLE_PARAM{.text = "オンライン対戦のご注�
                                        .width = 580,
                                        .height = 35,
                                        .color = {1.f, 0.922f, 0.016f},
-                                       .effect = LabelEffect::OUTLINE};
+                                       .effect = LabelEffect::OUTLINE,
+                                       // Dark enough for the yellow to stand out on the parchment.
+                                       .effectColor = {0.36f, 0.09f, 0.02f}};
 constexpr LabelParam LABEL_MESSAGE_PARAM{
     .text =
         "通信環境の良い所で対戦して下さい。\n通信状態によっては正常に\n対戦出来ない場合がございます。\n\n"
