@@ -5,8 +5,6 @@
 #include <set>
 #include <sstream>
 
-#include "ads/AdManagerReversi.h"
-#include "ads/VelmoraAdSample.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "client/TransitionController.h"
@@ -238,11 +236,6 @@ Status Driver::GoToScene(const std::string& scene, std::optional<GameMode> mode)
 
     if (mode) GlobalData::instance().gameMode = *mode;
     if (scene != Constants::SCENE_NAME_TITLE) TransitionController::route() = {Constants::SCENE_NAME_TITLE, scene};
-    if (scene != Constants::SCENE_NAME_TITLE && scene != VelmoraAdSample::SCENE_NAME) {
-        // The title makes both banners, hidden, where they belong; a scene reached past it finds them so.
-        AdManagerReversi::instance().CreateBunner(false);
-        AdManagerReversi::instance().CreateBunnerVelmora(false);
-    }
     if (!frames.Await([&] { return Scenes::ActiveName() == scene; })) return Failure{"the scene did not load"};
     return {};
 }
