@@ -289,7 +289,9 @@ TEST(Daily, AGameThatOutlastsItsMonthCannotBeRetried) {
     PlayMoves(player, 1);
 
     ChooseInMenu(player, "RETRY");
-    player.Do("tap sprite button_text_retry_jp\nwait text 月が変わっているため\ntap object CommonNGUIDialog");
+    player.Do("tap sprite button_text_retry_jp\nwait text 月が変わっているため\nrun 0.5");
+    player.Shot("match-month-changed");
+    player.Do("tap object CommonNGUIDialog");
     player.Do("wait text /6");
 }
 
