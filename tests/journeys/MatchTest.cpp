@@ -32,6 +32,21 @@ int Hearts(Player& player) {
     return std::ranges::count(player.Sprites(), "heart_on");
 }
 
+/// The outermost part of a dialog's frame keeps some distance from both ends of the screen, which the dimmer covers.
+void ExpectClearOfEdges(Player& player, const char* frame) {
+    constexpr int CLEARANCE = 10;
+    const nlohmann::json sight = player.See();
+    std::vector<int> screen, box;
+    for (const auto& sprite : sight["sprites"]) {
+        if (sprite["name"] == "fade") screen = sprite["rect"].get<std::vector<int>>();
+        if (sprite["name"] == frame) box = sprite["rect"].get<std::vector<int>>();
+    }
+    ASSERT_EQ(screen.size(), 4u);
+    ASSERT_EQ(box.size(), 4u) << frame;
+    EXPECT_GE(box[1] - screen[1], CLEARANCE);
+    EXPECT_GE(screen[1] + screen[3] - (box[1] + box[3]), CLEARANCE);
+}
+
 void PlaySquares(Player& player, std::string_view squares) {
     for (; !squares.empty(); squares.remove_prefix(2))
         player.Do(fmt::format("wait turn\nsquare {}", squares.substr(0, 2)));
@@ -70,6 +85,7 @@ TEST(SharedDevice, PassesTowardsThePasserAndPlaysToTheEnd) {
     PlaySquares(player, UNTIL_BLACK_PASSES);
     player.Do(fmt::format("wait text {}\nrun 10", PASS_TEXT));
     player.Shot("match-pass");
+    ExpectClearOfEdges(player, "window_info_field");
     EXPECT_FALSE(player.See()["turn"]) << "the pass waits for a tap";
     AwaitMove(player);
     EXPECT_EQ(Record(player), UNTIL_BLACK_PASSES + std::string("PA"));
@@ -289,7 +305,9 @@ TEST(Daily, AGameThatOutlastsItsMonthCannotBeRetried) {
     PlayMoves(player, 1);
 
     ChooseInMenu(player, "RETRY");
-    player.Do("tap sprite button_text_retry_jp\nwait text 月が変わっているため\ntap object CommonNGUIDialog");
+    player.Do("tap sprite button_text_retry_jp\nwait text 月が変わっているため\nrun 0.5");
+    player.Shot("match-month-changed");
+    player.Do("tap object CommonNGUIDialog");
     player.Do("wait text /6");
 }
 

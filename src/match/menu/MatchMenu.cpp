@@ -57,7 +57,7 @@ void MatchMenu::CreateDialogs() {
     quitting.CreateViews(Bind(this, &MatchMenu::ShowMenuDialog, false));
     dialogSelectBoard = dialogs.Create<GameSelectBoardDialog>(CollectionDataManager::instanse().boardBgId,
                                                               Bind(this, &MatchMenu::OnBoardChosen),
-                                                              [this] { dialogs.Close(*dialogSelectBoard); });
+                                                              Bind(this, &MatchMenu::HideSelectBoardDialog));
     dialogHelpConfirm = dialogs.Create<HelpConfirmDialog>();
     ReturnAfter(*dialogHelpConfirm, [] { Device::OpenAddress(Constants::HELP_URL()); });
     dialogInquialy = dialogs.Create<InquialyConfirmDialog>();
@@ -83,10 +83,12 @@ void MatchMenu::AddOfflineEntries() {
     }
     AddButton("retry", "リトライ", "RETRY", HelpIndex::MENU_RETRY, Bind(&quitting, &QuitDialogs::ShowRetryDialog));
     AddButton("retire", "リタイア", "RETIRE", HelpIndex::MENU_RETIRE, Bind(&quitting, &QuitDialogs::ShowRetireDialog));
-    AddButton("board", "盤面変更", "CHANGE BG", HelpIndex::MENU_CHANGE_BG, [this] { dialogSelectBoard->Show(); });
+    AddButton("board", "盤面変更", "CHANGE BG", HelpIndex::MENU_CHANGE_BG,
+              Bind(this, &MatchMenu::ShowSelectBoardDialog));
     AddSettings();
-    AddButton("support", "お問い合わせ", "INQUIRY", HelpIndex::MENU_INQUIRY, [this] { dialogInquialy->Show(); });
-    AddButton("help", "ヘルプ", "HELP", HelpIndex::MENU_HELP, [this] { dialogHelpConfirm->Show(); });
+    AddButton("support", "お問い合わせ", "INQUIRY", HelpIndex::MENU_INQUIRY,
+              Bind(this, &MatchMenu::ShowInquialyConfirmDialog));
+    AddButton("help", "ヘルプ", "HELP", HelpIndex::MENU_HELP, Bind(this, &MatchMenu::ShowHelpConfirmDialog));
 }
 
 void MatchMenu::AddOnlineEntries() {
@@ -247,7 +249,25 @@ void MatchMenu::OnBoardChosen(int collectionId) {
         collection.Save();
         screen.boardObj->SetBg();
     }
+    HideSelectBoardDialog();
+}
+
+// The menu's dimmer stays up for these.
+
+void MatchMenu::ShowSelectBoardDialog() {
+    dialogSelectBoard->Show();
+}
+
+void MatchMenu::HideSelectBoardDialog() {
     dialogs.Close(*dialogSelectBoard);
+}
+
+void MatchMenu::ShowHelpConfirmDialog() {
+    dialogHelpConfirm->Show();
+}
+
+void MatchMenu::ShowInquialyConfirmDialog() {
+    dialogInquialy->Show();
 }
 
 }  // namespace luminar

@@ -57,6 +57,10 @@ private:
     Routine ShowHelpDialog(HelpIndex index);
     Routine HideHelpDialog();
     void OnBoardChosen(int collectionId);
+    void ShowSelectBoardDialog();
+    void HideSelectBoardDialog();
+    void ShowHelpConfirmDialog();
+    void ShowInquialyConfirmDialog();
 
     MatchDialogs& dialogs;
     QuitDialogs& quitting;

@@ -25,7 +25,7 @@ constexpr int DISCONNECT_DIALOG_DEPTH = 300;
 void LeaveDialogs::CreateViews() {
     dialogLeaveConfirm = dialogs.Create<GameLeaveConfirmDialog>();
     dialogGiveUpConfirm = dialogs.Create<GameGiveUpConfirmDialog>(Bind(this, &LeaveDialogs::OnGiveUp),
-                                                                  [this] { dialogs.Close(*dialogGiveUpConfirm); });
+                                                                  Bind(this, &LeaveDialogs::HideGiveUpConfirmDialog));
     dialogDCErrer = PhotonErrorDisconnectDialog::CreateHidden(
                         screen.panelDialog, Bind(this, &LeaveDialogs::OnDisconnectConfirmed), TextIndex::RECONNECT)
                         .AtDepth(DISCONNECT_DIALOG_DEPTH);
@@ -76,9 +76,13 @@ void LeaveDialogs::ShowGiveUpConfirmDialog() {
     dialogs.Open(*dialogGiveUpConfirm);
 }
 
+void LeaveDialogs::HideGiveUpConfirmDialog() {
+    dialogs.Close(*dialogGiveUpConfirm);
+}
+
 /// The game ends when the call comes back from the room.
 void LeaveDialogs::OnGiveUp() {
-    dialogs.Close(*dialogGiveUpConfirm);
+    HideGiveUpConfirmDialog();
     pgm.SendRPCGiveUp(UserData::OwnId());
 }
 

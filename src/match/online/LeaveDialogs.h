@@ -28,6 +28,7 @@ private:
     void HideLeaveDialogLeaveFromReadyState();
     void HideLeaveDialogLeaveFromMenu();
     void OnGiveUp();
+    void HideGiveUpConfirmDialog();
     void OnDisconnectConfirmed();
 
     Ref<GameLeaveConfirmDialog> dialogLeaveConfirm;

@@ -106,12 +106,16 @@ Routine MatchDialogs::ShowMessageDialog(Message message) {
 
     TimeChecker timer = TimeChecker::CreateChecker(message.hideTime);
     co_await Until([&] { return !dialogCommon->isSetClickAction() || (message.hideTime > 0 && timer.isTimeOver()); });
-    Close(*dialogCommon);
-    co_await Seconds(FADE_TIME);
+    co_await HideMessageDialog();
 
     messages.pop_front();
     if (!messages.empty()) showing = Run(ShowMessageDialog(messages.front()));
     message.onClose();
+}
+
+Routine MatchDialogs::HideMessageDialog() {
+    Close(*dialogCommon);
+    co_await Seconds(FADE_TIME);
 }
 
 void MatchDialogs::EndWithMessage(Message message, GameState messegeViewEndState) {

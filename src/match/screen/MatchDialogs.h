@@ -82,6 +82,7 @@ private:
 
     Node& DialogParent() const;
     Routine ShowMessageDialog(Message message);
+    Routine HideMessageDialog();
 
     std::vector<Watched> watched;
     Ref<CommonNGUIDialog> dialogCommon;
