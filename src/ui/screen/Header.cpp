@@ -17,26 +17,58 @@ constexpr std::array<std::string_view, 15> SP_CAPTION_NAME{
     "subtitle_text_log_",        "subtitle_text_record_",    "subtitle_text_history_",
 };
 constexpr std::array<std::string_view, 2> SP_LIGHT_NAME{"header_light_line_add", "header_light_line_short_add"};
+/// The ready screens' beams reach down the whole screen; a caption not listed takes NORMAL.
+constexpr std::pair<Header::CaptionType, Header::LightType> SP_LIGHT_TYPE[] = {
+    {Header::CaptionType::ARCADE, Header::LightType::NORMAL},
+    {Header::CaptionType::DAILY, Header::LightType::NORMAL},
+    {Header::CaptionType::ONLINE_TOURNAMENT, Header::LightType::SHORT},
+    {Header::CaptionType::ONLINE_FREE, Header::LightType::SHORT},
+    {Header::CaptionType::ONLINE_PASSWORD, Header::LightType::SHORT},
+    {Header::CaptionType::ONLINE_FRIEND, Header::LightType::SHORT},
+    {Header::CaptionType::LOCAL_FRIEND, Header::LightType::SHORT},
+    {Header::CaptionType::MISSION, Header::LightType::SHORT},
+    {Header::CaptionType::COLLECTION, Header::LightType::SHORT},
+    {Header::CaptionType::OPTION, Header::LightType::SHORT},
+    {Header::CaptionType::RANKING, Header::LightType::SHORT},
+    {Header::CaptionType::FRIEND, Header::LightType::SHORT},
+    {Header::CaptionType::HISTORY, Header::LightType::SHORT},
+    {Header::CaptionType::USER_RECORD, Header::LightType::SHORT},
+    {Header::CaptionType::REQUEST, Header::LightType::SHORT},
+};
+
+Header::LightType LightTypeOf(Header::CaptionType captionType) {
+    for (const auto& [caption, light] : SP_LIGHT_TYPE) {
+        if (caption == captionType) return light;
+    }
+    return Header::LightType::NORMAL;
+}
+
+constexpr Vec3 SP_CAPTION_JP_POS{-20, 18, 0};
+constexpr Vec3 SP_CAPTION_EN_POS{-26, 28, 0};
+constexpr Vec3 SP_HIGH_LIGHT_POS{0, 14, 0};
+constexpr std::array<Vec3, 3> SP_UNDER_LIGHT_POS{{{-190, 0, 0}, {0, 0, 0}, {190, 0, 0}}};
 
 constexpr SpriteParam SP_BG{.name = "common_header", .type = SpriteType::SLICED, .pivot = Pivot::TOP};
 constexpr SpriteParam SP_SUB_BG{.name = "header_subtitle_base", .pivot = Pivot::BOTTOM};
-constexpr SpriteParam SP_CAPTION_JP{.pivot = Pivot::BOTTOM_LEFT, .pos = {-20, 18, 0}};
-constexpr SpriteParam SP_CAPTION_EN{.pivot = Pivot::BOTTOM_RIGHT, .pos = {-26, 28, 0}};
-constexpr SpriteParam SP_HIGH_LIGHT{.atlas = "UIAdd", .name = "highlight_add", .pos = {0, 14, 0}, .alpha = 0};
+constexpr SpriteParam SP_CAPTION_JP{.pivot = Pivot::BOTTOM_LEFT, .pos = SP_CAPTION_JP_POS};
+constexpr SpriteParam SP_CAPTION_EN{.pivot = Pivot::BOTTOM_RIGHT, .pos = SP_CAPTION_EN_POS};
+constexpr SpriteParam SP_HIGH_LIGHT{.atlas = "UIAdd", .name = "highlight_add", .pos = SP_HIGH_LIGHT_POS, .alpha = 0};
 constexpr SpriteParam SP_UNDER_LIGHT{
     .atlas = "UIAdd", .name = "header_light_root_add", .pivot = Pivot::TOP, .scale = 2};
 constexpr SpriteParam SP_UNDER_LIGHT_LONG{.atlas = "UIAdd", .pivot = Pivot::TOP, .scale = 2};
 
-constexpr std::array LAMP_X{-190, 0, 190};
 constexpr std::array LAMP_DELAY{0.2f, 0.25f, 0.2f};
 
 constexpr float SP_SUB_BG_OPEN_DELAY = 0.35f;
 constexpr float SP_SUB_BG_TWEEN_TIME = 0.35f;
 constexpr float SP_SUB_BG_VIEW_TIME = 2;
+constexpr std::string_view SP_CAPTION_JP_SUFFIX = "jp";
+constexpr std::string_view SP_CAPTION_EN_SUFFIX = "en";
 
 /// The bar grows upwards by this much on a screen that is taller than the design area.
 int Overhang() {
-    return (Canvas::Height() - UIMyAnchor::GetViewHeight()) / 2;
+    const int manualHeight = Canvas::Height();
+    return (manualHeight - UIMyAnchor::GetViewHeight()) / 2;
 }
 int BgY() {
     return Overhang() + 46;
@@ -58,20 +90,24 @@ void Header::Init(CaptionType captionType) {
     spCaptionEn = CommonNGUISprite::Create(spSubBg, SP_CAPTION_EN);
     spHighLight = CommonNGUISprite::Create(spSubBg, SP_HIGH_LIGHT);
     for (int i = 0; i < Count(lamps); ++i) {
-        lamps[i].spUnderLight = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT).At({LAMP_X[i], 0, 0});
-        lamps[i].spUnderLightLong = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT_LONG).At({LAMP_X[i], -BgY(), 0});
+        const Vec3 pos = SP_UNDER_LIGHT_POS[i];
+        lamps[i].spUnderLight = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT).At(pos);
+        lamps[i].spUnderLightLong = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT_LONG).At({pos.x, pos.y - BgY(), 0});
     }
 
-    const bool readyScreen = captionType == CaptionType::ARCADE || captionType == CaptionType::DAILY;
-    SetLightType(readyScreen ? LightType::NORMAL : LightType::SHORT);
+    SetLightType(LightTypeOf(captionType));
     SetCaption(captionType);
     SetDepth(0);
 }
 
 void Header::SetCaption(CaptionType captionType) {
-    const std::string stem(SP_CAPTION_NAME.at(ToInt(captionType)));
-    spCaptionJp->SetImage(stem + "jp");
-    spCaptionEn->SetImage(stem + "en");
+    const int index = ToInt(captionType);
+    const std::string stem(HasIndex(SP_CAPTION_NAME, index) ? SP_CAPTION_NAME[index] : "");
+    spCaptionJp->SetActive(!stem.empty());
+    spCaptionEn->SetActive(!stem.empty());
+    if (stem.empty()) return;
+    spCaptionJp->SetImage(std::string(stem).append(SP_CAPTION_JP_SUFFIX));
+    spCaptionEn->SetImage(std::string(stem).append(SP_CAPTION_EN_SUFFIX));
 }
 
 void Header::SetLightType(LightType lightType) {
@@ -122,10 +158,10 @@ void Header::OpenSub() {
     spHighLight->Fade(0, 1, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY);
     MyTween::Restart(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY)
         .Move(SubOpenPos(), MyTween::EaseCubicOut)
-        .Then(Bind(this, &Header::CloseSubIfPassing));
+        .Then(Bind(this, &Header::CloseSub));
 }
 
-void Header::CloseSubIfPassing() {
+void Header::CloseSub() {
     if (!subHideFlg) return;
     MyTween::Add(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME).Move(SubClosePos(), MyTween::EaseExpoIn);
     spHighLight->SetAlpha(1);

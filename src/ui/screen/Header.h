@@ -37,7 +37,7 @@ private:
 
     static void LightOn(const Lamp& lamp, float delay);
     void OpenSub();
-    void CloseSubIfPassing();
+    void CloseSub();
 
     Ref<CommonNGUISprite> spBg;
     Ref<CommonNGUISprite> spSubBg;
