@@ -11,7 +11,8 @@ constexpr int DIALOG_HEIGHT = 400;
 constexpr int INPUT_WIDTH = 400;
 constexpr int INPUT_HEIGHT = 35;
 constexpr int NAME_LENGTH_MAX = 12;
-constexpr LabelParam LABEL_MSG_PARAM{.text = "登録する名前を入力してください。", .pos = {0, 70, 0}, .width = 540};
+constexpr Vec3 LABEL_OBJ_POS{0, 70, 0};
+constexpr LabelParam LABEL_MSG_PARAM{.text = "登録する名前を入力してください。", .pos = LABEL_OBJ_POS, .width = 540};
 constexpr Vec3 BUTTON_DECISION_POS{-120, -90, 0};
 constexpr Vec3 BUTTON_CANCEL_POS{120, -90, 0};
 
