@@ -9,6 +9,7 @@
 #include "core/MyJsonObject.h"
 #include "core/save/MasterSource.h"
 #include "platform/Application.h"
+#include "platform/storage/Preferences.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace luminar {
@@ -241,10 +242,11 @@ TEST_F(CollectionRecordTest, TheSavedRecordComesBackWithoutPicturesTheMasterDrop
 
     CollectionDataMaster::OnWriteMasterData(MyJsonObject(fmt::format(
         R"([{{"collection_id":{},"collection_type":0}},{{"collection_id":77,"collection_type":0}},)"
-        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-11-20"}}])",
-        BUILT_IN, NOVEMBER)));
+        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-11-20"}},)"
+        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-12-31"}}])",
+        BUILT_IN, NOVEMBER, DECEMBER)));
     Restart();
-    EXPECT_THAT(Ids(), ElementsAre(BUILT_IN, NOVEMBER, 77));
+    EXPECT_THAT(Ids(), ElementsAre(BUILT_IN, NOVEMBER, DECEMBER, 77));
     EXPECT_EQ(Record().boardBgId, MISSION_PICTURE);
     const auto read = Record().GetCollectionData(NOVEMBER);
     EXPECT_THAT(read->hasPieseIndexs, ElementsAre(0, 1, 2));
@@ -252,6 +254,14 @@ TEST_F(CollectionRecordTest, TheSavedRecordComesBackWithoutPicturesTheMasterDrop
     EXPECT_THAT(read->newPieceIndexs, ElementsAre(2));
     EXPECT_TRUE(read->newFlg);
     EXPECT_FALSE(read->IsCompleted());
+    EXPECT_EQ(Record().GetCollectionData(DECEMBER)->GetOpenDataServerPostString(), "2026-01-15T00:00:00");
+
+    const std::string versionKey = std::string(CollectionDataManager::SAVE_DATA_LABEL) + SaveBaseData::SAVE_KEY_VERSION;
+    Preferences::SetString(versionKey, "6");
+    Restart();
+    EXPECT_THAT(Ids(), ElementsAre(BUILT_IN, 77));
+    EXPECT_EQ(Record().boardBgId, 1);
+    EXPECT_EQ(Preferences::GetString(versionKey), "7");
 }
 
 class CollectionMasterTest : public RuntimeTest {};
