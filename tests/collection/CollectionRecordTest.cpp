@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/Numbers.h"
 #include "collection/data/CollectionDataManager.h"
 #include "collection/data/MissionDataManager.h"
 #include "core/GlobalData.h"
@@ -347,6 +348,18 @@ TEST_F(MissionRecordTest, ACommittedCheckBadgesThePictureAndIsNotReportedAgain) 
     Restart();
     EXPECT_EQ(MissionDataManager::instance().GetPostServerData(), "3");
     EXPECT_EQ(CollectionDataManager::instanse().GetNewMissionNum(), 1) << "the collection was saved with the badge";
+}
+
+TEST(MissionTexts, TypesThatCountNothingStandAtNoneOfOneAndAnUnknownTypeHasNoText) {
+    using enum MissionDataMaster::MissionType;
+    EXPECT_EQ(MissionDataManager::GetMissionClearInfo(TOURNAMENT_WIN_NUMBER, 12), "トーナメントで12勝した");
+    EXPECT_EQ(MissionDataManager::GetMissionClearInfo(MissionDataMaster::MissionType{18}, 1), "");
+    for (const auto type : {FRIEND_INVITE, FRIEND_aikotoFACE_TO_FACE, FRIEND_WATCHWORD, RANKING_THIS_MONTH_IN,
+                            CHALLENGE_WIN_LEVEL, MissionDataMaster::MissionType{18}}) {
+        const auto [num, max] = MissionDataManager::GetMissionClearState(type, 5);
+        EXPECT_EQ(num, 0) << ToInt(type);
+        EXPECT_EQ(max, 1) << ToInt(type);
+    }
 }
 
 }  // namespace
