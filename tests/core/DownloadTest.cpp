@@ -75,6 +75,24 @@ TEST_F(DownloadTest, PicturesStayInTheirFolderAndAreFetchedAgainWhenUnreadable) 
     EXPECT_THAT(pictures().GetCollectionDownloadList(CollectionType::PRE_IN), SizeIs(1));
 }
 
+TEST_F(DownloadTest, APictureIsFetchedAgainOnlyWhenTheTableNamesAnotherVersion) {
+    const std::size_t pictureCount = pictures().GetCollectionDownloadList(CollectionType::PRE_IN).size();
+    Await(pictures().CollectionDownload(CollectionType::PRE_IN));
+    ASSERT_THAT(pictures().GetCollectionDownloadList(CollectionType::PRE_IN), SizeIs(0));
+
+    const std::string table = boot["mst_data"]->GetField("collection_data")->print();
+    CollectionDataMaster::OnWriteMasterData(
+        MyJsonObject(ReplaceAll(table, R"("res_file_ver":"1")", R"("res_file_ver":"2")")));
+    Restart();
+    GlobalData::instance().serverConstantsData.ReadResponce(*boot["define"]);
+    const auto files = pictures().GetCollectionDownloadList(CollectionType::PRE_IN);
+    ASSERT_THAT(files, SizeIs(pictureCount));
+    EXPECT_EQ(files[0].version, "2");
+    Await(pictures().DownloadStart(files));
+    EXPECT_EQ(pictures().dlIndex, static_cast<int>(pictureCount));
+    EXPECT_THAT(pictures().GetCollectionDownloadList(CollectionType::PRE_IN), SizeIs(0));
+}
+
 }  // namespace
 
 }  // namespace luminar

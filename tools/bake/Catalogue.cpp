@@ -1,6 +1,8 @@
 #include "bake/Catalogue.h"
 
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
@@ -27,6 +29,19 @@ constexpr Place COPIED_FOLDERS[] = {
 constexpr Place PICTURE_BUNDLE_FOLDERS[] = {{"collection", "host/collection/android/"}, {"ads", "host/ads/"}};
 constexpr Place TYPEFACES[] = {{"BIZ UDPGothic:style=Bold", "resources/Fonts/Proportional.ttf"},
                                {"BIZ UDGothic:style=Bold", "resources/Fonts/Monospaced.ttf"}};
+/// The server's master tables are built into the game as well, for a start before any has come: one line per row,
+/// the values in this order, without a header.
+struct BuiltInMaster {
+    const char* source;
+    const char* output;
+    std::vector<std::string> columns;
+};
+const BuiltInMaster BUILT_IN_MASTERS[] = {
+    {"masters/collection.json", "resources/CollectionData/CollectionData.csv",
+     {"id", "collection_id", "collection_type", "name", "res_file_name", "res_file_ver", "open_date", "info"}},
+    {"masters/mission.json", "resources/MissionData/MissionData.csv",
+     {"id", "mission_id", "mission_type", "param", "collection_id"}},
+};
 constexpr const char* BUNDLE_EXTENSION = ".unity3d";
 constexpr double PICTURE_DENSITY = 1;
 constexpr int THUMBNAIL_SIZE = 104;
@@ -103,7 +118,36 @@ void AddSounds(std::vector<Product>& products, const fs::path& assets) {
     }
 }
 
+/// The game reads these lines as they stand, so a value may hold neither a comma nor a line break.
+std::string CommaSeparated(const std::string& json, const BuiltInMaster& master) {
+    std::string lines;
+    for (const nlohmann::json& row : nlohmann::json::parse(json)) {
+        for (const std::string& column : master.columns) {
+            const nlohmann::json& value = row.at(column);
+            const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+            if (text.find_first_of(",\r\n") != std::string::npos)
+                throw std::runtime_error(fmt::format("{}: the {} \"{}\" cannot be a comma-separated value",
+                                                     master.source, column, text));
+            lines += (column == master.columns.front() ? "" : ",") + text;
+        }
+        lines += '\n';
+    }
+    return lines;
+}
+
+Product BuiltInTable(const fs::path& assets, const BuiltInMaster& master) {
+    Product table = CopiedFile(master.output, assets / master.source);
+    for (const std::string& column : master.columns) table.fingerprint.Add(column);
+    table.assemble = [copy = std::move(table.assemble), &master](const std::vector<std::string>& made) {
+        std::vector<BakedFile> files = copy(made);
+        for (BakedFile& file : files) file.bytes = CommaSeparated(file.bytes, master);
+        return files;
+    };
+    return table;
+}
+
 void AddCopies(std::vector<Product>& products, const fs::path& assets) {
+    for (const BuiltInMaster& master : BUILT_IN_MASTERS) products.push_back(BuiltInTable(assets, master));
     for (const auto& [source, output] : COPIED_FOLDERS) {
         for (const fs::path& file : FilesBelow(assets / source)) {
             products.push_back(CopiedFile(output + file.lexically_relative(assets / source).string(), file));
