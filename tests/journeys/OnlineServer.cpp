@@ -54,7 +54,9 @@ void MakeFriends(server::ApiPlayer& one, server::ApiPlayer& other) {
 }
 
 void EnterLobby(Player& player) {
-    player.Do("wait text オンライン対戦のご注意\ntap sprite button_text_check_jp\nrun 1");
+    player.Do("wait text オンライン対戦のご注意\nrun 0.5");
+    player.Shot("lobby-caution");
+    player.Do("tap sprite button_text_check_jp\nrun 1");
 }
 
 void StartGame(Player& player) {

@@ -96,6 +96,15 @@ TEST_F(Touch, ContentsThatFitStayPut) {
     EXPECT_EQ(list.offset(), offset);
 }
 
+TEST_F(Touch, AnEndMarginLetsTheContentsRiseThatFarAboveTheWindowsEdge) {
+    ScrollView& list = List(10);
+    list.ScrollBy(10000);
+    const float end = list.offset();
+    list.endMargin = 50;
+    list.ScrollBy(10000);
+    EXPECT_EQ(list.offset(), end + 50);
+}
+
 TEST_F(Touch, ACaptureLeavesOnlyTheOverlayAndWidgetsNeverBlockRays) {
     Button(panel, "game", 0);
     Node::CreateRoot("board").Add<HitBox>(Vec3(16, 0, 16));

@@ -48,7 +48,7 @@ ScrollView::Range ScrollView::Limits() const {
     if (!panel || !panel->clip || contents.low > contents.high) return {0, 0};
 
     const float top = panel->clip->max.y - panel->clipSoftness.y + scrolled - contents.high;
-    const float end = panel->clip->min.y + panel->clipSoftness.y + scrolled - contents.low;
+    const float end = panel->clip->min.y + panel->clipSoftness.y + scrolled - contents.low + endMargin;
     const bool fits = end - top <= 2 * panel->clipSoftness.y + 0.5f;
     return {top, fits ? top : end};
 }

@@ -35,6 +35,8 @@ public:
 
     /// How far a flick carries.
     float momentumAmount = 15;
+    /// Room after the end of the contents, for something that stands over the window's lower edge.
+    float endMargin = 0;
 
 private:
     /// The offsets at which the top and the end of the contents meet the window's edges.

@@ -22,6 +22,8 @@ constexpr float SIDE_LIGHT_X = 300;
 /// In a list of the default height: the left end of the row of tabs, and the lives.
 constexpr Vec3 TAB_BASE_POS{-280, 291, 0};
 constexpr float LIFE_VIEWER_Y = -234;
+/// How far the lives plate reaches up into the window, with a little air.
+constexpr float LIFE_VIEWER_OVERLAP = 40;
 
 }  // namespace
 
@@ -120,6 +122,8 @@ void BaseScrollViewer::AddLifeViewer() {
     if (viewerLife) return;
     viewerLife =
         LifeViewer2::Create(panelFrame, LifeViewer2::Type::FRAME).At({0, LIFE_VIEWER_Y - ExtraHalfHeight(), 0});
+    // The last row can rise above the plate.
+    scrollView->endMargin = LIFE_VIEWER_OVERLAP;
     SetDepth(baseDepth);
 }
 

@@ -4,7 +4,10 @@
 #include "friends/data/FriendDataManager.h"
 #include "online/data/GameBattleSaveData.h"
 #include "online/lobby/rooms/LobbyRoomContainer.h"
+#include "online/lobby/rooms/LobbyRoomCreateContainer.h"
 #include "online/lobby/rooms/LobbyRoomViewer.h"
+#include "platform/input/HitBox.h"
+#include "realtime_wire/Properties.h"
 #include "tests/ui/KitTest.h"
 
 namespace luminar {
@@ -22,7 +25,11 @@ protected:
         UserData::instance().userInfoData.userId = "1";
         FriendDataManager::instance().ReadResponce(
             MyJsonObject(R"([{"id":20,"status":10,"block":0},{"id":21,"status":0,"block":1}])"));
-        viewer = LobbyRoomViewer::Create(panel, GameMode::ONLINE_FREE, 1, 530, *this, Action());
+        viewer = Viewer(GameMode::ONLINE_FREE);
+    }
+
+    LobbyRoomViewer& Viewer(GameMode mode) {
+        return LobbyRoomViewer::Create(panel, mode, 1, 530, *this, Counting(creates));
     }
 
     static RoomInfo Room(std::string owner, PropertyTable changes = {}, int players = 1, int maxPlayers = 2) {
@@ -45,9 +52,12 @@ protected:
         return owners;
     }
 
-    void OnJoinRoom(const RoomInfo&) override {}
+    void OnJoinRoom(const RoomInfo& room) override { joined.push_back(room.name); }
+
+    std::vector<std::string> joined;
 
     Ref<LobbyRoomViewer> viewer;
+    int creates = 0;
 };
 
 TEST_F(RoomListTest, ARowSurvivesWhateverAnotherPlayerWrote) {
@@ -102,6 +112,44 @@ TEST_F(RoomListTest, RoomsAreFilteredOrderedAndCapped) {
     List({Room("2")});
     EXPECT_THAT(viewer->Rows<LobbyRoomContainer>(), ElementsAre(row));
     EXPECT_FALSE(GameBattleSaveData::instance().CheckLobbyInvisibleRoomName("room of 6")) << "that room is gone";
+}
+
+TEST_F(RoomListTest, TheFriendLobbyListsOnlyTheRoomsThatLetThePlayerIn) {
+    viewer->SetActive(false);
+    viewer = Viewer(GameMode::ONLINE_FRIEND);
+    const std::string letIn = EncodePermittedUsers({"9", "1"});
+    List({Room("2", {{"5", letIn}}), Room("3", {{"5", letIn}, {"6", "word"s}}), Room("4"), Room("5", {{"5", ""s}}),
+          Room("6", {{"5", "not base64!"s}}), Room("7", {{"5", EncodePermittedUsers({"9"})}}),
+          Room(BLOCKED, {{"5", letIn}})});
+    EXPECT_THAT(Owners(), ElementsAre("2", BLOCKED)) << "whoever owns it";
+}
+
+TEST_F(RoomListTest, TheFreeLobbyKeepsOutTheRoomsFoundBlocked) {
+    LobbyRoomViewer::AddBlockRoom("room of 3");
+    List({Room("2"), Room("3")});
+    EXPECT_THAT(Owners(), ElementsAre("2"));
+
+    viewer->SetActive(false);
+    viewer = Viewer(GameMode::ONLINE_RANKING);
+    List({Room("2"), Room("3"), Room(BLOCKED)});
+    EXPECT_THAT(Owners(), ElementsAre("2", "3", BLOCKED)) << "only the free lobby filters by blocks";
+}
+
+TEST_F(RoomListTest, TheCreateRowLeadsBothTabsAndAJoinTapNamesTheRoom) {
+    List({Room(FRIEND, {{"4", "50"s}}), Room("2")});
+    for (const int tab : {0, 1}) {
+        viewer->SetActiveTab(tab);
+        const auto rows = viewer->Rows();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_TRUE(rows.front()->node().Get<LobbyRoomCreateContainer>()) << "tab " << tab;
+    }
+    viewer->SetActiveTab(0);
+
+    const Ref<LobbyRoomContainer> row = viewer->Rows<LobbyRoomContainer>().front();
+    row->OnClickJoin();
+    row->OnClickJoin();
+    EXPECT_THAT(joined, ElementsAre("room of 20", "room of 20")) << "the button takes repeated taps";
+    EXPECT_FALSE(row->node().Get<HitBox>()->enabled());
 }
 
 }  // namespace

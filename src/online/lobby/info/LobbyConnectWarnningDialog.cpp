@@ -6,7 +6,8 @@
 namespace luminar {
 namespace {
 
-constexpr int DIALOG_WIDTH = 660;
+// No wider than the screen, so that the frame shows whole.
+constexpr int DIALOG_WIDTH = 620;
 constexpr int DIALOG_HEIGHT = 580;
 constexpr Vec3 BUTTON_CONFIRM_POS{0, -180, 0};
 constexpr LabelParam LABEL_TITLE_PARAM{.text = "オンライン対戦のご注意",

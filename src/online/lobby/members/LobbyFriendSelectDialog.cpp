@@ -71,13 +71,13 @@ void LobbyFriendSelectDialog::SetClickActionEnableAll(bool enabled) {
 }
 
 void LobbyFriendSelectDialog::OnChangeIconSelect() {
-    numlabelSelectNum->SetValue(Count(GetSelectUserIds()));
+    numlabelSelectNum->SetValue(viewerList->selectNum());
     numlabelSelectMax->SetValue(viewerList->selectMax());
     UpdateDecisionButton();
 }
 
 void LobbyFriendSelectDialog::UpdateDecisionButton() {
-    const bool anySelected = !GetSelectUserIds().empty();
+    const bool anySelected = viewerList->selectNum() != 0;
     buttonDecision->SetGray(!anySelected);
     buttonDecision->SetClickActionEnable(anySelected);
 }

@@ -49,6 +49,10 @@ std::vector<std::string> LobbyFriendSelectListContainer::GetSelectUserIds() cons
     return userIds;
 }
 
+int LobbyFriendSelectListContainer::GetSelectNum() const {
+    return static_cast<int>(std::ranges::count(selectFlgs, true));
+}
+
 void LobbyFriendSelectListContainer::SelectAll(bool selected) {
     for (int slot = 0; slot < Count(icons); ++slot) Select(slot, selected);
 }

@@ -17,6 +17,7 @@ public:
     void Init(std::span<const std::shared_ptr<FriendData>> friends, Action onChange);
 
     std::vector<std::string> GetSelectUserIds() const;
+    int GetSelectNum() const;
     void SelectAll(bool selected);
 
     void SetHitEnable(bool enabled) override;

@@ -26,10 +26,17 @@ void LobbyFriendSelectListViewer::UpdateList() {
 
     ClearRows();
     for (int first = 0; first < listed; first += Row::ICON_NUM) {
-        AddRow<Row>(std::span(friends).subspan(first, std::min(Row::ICON_NUM, listed - first)), onChangeIconSelect);
+        AddRow<Row>(std::span(friends).subspan(first, std::min(Row::ICON_NUM, listed - first)),
+                    Bind(this, &LobbyFriendSelectListViewer::OnChangeIconSelect));
     }
     labelMsg->SetText(friends.empty() ? "選択できる友達がいません" : "");
     LayOutRows();
+    OnChangeIconSelect();
+}
+
+void LobbyFriendSelectListViewer::OnChangeIconSelect() {
+    selectedCount = 0;
+    for (const Ref<Row>& row : Rows<Row>()) selectedCount += row->GetSelectNum();
     onChangeIconSelect();
 }
 
@@ -41,7 +48,7 @@ std::vector<std::string> LobbyFriendSelectListViewer::GetSelectUserIds() const {
 
 void LobbyFriendSelectListViewer::SelectAll(bool selected) {
     for (const Ref<Row>& row : Rows<Row>()) row->SelectAll(selected);
-    onChangeIconSelect();
+    OnChangeIconSelect();
 }
 
 void LobbyFriendSelectListViewer::SetAlpha(float alpha) {

@@ -13,6 +13,7 @@ public:
 
     /// In the order of the list.
     std::vector<std::string> GetSelectUserIds() const;
+    int selectNum() const { return selectedCount; }
     int selectMax() const { return listed; }
     void SetAllSelect() { SelectAll(true); }
     void SetAllRelease() { SelectAll(false); }
@@ -23,8 +24,11 @@ public:
 private:
     void SetGridSize() override { grid->cellSize = {630, 170}; }
     void SelectAll(bool selected);
+    /// Counts the selection again and tells the owner.
+    void OnChangeIconSelect();
 
     Action onChangeIconSelect;
+    int selectedCount = 0;
     int listed = 0;
 };
 

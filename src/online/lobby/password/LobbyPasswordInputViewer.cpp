@@ -32,7 +32,8 @@ std::string_view Prompt() {
 
 }  // namespace
 
-void LobbyPasswordInputViewer::Init(Callback<std::string> onInputFinish) {
+void LobbyPasswordInputViewer::Init(Callback<std::string> onFinish) {
+    onInputFinish = std::move(onFinish);
     spBg = CommonNGUISprite::Create(this, SP_BG);
     spFrame = CommonNGUISprite::Create(this, SP_FRAME);
     viewerLife = LifeViewer2::Create(this, LifeViewer2::Type::FRAME).At(LIFE_VIEWER_POS);
@@ -44,9 +45,13 @@ void LobbyPasswordInputViewer::Init(Callback<std::string> onInputFinish) {
     inputObject->SetValue(OptionData::instance().GetOptionParam(OptionData::OptionType::PASSWORD));
 
     buttonInput = CommonNGUIButton::Create(this, TextIndex::DECIDE, SeType::SELECT_2, BUTTON_INPUT_POS,
-                                           Bind(this, [this, onInputFinish] { onInputFinish(inputValue()); }));
+                                           Bind(this, &LobbyPasswordInputViewer::OnClickInput));
     buttonInput->SetContinuClick(true);
     SetDepth(0);
+}
+
+void LobbyPasswordInputViewer::OnClickInput() {
+    onInputFinish(inputValue());
 }
 
 int LobbyPasswordInputViewer::SetDepth(int depth) {

@@ -16,12 +16,15 @@ public:
     const std::string& inputValue() const { return inputObject->value(); }
 
 private:
+    void OnClickInput();
+
     Ref<CommonNGUISprite> spBg;
     Ref<CommonNGUISprite> spFrame;
     Ref<LifeViewer2> viewerLife;
     Ref<CommonNGUILabel> labelMsg;
     Ref<InputObject> inputObject;
     Ref<CommonNGUIButton> buttonInput;
+    Callback<std::string> onInputFinish;
 };
 
 }  // namespace luminar

@@ -1,6 +1,9 @@
 #include "online/lobby/rooms/LobbyRoomContainer.h"
 
+#include "base/Log.h"
 #include "client/icons/GameUserIconObject.h"
+#include "core/util/ReversiUtil.h"
+#include "online/session/RoomProperties.h"
 #include "ui/buttons/CommonNGUIButton.h"
 
 namespace luminar {
@@ -30,8 +33,9 @@ constexpr LabelParam LABEL_ROOM_INFO = WhiteLabel(Pivot::LEFT, OnPlate(-92, -20)
 
 }  // namespace
 
-void LobbyRoomContainer::Init(LobbyEventListner& listener) {
+void LobbyRoomContainer::Init(LobbyEventListner& joinListener) {
     BaseScrollContainer::Init();
+    listener = &joinListener;
     AddSprite(DepthStep::BG_SP, SP_TITLE_FIELD);
     spWinnerStreake = AddSprite(SP_MEDAL);
     iconUser = AddView(DepthStep::ICON_TEX, GameUserIconObject::Create(this, "", IconType::PLAYER));
@@ -42,15 +46,23 @@ void LobbyRoomContainer::Init(LobbyEventListner& listener) {
     labelPlayerNum = AddLabel(LABEL_PLAYER_NUM);
     labelRoomInfo = AddLabel(LABEL_ROOM_INFO);
 
-    const Action onClickJoin = Bind(this, [this, &listener] { listener.OnJoinRoom(roomInfo); });
-    AddButton(TextIndex::JOIN, SeType::SELECT_2, BUTTON_JOIN_POS, onClickJoin)
-        .Scaled(BUTTON_JOIN_SCALE)
-        .SetContinuClick(true);
+    buttonJoin = AddButton(TextIndex::JOIN, SeType::SELECT_2, BUTTON_JOIN_POS,
+                           Bind(this, &LobbyRoomContainer::OnClickJoin))
+                     .Scaled(BUTTON_JOIN_SCALE);
+    buttonJoin->SetContinuClick(true);
 }
 
-void LobbyRoomContainer::UpdateRoomInfo(const RoomInfo& room) {
-    roomInfo = room;
-    shown = RoomSummary::Of(room);
+void LobbyRoomContainer::OnClickJoin() {
+    ReversiUtil::SetHitEnable(node(), false);
+    listener->OnJoinRoom(roomInfo);
+}
+
+void LobbyRoomContainer::UpdateRoomInfo() {
+    shown = RoomSummary::Of(roomInfo);
+    Log::Debug("room owner id:{} name:{} name state:{} device name:{} friend:{}", shown.ownerId,
+               RoomProperties::GetUserNamePropertie(roomInfo), RoomProperties::GetUserNameStatePropertie(roomInfo),
+               RoomProperties::GetUserDeviceNamePropertie(roomInfo), shown.ownerIsFriend);
+    node().name = std::to_string(shown.sortKey);
     spWinnerStreake->SetImage(shown.medalSprite);
     iconUser->SetIconTag(shown.ownerIsFriend ? IconTagType::FRIEND_2 : IconTagType::NONE);
     iconUser->SetIcon(shown.ownerId);

@@ -6,11 +6,14 @@ namespace luminar {
 namespace {
 
 constexpr int BUTTON_WIDTH = 460;
+/// The highest key of all, so that the row stands first.
+constexpr std::string_view ROW_NAME = "2147483647";
 
 }  // namespace
 
 void LobbyRoomCreateContainer::Init(Action onCreate) {
     BaseScrollContainer::Init();
+    node().name = ROW_NAME;
     spBg->SetImage("");
 
     CommonNGUIButtonDeco& buttonCreate = AddButton(CommonNGUIButtonDeco::CreateObject(this));

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "core/GlobalData.h"
 #include "core/user/UserData.h"
+#include "core/util/Util.h"
 #include "friends/data/FriendDataManager.h"
 #include "online/data/GameBattleSaveData.h"
 #include "online/lobby/rooms/LobbyRoomContainer.h"
@@ -28,8 +30,16 @@ bool IsInvitedTo(const RoomInfo& room) {
 
 }  // namespace
 
+std::set<std::string>& LobbyRoomViewer::blockRoomList() {
+    return Lazy<BlockRoomList>();
+}
+
 void LobbyRoomViewer::AddBlockRoom(const std::string& roomName) {
-    Lazy<BlockRoomList>().insert(roomName);
+    if (!roomName.empty()) blockRoomList().insert(roomName);
+}
+
+bool LobbyRoomViewer::SortByNumericNameDesc(const BaseScrollContainer& a, const BaseScrollContainer& b) {
+    return Util::SortByNumericNameDesc(a.node(), b.node());
 }
 
 void LobbyRoomViewer::Init(GameMode mode, int scrollPanelDepth, int listHeight, LobbyEventListner& joinListener,
@@ -42,10 +52,9 @@ void LobbyRoomViewer::Init(GameMode mode, int scrollPanelDepth, int listHeight, 
     SetTabWidth(TAB_WIDTH);
     AddTab("tab_text_all_jp", Bind(this, &LobbyRoomViewer::SetActiveTab));
     AddTab("tab_text_friend_jp", Bind(this, &LobbyRoomViewer::SetActiveTab));
-    AddRow<LobbyRoomCreateContainer>(std::move(onClickCreate));
+    containerCreate = AddRow<LobbyRoomCreateContainer>(std::move(onClickCreate));
     AddLifeViewer();
     SetActiveTab(TAB_ALL);
-    ResetPositionWithScroll();
 }
 
 void LobbyRoomViewer::SetGridSize() {
@@ -58,7 +67,18 @@ bool LobbyRoomViewer::IsOffered(const RoomInfo& room) const {
     if (GameBattleSaveData::instance().CheckLobbyInvisibleRoomName(room.name)) return false;
 
     if (gameMode == GameMode::ONLINE_FRIEND) return IsInvitedTo(room);
-    return !Lazy<BlockRoomList>().contains(room.name) && !FriendDataManager::instance().isBlockUser(ownerId);
+    if (gameMode != GameMode::ONLINE_FREE) return true;
+    if (blockRoomList().contains(room.name)) {
+        Log::Debug("BlockRoom name:{}", room.name);
+        return false;
+    }
+    // A room without an owner is tested as the owner whom nobody is.
+    const std::string testedOwner = ownerId.empty() ? Constants::NONE_SET_USER_ID : ownerId;
+    if (FriendDataManager::instance().isBlockUser(testedOwner)) {
+        Log::Debug("My Block userId:{}", testedOwner);
+        return false;
+    }
+    return true;
 }
 
 void LobbyRoomViewer::SetRoomList(const OrderedMap<std::string, RoomInfo>& roomList) {
@@ -69,31 +89,39 @@ void LobbyRoomViewer::SetRoomList(const OrderedMap<std::string, RoomInfo>& roomL
         if (!IsOffered(room)) continue;
         Ref<LobbyRoomContainer> row = unused.ValueOr(name);
         if (!unused.Remove(name)) row = AddRow<LobbyRoomContainer>(*listener);
-        row->UpdateRoomInfo(room);
+        row->SetRoomInfo(room);
+        row->UpdateRoomInfo();
         containers.Add(name, row);
     }
     for (const auto& [name, row] : unused) row->node().Destroy();
     GameBattleSaveData::instance().RemoveNoneExistLobbyInvisibleRoomName(listedNames);
+    SetActiveTab(indexActiveTab);
+}
 
-    std::ranges::stable_sort(containers, std::greater{},
-                             [](const auto& entry) { return entry.second->summary().sortKey; });
-    for (const auto& [name, row] : containers) {
+void LobbyRoomViewer::SortRows() {
+    std::vector<Ref<BaseScrollContainer>> rows = Rows();
+    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) { return SortByNumericNameDesc(*a, *b); });
+    for (const auto& row : rows) {
         // The grid stacks its rows in the order of their arrival.
         row->node().SetParent(nullptr);
         row->SetScrollView(scrollView);
     }
-    SetActiveTab(indexActiveTab);
 }
 
 void LobbyRoomViewer::SetActiveTab(int index) {
     BaseScrollViewer::SetActiveTab(index);
+    SortRows();
     const int cap = GlobalData::instance().serverConstantsData.lobbyViewNum;
     int shown = 0;
-    for (const auto& [name, row] : containers) {
+    for (const auto& row : Rows<LobbyRoomContainer>()) {
         const bool onThisTab = index != TAB_FRIEND || row->summary().ownerIsFriend;
         row->SetActive(onThisTab && (cap <= 0 || shown++ < cap));
     }
-    ResetPosition();
+    if (std::exchange(firstTimeSetRoom, false)) {
+        ResetPositionWithScroll();
+    } else {
+        ResetPosition();
+    }
 }
 
 }  // namespace luminar
