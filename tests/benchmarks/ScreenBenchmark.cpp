@@ -1,6 +1,7 @@
 // The busiest screens of the real game, turned and drawn at 640x1136 as the window would, on this machine's renderer.
 // Each reports the worst of several short measurements taken while the screen moves:
-//   work_p99_ms   the game thread's processor time for a frame, drawing commands included but not the rasterising
+//   step_p99_ms   the game thread's processor time for a frame's own step: input, components, routines, tweens
+//   work_p99_ms   the same with the drawing commands, and the renderer's work on that thread, but not the rasterising
 //   frame_ms      the median wall time of a whole frame, and fps what that allows
 //   draw_calls    the most in one frame
 //   resident_MB   the memory that the game holds afterwards
@@ -23,6 +24,7 @@ class Figures final {
 public:
     void Take(const nlohmann::json& answer) {
         if (!answer.value("ok", false)) throw std::runtime_error("measuring failed: " + answer.dump());
+        stepP99 = std::max(stepP99, answer["step"]["p99"].get<double>());
         workP99 = std::max(workP99, answer["work"]["p99"].get<double>());
         frameMedian = std::max(frameMedian, answer["whole"]["median"].get<double>());
         drawCalls = std::max(drawCalls, answer["drawCalls"].get<int>());
@@ -30,6 +32,7 @@ public:
     }
 
     void Report(benchmark::State& state) const {
+        state.counters["step_p99_ms"] = stepP99;
         state.counters["work_p99_ms"] = workP99;
         state.counters["frame_ms"] = frameMedian;
         state.counters["fps"] = 1000 / frameMedian;
@@ -38,6 +41,7 @@ public:
     }
 
 private:
+    double stepP99 = 0;
     double workP99 = 0;
     double frameMedian = 0;
     int drawCalls = 0;

@@ -185,6 +185,7 @@ Status Driver::Measure(std::string_view seconds, Json& answer) {
         return Json{{"median", times.median}, {"p99", times.p99}, {"most", times.most}};
     };
     answer["frames"] = figures.frames;
+    answer["step"] = spread(figures.step);
     answer["work"] = spread(figures.work);
     answer["whole"] = spread(figures.whole);
     answer["drawCalls"] = figures.mostDrawCalls;

@@ -29,6 +29,7 @@ double WallMilliseconds() {
 
 FrameMeter::Figures FrameMeter::Measure(int frames) {
     Figures figures{.frames = frames};
+    std::vector<double> step;
     std::vector<double> work;
     std::vector<double> whole;
     for (int frame = 0; frame < frames && !runtime.quitRequested(); ++frame) {
@@ -36,11 +37,13 @@ FrameMeter::Figures FrameMeter::Measure(int frames) {
         const double wallStart = WallMilliseconds();
         const double threadStart = ThreadMilliseconds();
         runtime.Step(1.0 / Pace::FRAMES_PER_SECOND);
+        step.push_back(ThreadMilliseconds() - threadStart);
         display.Present();
         work.push_back(ThreadMilliseconds() - threadStart);
         whole.push_back(WallMilliseconds() - wallStart);
         figures.mostDrawCalls = std::max(figures.mostDrawCalls, display.renderer().drawCalls());
     }
+    figures.step = SpreadOf(std::move(step));
     figures.work = SpreadOf(std::move(work));
     figures.whole = SpreadOf(std::move(whole));
     figures.residentMegabytes = ResidentMegabytes();

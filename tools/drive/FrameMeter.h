@@ -19,6 +19,8 @@ public:
 
     struct Figures {
         int frames = 0;
+        /// Milliseconds of the game thread's processor time for the frame's own step, before anything is drawn.
+        Spread step;
         /// Milliseconds of the game thread's processor time for a frame, drawing commands included: what the game asks
         /// of the machine, less the rasterising that the renderer's own threads do.
         Spread work;
