@@ -20,10 +20,14 @@ TEST_F(SaveRecordTest, DefaultsAreStoredAtOnceInTheirFormats) {
     OptionData::instance();
     CustomerCodeData::instance();
     ArcadeData::instance();
+    RuleSetDataManager::instance();
     EXPECT_EQ(StoredHex("OptionData"),
               "06000000010000000500000002000000050000000300000001040000000107000000000800000000000000");
     EXPECT_EQ(StoredHex("CUSTOMER_CODE_DATA"), "034e4f4e00000000");
     EXPECT_EQ(StoredHex("ArcardData").size(), 2u * 5204);
+    // The rule set, named ルールセット1, holds a time limit of 30 seconds.
+    EXPECT_EQ(StoredHex("RuleDataManager"),
+              "000000000100000013e383abe383bce383abe382bbe38383e3838831010000000000000002000000");
 }
 
 TEST_F(SaveRecordTest, AnyDamageGivesDefaultsAndSparesOtherRecords) {
@@ -128,6 +132,18 @@ TEST_F(SaveRecordTest, RulesTakeOnlyWhatIsSoundFromARoom) {
     EXPECT_EQ(rules.TimeLimitSeconds(), 20);
     EXPECT_EQ(rules.GetMatchingRate(RuleSetData()), 0);
     EXPECT_EQ(RuleSetData("").GetMatchingRate(RuleSetData()), 100);
+}
+
+TEST_F(SaveRecordTest, StoredRulesWithoutASetOrOfAnotherVersionGiveTheDefaultSet) {
+    const std::pair<const char*, std::vector<int>> stored[] = {{"2", {0, 0}}, {"2", {3, -1}}, {"1", {0, 1, 0}}};
+    for (const auto& [version, body] : stored) {
+        Forge("RuleDataManager", version, body);
+        Restart();
+        RuleSetDataManager& saved = RuleSetDataManager::instance();
+        EXPECT_EQ(saved.viewIndex, 0);
+        EXPECT_EQ(saved.GetRuleSetData().ruleName, "ルールセット1");
+        EXPECT_EQ(saved.GetRuleSetData().GetRoomRuleData(), "0:2") << version;
+    }
 }
 
 TEST_F(SaveRecordTest, AnInterruptedGameGoesOnOrIsReportedLost) {

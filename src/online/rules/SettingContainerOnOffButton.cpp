@@ -34,12 +34,22 @@ void SettingContainerOnOffButton::SetOnOffActive(bool onFlg) {
 
     CommonNGUIButton& other = onFlg ? buttonOff : buttonOn;
     other.SetGray(true);
-    if (onActionOn && onActionOff) other.SetClickAction(Bind(this, &SettingContainerOnOffButton::Choose, !onFlg));
+    if (onActionOn && onActionOff) {
+        other.SetClickAction(
+            Bind(this, onFlg ? &SettingContainerOnOffButton::OnClickOff : &SettingContainerOnOffButton::OnClickOn));
+    }
 }
 
-void SettingContainerOnOffButton::Choose(bool onFlg) {
-    (onFlg ? onActionOn : onActionOff)();
-    SetOnOffActive(onFlg);
+void SettingContainerOnOffButton::OnClickOn() {
+    if (!onActionOn) return;
+    onActionOn();
+    SetOnOffActive(true);
+}
+
+void SettingContainerOnOffButton::OnClickOff() {
+    if (!onActionOff) return;
+    onActionOff();
+    SetOnOffActive(false);
 }
 
 }  // namespace luminar

@@ -17,7 +17,8 @@ public:
 
 private:
     CommonNGUIButton& AddChoice(std::string_view suffix, TextIndex text, Vec3 pos);
-    void Choose(bool onFlg);
+    void OnClickOn();
+    void OnClickOff();
 
     Ref<CommonNGUIButton> buttonOn;
     Ref<CommonNGUIButton> buttonOff;
