@@ -5,8 +5,10 @@
 #include <climits>
 #include <set>
 
+#include "base/Bytes.h"
 #include "base/Log.h"
 #include "engine/AIWorker.h"
+#include "engine/BookManager.h"
 #include "engine/Evaluator.h"
 #include "tests/engine/Positions.h"
 #include "tools/lab/Duel.h"
@@ -109,6 +111,29 @@ TEST(AI, TableMovesFollowThePointTable) {
     }
     EXPECT_EQ(tableMoves.size(), board.GetCanMovableList().size() - 1);
     EXPECT_FALSE(tableMoves.contains(Board::F4));
+}
+
+TEST(AI, AsksTheBookOfItsColourWhileTheGameIsYoungEnough) {
+    const auto book = [](Bytes lines) {
+        auto manager = std::make_shared<BookManager>();
+        manager->SetBook(lines);
+        return manager;
+    };
+    // Black's book holds F5 D6 C5; white's F5 D6 C3 and F5 D6 C5 B6.
+    const auto black = book({0x65, 0x46, 0x35, 0});
+    const auto white = book({0x65, 0x46, 0x33, 0, 0x65, 0x46, 0x35, 0x26, 0});
+    const auto player = [&](int bookLength, bool withBooks) {
+        auto ai = std::make_unique<AI>(AIType::PATTERN, Evaluator::Shared(AIType::PATTERN), withBooks ? black : nullptr,
+                                       withBooks ? white : nullptr, AI::RANDOM_POINT_TABLE.at(RandomType::NORMAL), 1);
+        ai->SetLevel(bookLength, 1, 0, 0);
+        return ai;
+    };
+    EXPECT_EQ(player(0, true)->Search(After("")), Board::E6);
+    EXPECT_EQ(player(2, true)->Search(After("F5D6")), Board::C5);
+    EXPECT_EQ(player(3, true)->Search(After("F5D6C5")), Board::B6);
+    const Board late = After("F5D6C5");
+    ASSERT_NE(player(2, false)->Search(late), Board::B6);
+    EXPECT_EQ(player(2, true)->Search(late), player(2, false)->Search(late));
 }
 
 TEST(AI, EveryLevelPlaysALegalGame) {
