@@ -203,6 +203,12 @@ TEST(AIWorker, AnEndlessSearchCanBeInterruptedReplacedOrDropped) {
     startEndlessSearch();
     startEndlessSearch();
     EXPECT_EQ(errors, 0);
+
+    // An idle worker stops without searching, and a stopped one takes no more requests.
+    worker.Init(board, Searcher(AIType::PATTERN, 1));
+    worker.Interrupt();
+    worker.SetInitExecute();
+    EXPECT_EQ(worker.state(), AIWorker::State::WAIT);
 }
 
 }  // namespace
