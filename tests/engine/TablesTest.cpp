@@ -46,6 +46,20 @@ TEST(Evaluator, WeighsLibertiesAndMobility) {
     EXPECT_THROW(blank.SetEval(std::vector<std::int32_t>(Evaluator::NUM_EVAL - 1)), std::invalid_argument);
 }
 
+TEST(Evaluator, GivesABoardWithoutBlackTheLowestScoreOfAll) {
+    const Board whiteWipedOut = After("E6F4E3F6G5D6E7F5C5");
+    for (AIType aiType : {AIType::PATTERN, AIType::LIBERTY}) {
+        const auto evaluator = Evaluator::Shared(aiType);
+        const auto score = [&](const Board& board) {
+            return aiType == AIType::PATTERN ? evaluator->GetEvalPattern(board) : evaluator->GetEvalLiberty(board);
+        };
+        Board board = CopyAs(aiType, whiteWipedOut);
+        EXPECT_GT(score(board), Evaluator::WIPED_OUT);
+        board.Reverse();
+        EXPECT_EQ(score(board), -2147483647);
+    }
+}
+
 TEST(EdgeTable, DescribesEdges) {
     const Bytes table = lab::MakeEdgeTable();
     EXPECT_EQ(table, ReadDataFile("Data/edgeparam"));
