@@ -5,8 +5,10 @@
 #include <climits>
 #include <set>
 
+#include "base/Bytes.h"
 #include "base/Log.h"
 #include "engine/AIWorker.h"
+#include "engine/BookManager.h"
 #include "engine/Evaluator.h"
 #include "tests/engine/Positions.h"
 #include "tools/lab/Duel.h"
@@ -111,6 +113,29 @@ TEST(AI, TableMovesFollowThePointTable) {
     EXPECT_FALSE(tableMoves.contains(Board::F4));
 }
 
+TEST(AI, AsksTheBookOfItsColourWhileTheGameIsYoungEnough) {
+    const auto book = [](Bytes lines) {
+        auto manager = std::make_shared<BookManager>();
+        manager->SetBook(lines);
+        return manager;
+    };
+    // Black's book holds F5 D6 C5; white's F5 D6 C3 and F5 D6 C5 B6.
+    const auto black = book({0x65, 0x46, 0x35, 0});
+    const auto white = book({0x65, 0x46, 0x33, 0, 0x65, 0x46, 0x35, 0x26, 0});
+    const auto player = [&](int bookLength, bool withBooks) {
+        auto ai = std::make_unique<AI>(AIType::PATTERN, Evaluator::Shared(AIType::PATTERN), withBooks ? black : nullptr,
+                                       withBooks ? white : nullptr, AI::RANDOM_POINT_TABLE.at(RandomType::NORMAL), 1);
+        ai->SetLevel(bookLength, 1, 0, 0);
+        return ai;
+    };
+    EXPECT_EQ(player(0, true)->Search(After("")), Board::E6);
+    EXPECT_EQ(player(2, true)->Search(After("F5D6")), Board::C5);
+    EXPECT_EQ(player(3, true)->Search(After("F5D6C5")), Board::B6);
+    const Board late = After("F5D6C5");
+    ASSERT_NE(player(2, false)->Search(late), Board::B6);
+    EXPECT_EQ(player(2, true)->Search(late), player(2, false)->Search(late));
+}
+
 TEST(AI, EveryLevelPlaysALegalGame) {
     for (int level = 0; level < AI::NUM_LEVELS; level += level < 90 ? 1 : 9) {
         EXPECT_NO_THROW(lab::Duel{.games = 1}.Play({AI::AI_LABEL_TABLE[level]}, {AI::AI_LABEL_TABLE[0]}, Random(level)))
@@ -178,6 +203,12 @@ TEST(AIWorker, AnEndlessSearchCanBeInterruptedReplacedOrDropped) {
     startEndlessSearch();
     startEndlessSearch();
     EXPECT_EQ(errors, 0);
+
+    // An idle worker stops without searching, and a stopped one takes no more requests.
+    worker.Init(board, Searcher(AIType::PATTERN, 1));
+    worker.Interrupt();
+    worker.SetInitExecute();
+    EXPECT_EQ(worker.state(), AIWorker::State::WAIT);
 }
 
 }  // namespace

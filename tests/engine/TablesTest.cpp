@@ -46,6 +46,20 @@ TEST(Evaluator, WeighsLibertiesAndMobility) {
     EXPECT_THROW(blank.SetEval(std::vector<std::int32_t>(Evaluator::NUM_EVAL - 1)), std::invalid_argument);
 }
 
+TEST(Evaluator, GivesABoardWithoutBlackTheLowestScoreOfAll) {
+    const Board whiteWipedOut = After("E6F4E3F6G5D6E7F5C5");
+    for (AIType aiType : {AIType::PATTERN, AIType::LIBERTY}) {
+        const auto evaluator = Evaluator::Shared(aiType);
+        const auto score = [&](const Board& board) {
+            return aiType == AIType::PATTERN ? evaluator->GetEvalPattern(board) : evaluator->GetEvalLiberty(board);
+        };
+        Board board = CopyAs(aiType, whiteWipedOut);
+        EXPECT_GT(score(board), Evaluator::WIPED_OUT);
+        board.Reverse();
+        EXPECT_EQ(score(board), -2147483647);
+    }
+}
+
 TEST(EdgeTable, DescribesEdges) {
     const Bytes table = lab::MakeEdgeTable();
     EXPECT_EQ(table, ReadDataFile("Data/edgeparam"));
@@ -71,6 +85,22 @@ TEST(Book, AnswersInTheGamesOwnOrientation) {
     EXPECT_EQ(answers, (std::set<int>{Board::C3, Board::C5}));
     EXPECT_EQ(book.Find(After("D3C3"), random), Board::C4);
     for (const char* record : {"F5F4", "F5PA", "F5D6C3"}) EXPECT_FALSE(book.Find(After(record), random)) << record;
+}
+
+TEST(Book, GrowsInTheOrderOfItsLinesAndFallsSilentAtTheTenthTurn) {
+    BookManager book;
+    Random random(3);
+    // F5 alone, then F5 D6, F5 D6 C3 and F5 F6, then a line of twelve moves.
+    book.SetBook(Bytes{0x65, 0, 0x65, 0x46, 0, 0x65, 0x46, 0x33, 0, 0x65, 0x66, 0,
+                       0x65, 0x46, 0x35, 0x64, 0x53, 0x36, 0x43, 0x66, 0x56, 0x47, 0x73, 0x34, 0});
+    std::set<int> answers;
+    for (int draw = 0; draw < 30; ++draw) answers.insert(book.Find(After("F5"), random).value());
+    EXPECT_EQ(answers, (std::set<int>{Board::D6, Board::F6}));
+    EXPECT_TRUE(book.IsBook(After("F5D6C3")));
+    EXPECT_FALSE(book.IsBook(After("F5D6C3D3")));
+
+    EXPECT_EQ(book.Find(After("F5D6C5F4E3C6D3F6E6"), random), Board::D7);
+    EXPECT_EQ(book.Find(After("F5D6C5F4E3C6D3F6E6D7"), random), std::nullopt);
 }
 
 TEST(Book, EveryBuiltInLineIsLegal) {
