@@ -52,8 +52,10 @@ bool OnlineTurns::Take(const ReceiveData& call) {
     case ReceiveDataKey::MOVABLE: return TakeMove(call);
     case ReceiveDataKey::SEND_GIVE_UP: TakeGiveUp(call); return true;
     case ReceiveDataKey::SEND_FORCE_END_ROUND_STATE:
-        // It is for a game that both players have left.
-        if (!OnlinePlay::IsBattlePlayer()) ForceEndGame(call.text());
+        // The master has given the game up for lost. A player who is still in it ends it once his move is made, or
+        // he would be left alone in a game that nobody else plays.
+        if (match.myTurnFlg) return false;
+        ForceEndGame(call.text());
         return true;
     default: return false;
     }
