@@ -30,6 +30,8 @@ namespace {
 /// Both lie behind every panel of the screen.
 constexpr int BACKDROP_DEPTH = -20;
 constexpr int FEATHER_DEPTH = -10;
+/// Just above the white cover, below every dialog.
+constexpr int SPINNER_DEPTH = 1;
 
 constexpr int LOGO_WIDTH = 420;
 constexpr int LOGO_HEIGHT = 220;
@@ -88,8 +90,13 @@ Routine BootController::StartInit() {
 }
 
 void BootController::DisplayConnectObject(bool active) {
-    if (!connectDialog) connectDialog = ConnectDialog::CreateHidden(panelCenter);
-    Run(active ? connectDialog->Show(FADE_TIME) : connectDialog->Hide(FADE_TIME));
+    if (!active) {
+        if (connectDialog) Run(connectDialog->Hide(FADE_TIME));
+        return;
+    }
+    // Over the white cover, so that the screen ends as the transition that follows it begins.
+    if (!connectDialog) connectDialog = ConnectDialog::CreateHidden(panelDialog).AtDepth(SPINNER_DEPTH);
+    Run(connectDialog->Show(FADE_TIME));
 }
 
 // The sequence
