@@ -122,7 +122,7 @@ void BootController::StartState() {
         connectObject = ConnectJsonObject::CreateObject(panelCenter);
         connectObject->Request(ConnectType::BOOT, {}, Bind(this, &BootController::OnFinishConnectBoot));
         break;
-    case State::ERROR_DIALOG: ShowBootRefusal(panelDialog->node(), connectObject->responseCode); break;
+    case State::ERROR_DIALOG: ShowBootRefusal(panelDialog->node(), connectResponseCode); break;
     case State::DOWNLOAD_ASSETBUNDLE: Run(AssetBundleDownloadStart()); break;
     case State::LOAD_ASSETBUNDLE: Run(AssetBundleLoadStart()); break;
     case State::CHECK_SAVE_DATA: CheckSaveData(); break;
@@ -156,11 +156,18 @@ void BootController::OnFinishConnectBugReport() {
 }
 
 void BootController::OnFinishConnectUserRegistration() {
-    ChangeState(connectObject->errorFlg ? State::ERROR_DIALOG : State::CONNECT_BOOT);
+    ChangeState(Refused() ? State::ERROR_DIALOG : State::CONNECT_BOOT);
 }
 
 void BootController::OnFinishConnectBoot() {
-    ChangeState(connectObject->errorFlg ? State::ERROR_DIALOG : State::DOWNLOAD_ASSETBUNDLE);
+    ChangeState(Refused() ? State::ERROR_DIALOG : State::DOWNLOAD_ASSETBUNDLE);
+}
+
+/// Keeps the code of a refusal for the dialog that ends the start-up.
+bool BootController::Refused() {
+    if (connectObject->isDone && !connectObject->errorFlg) return false;
+    connectResponseCode = connectObject->responseCode;
+    return true;
 }
 
 // Downloads. One that fails does not stop the sequence.
