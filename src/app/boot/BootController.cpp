@@ -30,6 +30,8 @@ namespace {
 /// Both lie behind every panel of the screen.
 constexpr int BACKDROP_DEPTH = -20;
 constexpr int FEATHER_DEPTH = -10;
+/// Just above the white cover, below every dialog.
+constexpr int SPINNER_DEPTH = 1;
 
 constexpr int LOGO_WIDTH = 420;
 constexpr int LOGO_HEIGHT = 220;
@@ -88,8 +90,13 @@ Routine BootController::StartInit() {
 }
 
 void BootController::DisplayConnectObject(bool active) {
-    if (!connectDialog) connectDialog = ConnectDialog::CreateHidden(panelCenter);
-    Run(active ? connectDialog->Show(FADE_TIME) : connectDialog->Hide(FADE_TIME));
+    if (!active) {
+        if (connectDialog) Run(connectDialog->Hide(FADE_TIME));
+        return;
+    }
+    // Over the white cover, so that the screen ends as the transition that follows it begins.
+    if (!connectDialog) connectDialog = ConnectDialog::CreateHidden(panelDialog).AtDepth(SPINNER_DEPTH);
+    Run(connectDialog->Show(FADE_TIME));
 }
 
 // The sequence
@@ -115,7 +122,7 @@ void BootController::StartState() {
         connectObject = ConnectJsonObject::CreateObject(panelCenter);
         connectObject->Request(ConnectType::BOOT, {}, Bind(this, &BootController::OnFinishConnectBoot));
         break;
-    case State::ERROR_DIALOG: ShowBootRefusal(panelDialog->node(), connectObject->responseCode); break;
+    case State::ERROR_DIALOG: ShowBootRefusal(panelDialog->node(), connectResponseCode); break;
     case State::DOWNLOAD_ASSETBUNDLE: Run(AssetBundleDownloadStart()); break;
     case State::LOAD_ASSETBUNDLE: Run(AssetBundleLoadStart()); break;
     case State::CHECK_SAVE_DATA: CheckSaveData(); break;
@@ -149,11 +156,18 @@ void BootController::OnFinishConnectBugReport() {
 }
 
 void BootController::OnFinishConnectUserRegistration() {
-    ChangeState(connectObject->errorFlg ? State::ERROR_DIALOG : State::CONNECT_BOOT);
+    ChangeState(Refused() ? State::ERROR_DIALOG : State::CONNECT_BOOT);
 }
 
 void BootController::OnFinishConnectBoot() {
-    ChangeState(connectObject->errorFlg ? State::ERROR_DIALOG : State::DOWNLOAD_ASSETBUNDLE);
+    ChangeState(Refused() ? State::ERROR_DIALOG : State::DOWNLOAD_ASSETBUNDLE);
+}
+
+/// Keeps the code of a refusal for the dialog that ends the start-up.
+bool BootController::Refused() {
+    if (connectObject->isDone && !connectObject->errorFlg) return false;
+    connectResponseCode = connectObject->responseCode;
+    return true;
 }
 
 // Downloads. One that fails does not stop the sequence.

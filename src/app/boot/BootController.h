@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "client/ConnectType.h"
+#include "core/ResponseCode.h"
 #include "ui/screen/ScreenController.h"
 
 namespace luminar {
@@ -54,6 +55,7 @@ private:
     void OnFinishConnectBugReport();
     void OnFinishConnectUserRegistration();
     void OnFinishConnectBoot();
+    bool Refused();
 
     Routine AssetBundleDownloadStart();
     Routine FeatherEffectStart(float startTime);
@@ -70,6 +72,7 @@ private:
     std::deque<State> stackState;
     bool downloadEndFlag = false;
     bool logoFinishFlag = false;
+    ResponseCode connectResponseCode = ResponseCode::ERROR_NONE_DEFINED;
 
     Ref<ConnectJsonObject> connectObject;
     Ref<ConnectDialog> connectDialog;
