@@ -147,7 +147,7 @@ const std::map<RandomFrequency, std::vector<RandomTurnData>> Levels::RANDOM_FREQ
     {ATO_16, {{0, 0}}},
 };
 
-int LevelData::RandomRate(int turn) const {
+int LevelData::GetRandomTurnRate(int turn) const {
     if (randomType == RandomType::NONE) return 0;
     int rate = 0;
     for (const RandomTurnData& entry : Levels::RANDOM_FREQUENCY_TABLE.at(randomFrequency)) {
@@ -158,7 +158,7 @@ int LevelData::RandomRate(int turn) const {
 }
 
 bool LevelData::IsRandomTurn(int turn, Random& random) const {
-    const int rate = RandomRate(turn);
+    const int rate = GetRandomTurnRate(turn);
     return rate > 0 && rate >= random.Next(100);
 }
 

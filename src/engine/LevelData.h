@@ -27,7 +27,7 @@ struct LevelData {
     RandomFrequency randomFrequency = RandomFrequency::MANY_HIGH;
 
     /// The schedule's rate, in percent, once `turn` turns have been played.
-    int RandomRate(int turn) const;
+    int GetRandomTurnRate(int turn) const;
     /// Draws whether that turn is a random one. A rate r above 0 comes up r + 1 times in 100.
     bool IsRandomTurn(int turn, Random& random) const;
     std::string ToString() const;

@@ -152,7 +152,7 @@ TEST(AI, TheLearnedTablesBeatTheLibertyFormula) {
 TEST(Levels, RandomTurnsFollowTheSchedule) {
     const LevelData& level = AI::AI_LABEL_TABLE[0];
     for (auto [turn, rate] : {std::pair{5, 0}, {6, 10}, {40, 40}, {41, 50}, {53, 0}})
-        EXPECT_EQ(level.RandomRate(turn), rate);
+        EXPECT_EQ(level.GetRandomTurnRate(turn), rate);
 
     Random random(6);
     const auto count = [&](const LevelData& data, int turn) {

@@ -28,9 +28,8 @@ protected:
     }
 
     /// The player has black, and is to move.
-    GameController& ResumeArcadeGame() {
-        BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 0, After({Board::F5, Board::D6}),
-                                                0, {}, 0, 0, 0);
+    GameController& ResumeArcadeGame(std::initializer_list<int> moves = {Board::F5, Board::D6}) {
+        BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 0, After(moves), 0, {}, 0, 0, 0);
         return EnterScene();
     }
 
@@ -52,6 +51,52 @@ TEST_F(GameControllerTest, DropsAStoredGameThatCannotGoOn) {
         EXPECT_EQ(controller.match().gameMode, GameMode::LOCAL_FRIEND);
         EXPECT_EQ(controller.state(), GameState::READY);
         EXPECT_FALSE(record.breakFlg);
+    }
+}
+
+TEST_F(GameControllerTest, AGameIsStoredAtThePlayersTurnsFromTheThirdHalfMoveOn) {
+    const BreakPlayData& record = BreakPlayData::instanse();
+    {
+        ResumeArcadeGame({});
+        EXPECT_FALSE(record.breakFlg);
+    }
+    GameController& controller = ResumeArcadeGame();
+    ASSERT_EQ(controller.state(), GameState::PLAYER_WAIT);
+    ASSERT_TRUE(record.breakFlg);
+    EXPECT_EQ(record.board->turns, 2);
+
+    Touch(controller, Board::C5);
+    StepSeconds(10);
+    ASSERT_EQ(controller.state(), GameState::PLAYER_WAIT);
+    EXPECT_EQ(record.board->turns, 4);
+    EXPECT_EQ(record.board->CreateRecordData(), controller.match().board->CreateRecordData());
+}
+
+TEST_F(GameControllerTest, APassWaitsForATapAndHandsTheTurnToTheOtherSide) {
+    // Black has no move here, and white has.
+    const Board passing = After({Board::D3, Board::C3, Board::B3, Board::B2, Board::F5, Board::A3, Board::A1, Board::C1});
+    for (const GameMode mode : {GameMode::ARCADE, GameMode::LOCAL_FRIEND}) {
+        BreakPlayData& record = BreakPlayData::instanse();
+        if (mode == GameMode::ARCADE) {
+            record.SetDataArcade(mode, UserData::OwnId(), 0, passing, 0, {}, 0, 0, 0);
+        } else {
+            record.SetDataLocalFriend(mode, Constants::NPC_USER_ID_LOCAL_FRIEND_1, 0, passing, RuleSetData(""), 0, 0, 0);
+        }
+        GameController& controller = EnterScene();
+        const Board& board = *controller.match().board;
+        StepSeconds(5);
+        EXPECT_EQ(controller.state(), GameState::PLAYER_START) << static_cast<int>(mode);
+        EXPECT_EQ(board.GetHistory(8), Board::PASS);
+
+        Tap({0, 0});
+        StepSeconds(2);
+        if (mode == GameMode::ARCADE) {
+            EXPECT_TRUE(Board::IsSquare(board.GetHistory(9)));
+        } else {
+            EXPECT_EQ(controller.state(), GameState::PLAYER_WAIT);
+            EXPECT_EQ(board.turns, 9);
+            EXPECT_EQ(board.currentColor, GridState::WHITE);
+        }
     }
 }
 

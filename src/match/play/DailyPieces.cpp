@@ -1,5 +1,6 @@
 #include "match/play/DailyPieces.h"
 
+#include "base/Log.h"
 #include "match/screen/MatchScreen.h"
 #include "matchview/bars/GameBottomObject.h"
 #include "matchview/bars/GameTopObject.h"
@@ -44,8 +45,14 @@ void DailyPieces::OnMove(int grid, GridState mover) {
     if (!piece) return;
     Take(piece, mover, true);
     if (!piece->flgLost || piece->flgHas) return;
-    offerRetire =
-        std::ranges::all_of(dicPiece, [](const auto& entry) { return entry.second->flgLost || entry.second->flgHas; });
+    // Once nothing is left to take and nothing new has been taken, the game can win no piece any more.
+    const auto count = [this](auto test) {
+        return std::ranges::count_if(dicPiece, [&](const auto& entry) { return test(*entry.second); });
+    };
+    const auto leftNum = count([](const GameBoardPieceObject& other) { return !other.flgLost && !other.flgHas; });
+    const auto getNum = count([](const GameBoardPieceObject& other) { return other.flgGet && !other.flgHas; });
+    Log::Debug("leftNum:{} getNum:{}", leftNum, getNum);
+    offerRetire = leftNum == 0 && getNum == 0;
 }
 
 void DailyPieces::Take(GameBoardPieceObject& piece, GridState taker, bool animeFlg) {

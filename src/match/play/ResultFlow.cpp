@@ -1,6 +1,7 @@
 #include "match/play/ResultFlow.h"
 
 #include "ads/AdManagerReversi.h"
+#include "base/Log.h"
 #include "ads/PlayEndAds.h"
 #include "core/GlobalData.h"
 #include "match/online/OnlineStart.h"
@@ -100,7 +101,10 @@ void ResultFlow::SettleOnline(GameOutcome& outcome) {
 }
 
 void ResultFlow::OnClickResultNext() {
-    if (!match.IsSolo()) return;
+    if (!match.IsSolo()) {
+        if (match.IsLocalFriend()) Log::Debug("OnClickResultNext error GameMode:{}", static_cast<int>(match.gameMode));
+        return;
+    }
     if (match.gameMode == GameMode::DAILY &&
         GlobalData::instance().getPieceCollectionId != Constants::COLLECTION_NONE_ID) {
         AdManagerReversi::instance().SetVisibleBunnerVelmora(false);
