@@ -94,6 +94,26 @@ TEST_F(DialogTest, OwnerAppearsAfterItsWaitAndSurvivesAnOvertakenHide) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DialogTest, ASmallWindowIsKeptAtItsLeastAndATranslucentOneKeepsItsPartsSolid) {
+    CommonNGUIDialog& small = CommonNGUIDialog::CreateHidden(panel, true, 0.8f);
+    small.AddLabel("text", {.text = "文"});
+    small.SetSize(100, 100);
+    small.SetMessage("小");
+    small.Show();
+    StepSeconds(0.4);
+    const CommonNGUILabel& message = small.messageLabel();
+    EXPECT_EQ(message.textLabel.width(), 170);
+    EXPECT_EQ(message.textLabel.height(), 180);
+    EXPECT_EQ(message.GetAlpha(), 1);
+    EXPECT_EQ(CountVisible("window_base"), 1);
+    for (const Sprite* sp : Visible<Sprite>(small.node())) {
+        if (sp->pictureName() == "window_base") EXPECT_EQ(sp->width(), 230);
+        if (sp->pictureName() == "window_info_field") EXPECT_EQ(sp->width(), 252);
+        if (sp->pictureName() != "window_texture_mask") EXPECT_FLOAT_EQ(sp->color.a, 0.8f) << sp->pictureName();
+    }
+    EXPECT_FLOAT_EQ(small.GetLabel("text")->GetAlpha(), 1);
+}
+
 TEST_F(DialogTest, DimmerBlocksUntilItCannotBeSeen) {
     CommonNGUIButton::Create(panel, TextIndex::BACK, SeType::NONE, Vec3(0), Counting(clicks));
     FadeObject& dimmer = FadeObject::Create(panel).AtDepth(50);
@@ -121,9 +141,11 @@ TEST_F(DialogTest, EveryHelpTitleStandsClearOfItsFlourishes) {
         StepSeconds(0.1);
         const Label& title = help.GetLabel("title")->textLabel;
         const float halfWidth = title.PrintedSize().x / 2;
-        EXPECT_LT(help.GetSprite("deco_left")->GetSprite().VisibleRect().max.x, title.VisibleRect().Centre().x - halfWidth)
+        EXPECT_LT(help.GetSprite("deco_left")->GetSprite().VisibleRect().max.x,
+                  title.VisibleRect().Centre().x - halfWidth)
             << title.text;
-        EXPECT_GT(help.GetSprite("deco_right")->GetSprite().VisibleRect().min.x, title.VisibleRect().Centre().x + halfWidth)
+        EXPECT_GT(help.GetSprite("deco_right")->GetSprite().VisibleRect().min.x,
+                  title.VisibleRect().Centre().x + halfWidth)
             << title.text;
     }
 }
