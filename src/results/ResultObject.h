@@ -20,8 +20,8 @@ public:
     /// Nothing counted, won or marked yet.
     void SetStartView();
     void SetColor(bool blackFlg);
-    /// Chooses the marks that `ShowStar` and `ShowResult` bring out: the winner's flag or the draw, and the perfect mark
-    /// that a game ending with one side bare earns.
+    /// Chooses the marks that `ShowStar` and `ShowResult` bring out: the winner's flag or the draw, and the perfect
+    /// mark that a game ending with one side bare earns.
     void SetMarks(WinnerType winnerType, bool perfect);
     void SetDraw();
     void SetWinnerMy();

@@ -60,8 +60,9 @@ TEST_F(ArtTest, AFullPageSpillsOntoTheNext) {
 TEST_F(ArtTest, ASpriteMayLeaveItsFoldersAtlasForAnother) {
     Write("icon.svg", R"(<svg width="4" height="4"/>)");
     for (const char* master : {"masters/collection.json", "masters/mission.json"}) Write(master, "[]");
-    Write("sprites/Ads/campaign.svg",
-          R"(<svg><svg id="poster" width="8" height="8"/><svg id="banner" width="8" height="2" atlas="AdsBanner"/></svg>)");
+    Write(
+        "sprites/Ads/campaign.svg",
+        R"(<svg><svg id="poster" width="8" height="8"/><svg id="banner" width="8" height="2" atlas="AdsBanner"/></svg>)");
     std::map<std::string, std::string> tables;
     for (const Product& product : Catalogue(folder.path())) {
         if (!product.name.starts_with("resources/Sprites/Atlas/")) continue;

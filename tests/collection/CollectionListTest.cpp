@@ -43,20 +43,19 @@ bool ShowsSprite(const Node& node, std::string_view picture) {
 class CollectionListTest : public KitTest {
 protected:
     CollectionListTest() {
-        std::string pictures = fmt::format(
-            R"([{{"collection_id":{},"collection_type":2,"name":"uncleared"}},)"
-            R"({{"collection_id":{},"collection_type":0,"name":"built-in"}},)"
-            R"({{"collection_id":{},"collection_type":2,"name":"cleared"}})",
-            UNCLEARED, BUILT_IN, CLEARED);
+        std::string pictures = fmt::format(R"([{{"collection_id":{},"collection_type":2,"name":"uncleared"}},)"
+                                           R"({{"collection_id":{},"collection_type":0,"name":"built-in"}},)"
+                                           R"({{"collection_id":{},"collection_type":2,"name":"cleared"}})",
+                                           UNCLEARED, BUILT_IN, CLEARED);
         for (int day = 1; day <= DAILIES; ++day) {
             pictures += fmt::format(R"(,{{"collection_id":{},"collection_type":200,"open_date":"2026-01-{:02}"}})",
                                     FIRST_DAILY + day - 1, day);
         }
         CollectionDataMaster::OnWriteMasterData(MyJsonObject(pictures + "]"));
-        MissionDataMaster::OnWriteMasterData(MyJsonObject(fmt::format(
-            R"([{{"mission_id":1,"mission_type":12,"param":1,"collection_id":{}}},)"
-            R"({{"mission_id":2,"mission_type":12,"param":1,"collection_id":{}}}])",
-            UNCLEARED, CLEARED)));
+        MissionDataMaster::OnWriteMasterData(
+            MyJsonObject(fmt::format(R"([{{"mission_id":1,"mission_type":12,"param":1,"collection_id":{}}},)"
+                                     R"({{"mission_id":2,"mission_type":12,"param":1,"collection_id":{}}}])",
+                                     UNCLEARED, CLEARED)));
         MissionDataManager::instance().CommitClearMission(2);
 
         GlobalData::instance().serverTime = DateTime::From(2026, 2, 1);
@@ -72,10 +71,9 @@ protected:
     }
 
     void Open(PageType type) {
-        list = CollectionListViewer::Create(panel, 1, CollectionListViewer::DEFAULT_HEIGHT, type,
-                                            CollectionListViewer::Actions{.onChangePage = [this](PageType shown) {
-                                                told.push_back(shown);
-                                            }});
+        list = CollectionListViewer::Create(
+            panel, 1, CollectionListViewer::DEFAULT_HEIGHT, type,
+            CollectionListViewer::Actions{.onChangePage = [this](PageType shown) { told.push_back(shown); }});
         list->Show();
         list->SetHitEnable(true);
         StepFrames(2);
@@ -113,7 +111,8 @@ TEST_F(CollectionListTest, BuiltInAndClearedPicturesComeBeforeTheLockedOnesOnOne
 
 TEST_F(CollectionListTest, DailyPicturesGoNewestFirstTwelveToAPageAndTheCompletedLast) {
     Open(PageType::DAILY);
-    EXPECT_THAT(Captions(), testing::ElementsAre("24", "23", "22", "21", "20", "19", "18", "17", "16", "15", "14", "13"));
+    EXPECT_THAT(Captions(),
+                testing::ElementsAre("24", "23", "22", "21", "20", "19", "18", "17", "16", "15", "14", "13"));
     ASSERT_EQ(CountVisible("common_arrow"), 2);
 
     TapPicture("common_arrow", 1);

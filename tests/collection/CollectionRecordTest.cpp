@@ -39,18 +39,18 @@ std::vector<int> Range(int from, int to) {
 class CollectionRecordTest : public RuntimeTest {
 protected:
     CollectionRecordTest() {
-        CollectionDataMaster::OnWriteMasterData(MyJsonObject(fmt::format(
-            R"([{{"collection_id":{},"collection_type":0}},{{"collection_id":{},"collection_type":1}},)"
-            R"({{"collection_id":{},"collection_type":2}},)"
-            R"({{"collection_id":{},"collection_type":200,"open_date":"2025-11-20"}},)"
-            R"({{"collection_id":{},"collection_type":200,"open_date":"2025-12-31"}},)"
-            R"({{"collection_id":{},"collection_type":200,"open_date":"2026-01-01"}},)"
-            R"({{"collection_id":{},"collection_type":200,"open_date":"2026-02-01"}}])",
-            BUILT_IN, ARCADE, MISSION_PICTURE, NOVEMBER, DECEMBER, JANUARY, NEXT_MONTH)));
-        MissionDataMaster::OnWriteMasterData(MyJsonObject(fmt::format(
-            R"([{{"mission_id":3,"mission_type":12,"param":1,"collection_id":{0}}},)"
-            R"({{"mission_id":7,"mission_type":12,"param":1,"collection_id":{0}}}])",
-            MISSION_PICTURE)));
+        CollectionDataMaster::OnWriteMasterData(MyJsonObject(
+            fmt::format(R"([{{"collection_id":{},"collection_type":0}},{{"collection_id":{},"collection_type":1}},)"
+                        R"({{"collection_id":{},"collection_type":2}},)"
+                        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-11-20"}},)"
+                        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-12-31"}},)"
+                        R"({{"collection_id":{},"collection_type":200,"open_date":"2026-01-01"}},)"
+                        R"({{"collection_id":{},"collection_type":200,"open_date":"2026-02-01"}}])",
+                        BUILT_IN, ARCADE, MISSION_PICTURE, NOVEMBER, DECEMBER, JANUARY, NEXT_MONTH)));
+        MissionDataMaster::OnWriteMasterData(
+            MyJsonObject(fmt::format(R"([{{"mission_id":3,"mission_type":12,"param":1,"collection_id":{0}}},)"
+                                     R"({{"mission_id":7,"mission_type":12,"param":1,"collection_id":{0}}}])",
+                                     MISSION_PICTURE)));
         GlobalData::instance().serverTime = DateTime::From(2026, 1, 15);
     }
 
@@ -136,8 +136,7 @@ TEST_F(CollectionRecordTest, DatesReadWithoutLeadingZerosAndAreLeftOutOfTheFormU
     GlobalData::instance().serverTime = DateTime::From(2017, 3, 5, 7, 8, 9);
     picture->CompletPiece();
     EXPECT_EQ(picture->GetOpenDataString(), "2017/3/5");
-    EXPECT_THAT(form(), ElementsAre("id=1011", "opendate=2017-03-05T07:08:09", "getlist=5,9", "setlist=",
-                                    "newlist=5"));
+    EXPECT_THAT(form(), ElementsAre("id=1011", "opendate=2017-03-05T07:08:09", "getlist=5,9", "setlist=", "newlist=5"));
 }
 
 TEST_F(CollectionRecordTest, WonPiecesFillTheCurrentPictureThenBeginTheNewestOpenOne) {
@@ -241,11 +240,11 @@ TEST_F(CollectionRecordTest, TheSavedRecordComesBackWithoutPicturesTheMasterDrop
     Begin(DECEMBER, 2)->CompletPiece();
     Record().Save();
 
-    CollectionDataMaster::OnWriteMasterData(MyJsonObject(fmt::format(
-        R"([{{"collection_id":{},"collection_type":0}},{{"collection_id":77,"collection_type":0}},)"
-        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-11-20"}},)"
-        R"({{"collection_id":{},"collection_type":200,"open_date":"2025-12-31"}}])",
-        BUILT_IN, NOVEMBER, DECEMBER)));
+    CollectionDataMaster::OnWriteMasterData(MyJsonObject(
+        fmt::format(R"([{{"collection_id":{},"collection_type":0}},{{"collection_id":77,"collection_type":0}},)"
+                    R"({{"collection_id":{},"collection_type":200,"open_date":"2025-11-20"}},)"
+                    R"({{"collection_id":{},"collection_type":200,"open_date":"2025-12-31"}}])",
+                    BUILT_IN, NOVEMBER, DECEMBER)));
     Restart();
     EXPECT_THAT(Ids(), ElementsAre(BUILT_IN, NOVEMBER, DECEMBER, 77));
     EXPECT_EQ(Record().boardBgId, MISSION_PICTURE);

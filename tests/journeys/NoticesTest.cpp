@@ -181,7 +181,8 @@ TEST(NoticesTest, ThePresentGivesALifeOnlyForAMovieWatchedToItsEnd) {
     OpenTile(player, "present");
     player.Do("wait sprite button_text_view_jp\nrun 0.5");
     player.Shot("present-offer");
-    player.Do("tap sprite button_text_view_jp\ntap sprite skip_button\nwait text 動画の視聴が完了しなかったため\nrun 0.5");
+    player.Do(
+        "tap sprite button_text_view_jp\ntap sprite skip_button\nwait text 動画の視聴が完了しなかったため\nrun 0.5");
     player.Shot("message");
     player.Do("tap text 動画の視聴が完了しなかったため");
     EXPECT_TRUE(HasLives(player, 1));

@@ -47,7 +47,8 @@ struct Game {
 int LivesOnServer(Player& player) {
     const std::string users = player.Do("admin users")["text"];
     std::smatch match;
-    if (!std::regex_search(users, match, std::regex("\t(\\d+) lives"))) throw std::runtime_error("no lives in " + users);
+    if (!std::regex_search(users, match, std::regex("\t(\\d+) lives")))
+        throw std::runtime_error("no lives in " + users);
     return std::stoi(match[1]);
 }
 

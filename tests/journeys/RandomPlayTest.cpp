@@ -25,17 +25,16 @@ TEST_P(RandomPlay, BreaksNothing) {
     EXPECT_FALSE(player.Do("monkey 200\nsee")["quit"]);
 }
 
-INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
-                         testing::Values(Start{"Title"}, Start{"Option"}, Start{"Game", "ARCADE"},
-                                         Start{"Game", "DAILY"}, Start{"Game", "LOCAL_FRIEND"},
-                                         Start{"Lobby", "ONLINE_FREE"}, Start{"Friend"}, Start{"History"},
-                                         Start{"UserRecord"}, Start{"Ranking"}, Start{"Collection"},
-                                         Start{"Title", "", true}, Start{"Game", "DAILY", true},
-                                         Start{"Lobby", "ONLINE_PASSWORD", true}, Start{"Friend", "", true},
-                                         Start{"Collection", "", true}),
-                         [](const auto& info) {
-                             return info.param.scene + info.param.mode + (info.param.poorNetwork ? "OnPoorNetwork" : "");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    From, RandomPlay,
+    testing::Values(Start{"Title"}, Start{"Option"}, Start{"Game", "ARCADE"}, Start{"Game", "DAILY"},
+                    Start{"Game", "LOCAL_FRIEND"}, Start{"Lobby", "ONLINE_FREE"}, Start{"Friend"}, Start{"History"},
+                    Start{"UserRecord"}, Start{"Ranking"}, Start{"Collection"}, Start{"Title", "", true},
+                    Start{"Game", "DAILY", true}, Start{"Lobby", "ONLINE_PASSWORD", true}, Start{"Friend", "", true},
+                    Start{"Collection", "", true}),
+    [](const auto& info) {
+        return info.param.scene + info.param.mode + (info.param.poorNetwork ? "OnPoorNetwork" : "");
+    });
 
 }  // namespace
 }  // namespace luminar

@@ -74,13 +74,15 @@ TEST_F(GameControllerTest, AGameIsStoredAtThePlayersTurnsFromTheThirdHalfMoveOn)
 
 TEST_F(GameControllerTest, APassWaitsForATapAndHandsTheTurnToTheOtherSide) {
     // Black has no move here, and white has.
-    const Board passing = After({Board::D3, Board::C3, Board::B3, Board::B2, Board::F5, Board::A3, Board::A1, Board::C1});
+    const Board passing =
+        After({Board::D3, Board::C3, Board::B3, Board::B2, Board::F5, Board::A3, Board::A1, Board::C1});
     for (const GameMode mode : {GameMode::ARCADE, GameMode::LOCAL_FRIEND}) {
         BreakPlayData& record = BreakPlayData::instanse();
         if (mode == GameMode::ARCADE) {
             record.SetDataArcade(mode, UserData::OwnId(), 0, passing, 0, {}, 0, 0, 0);
         } else {
-            record.SetDataLocalFriend(mode, Constants::NPC_USER_ID_LOCAL_FRIEND_1, 0, passing, RuleSetData(""), 0, 0, 0);
+            record.SetDataLocalFriend(mode, Constants::NPC_USER_ID_LOCAL_FRIEND_1, 0, passing, RuleSetData(""), 0, 0,
+                                      0);
         }
         GameController& controller = EnterScene();
         const Board& board = *controller.match().board;

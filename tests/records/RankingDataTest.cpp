@@ -82,8 +82,8 @@ TEST_F(RankingDataTest, AnAnswerReplacesThePlayersTeamsAndTheTeamRanking) {
 TEST_F(RankingDataTest, ARankingIsFiledUnderThePeriodItWasAskedFor) {
     UserData::instance().userInfoData.userId = "1";
     RankingDataManager& rankings = RankingDataManager::instance();
-    HandOut(MyJsonObject(
-        R"({"ranking":{"self_rank":40,"self_score":12,"list":[{"user_id":"7","rank":1,"score":90}]}})"));
+    HandOut(
+        MyJsonObject(R"({"ranking":{"self_rank":40,"self_score":12,"list":[{"user_id":"7","rank":1,"score":90}]}})"));
     EXPECT_FALSE(rankings.GetData(RankingDataManager::RankingType::THIS_MONTH)) << "not filed yet";
     rankings.CommitServerData(RankingDataManager::RankingType::THIS_MONTH);
     rankings.CommitServerData(RankingDataManager::RankingType::LAST_MONTH);

@@ -2,11 +2,11 @@
 #include "core/GlobalData.h"
 #include "core/MyJsonObject.h"
 #include "core/user/UserData.h"
+#include "platform/widgets/TextureWidget.h"
 #include "records/ranking/EventRankingListContainer.h"
 #include "records/ranking/EventRankingListViewer.h"
 #include "records/ranking/RankingListContainer.h"
 #include "records/ranking/RankingListViewer.h"
-#include "platform/widgets/TextureWidget.h"
 #include "tests/ui/KitTest.h"
 #include "ui/widgets/CommonNGUINumberLabel.h"
 

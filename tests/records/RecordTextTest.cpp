@@ -67,8 +67,8 @@ TEST_F(RecordSheetTest, ThePlayerHimselfHasTheSectionsAgainstTheComputer) {
     EXPECT_THAT(sizes(MakeFullSheet(UserData::OwnId())),
                 ElementsAre(Pair(ALL, 7), Pair(ARCADE, 15), Pair(DAILY, 13), Pair(ONLINE_RANKING, 10),
                             Pair(ONLINE_FREE, 10), Pair(ONLINE_PASSWORD, 10)));
-    EXPECT_THAT(sizes(MakeFullSheet("7")), ElementsAre(Pair(ALL, 4), Pair(ONLINE_RANKING, 10), Pair(ONLINE_FREE, 10),
-                                                       Pair(ONLINE_PASSWORD, 10)));
+    EXPECT_THAT(sizes(MakeFullSheet("7")),
+                ElementsAre(Pair(ALL, 4), Pair(ONLINE_RANKING, 10), Pair(ONLINE_FREE, 10), Pair(ONLINE_PASSWORD, 10)));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "base/Numbers.h"
-#include "core/user/UserRecord.h"
 #include "collection/data/CollectionDataManager.h"
+#include "core/user/UserRecord.h"
 #include "modes/data/ArcadeData.h"
 #include "modes/data/DailyDataManager.h"
 #include "online/data/GameBattleSaveData.h"
@@ -179,7 +179,8 @@ TEST_F(ResultScreenTest, OnlyAStreakThatReachesTheServersBorderIsOfferedForShari
         global.serverConstantsData.canRetryBorderLine = game.border;
         const auto type = *UserRecord::TypeOf(game.mode == GameMode::ONLINE_RANKING ? GameMode::ONLINE_RANKING
                                                                                     : GameMode::ONLINE_FREE);
-        UserRecord::instanse().OnWriteServerData("1", type, MyJsonObject(R"({"seq_now":)" + std::to_string(game.streak) + "}"));
+        UserRecord::instanse().OnWriteServerData("1", type,
+                                                 MyJsonObject(R"({"seq_now":)" + std::to_string(game.streak) + "}"));
         if (screen) screen->node().Destroy();
         Create(game.mode, {.userIdBlack = "1", .userIdWhite = "-2"});
         Show({.numBlack = 24, .numWhite = 40});

@@ -37,9 +37,11 @@ struct BuiltInMaster {
     std::vector<std::string> columns;
 };
 const BuiltInMaster BUILT_IN_MASTERS[] = {
-    {"masters/collection.json", "resources/CollectionData/CollectionData.csv",
+    {"masters/collection.json",
+     "resources/CollectionData/CollectionData.csv",
      {"id", "collection_id", "collection_type", "name", "res_file_name", "res_file_ver", "open_date", "info"}},
-    {"masters/mission.json", "resources/MissionData/MissionData.csv",
+    {"masters/mission.json",
+     "resources/MissionData/MissionData.csv",
      {"id", "mission_id", "mission_type", "param", "collection_id"}},
 };
 constexpr const char* BUNDLE_EXTENSION = ".unity3d";
@@ -126,8 +128,8 @@ std::string CommaSeparated(const std::string& json, const BuiltInMaster& master)
             const nlohmann::json& value = row.at(column);
             const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
             if (text.find_first_of(",\r\n") != std::string::npos)
-                throw std::runtime_error(fmt::format("{}: the {} \"{}\" cannot be a comma-separated value",
-                                                     master.source, column, text));
+                throw std::runtime_error(
+                    fmt::format("{}: the {} \"{}\" cannot be a comma-separated value", master.source, column, text));
             lines += (column == master.columns.front() ? "" : ",") + text;
         }
         lines += '\n';

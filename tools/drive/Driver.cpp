@@ -179,8 +179,7 @@ Status Driver::Measure(std::string_view seconds, Json& answer) {
     if (!length || *length <= 0) return Failure{"wants a number of seconds"};
     const Result<Display*> display = Display::Any();
     if (!display) return Failure{display.error()};
-    const auto figures =
-        FrameMeter(game.runtime(), **display).Measure(RoundToInt(*length * Pace::FRAMES_PER_SECOND));
+    const auto figures = FrameMeter(game.runtime(), **display).Measure(RoundToInt(*length * Pace::FRAMES_PER_SECOND));
     const auto spread = [](const FrameMeter::Spread& times) {
         return Json{{"median", times.median}, {"p99", times.p99}, {"most", times.most}};
     };

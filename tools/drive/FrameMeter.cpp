@@ -61,7 +61,9 @@ double FrameMeter::ResidentMegabytes() {
 FrameMeter::Spread FrameMeter::SpreadOf(std::vector<double> milliseconds) {
     if (milliseconds.empty()) return {};
     std::ranges::sort(milliseconds);
-    const auto at = [&](double share) { return milliseconds[static_cast<std::size_t>(share * (milliseconds.size() - 1))]; };
+    const auto at = [&](double share) {
+        return milliseconds[static_cast<std::size_t>(share * (milliseconds.size() - 1))];
+    };
     return {.median = at(0.5), .p99 = at(0.99), .most = milliseconds.back()};
 }
 

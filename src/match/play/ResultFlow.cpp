@@ -1,8 +1,8 @@
 #include "match/play/ResultFlow.h"
 
 #include "ads/AdManagerReversi.h"
-#include "base/Log.h"
 #include "ads/PlayEndAds.h"
+#include "base/Log.h"
 #include "core/GlobalData.h"
 #include "match/online/OnlineStart.h"
 #include "match/online/Rematch.h"

@@ -119,7 +119,8 @@ void LobbyController::SetRoomList() {
 Routine LobbyController::StartConnectGetFriendList() {
     fadeObj->Dim();
     co_await connectObject->Request(ConnectType::GET_FLIEND_LIST);
-    if (connectObject->errorFlg) co_return co_await ShowPhotonConnectErrorDialog(FRIEND_LIST_ERROR_MSG, State::TO_TITLE);
+    if (connectObject->errorFlg)
+        co_return co_await ShowPhotonConnectErrorDialog(FRIEND_LIST_ERROR_MSG, State::TO_TITLE);
     dialogFriendSelect->UpdateList();
     ChangeState(State::CONNECT_LOBBY);
 }

@@ -3,11 +3,14 @@
 namespace luminar {
 namespace {
 
-constexpr ConfirmDialog::Layout LAYOUT{
-    .width = 620,
-    .height = 380,
-    .question = {.text = "この棋譜を確認しますか？", .pivot = Pivot::TOP, .pos = {0, 90, 0}, .width = 580, .height = 35},
-    .buttonY = -90};
+constexpr ConfirmDialog::Layout LAYOUT{.width = 620,
+                                       .height = 380,
+                                       .question = {.text = "この棋譜を確認しますか？",
+                                                    .pivot = Pivot::TOP,
+                                                    .pos = {0, 90, 0},
+                                                    .width = 580,
+                                                    .height = 35},
+                                       .buttonY = -90};
 
 }  // namespace
 

@@ -27,7 +27,6 @@ public:
     void Light(int index);
 
 private:
-
     std::vector<Ref<CommonNGUIButtonPeriod>> buttons;
 };
 

@@ -38,8 +38,8 @@ private:
 };
 
 /// The rows of the dialog that opens during a match, and of the one that opens from the ranking.
-class GameUserRecordScrollTitleContainer final
-    : public View<GameUserRecordScrollTitleContainer, RecordDialogHeading> {};
+class GameUserRecordScrollTitleContainer final : public View<GameUserRecordScrollTitleContainer, RecordDialogHeading> {
+};
 class GameUserRecordScrollContainer final : public View<GameUserRecordScrollContainer, RecordDialogFigure> {};
 class RankingUserRecordScrollTitleContainer final
     : public View<RankingUserRecordScrollTitleContainer, RecordDialogHeading> {};

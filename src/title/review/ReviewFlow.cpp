@@ -22,8 +22,8 @@ void ReviewFlow::Init() {
     dialogWorkSheetResult = CreateDialog<TitleWorkSheetResultDialog>(Bind(this, &ReviewFlow::OnConfirmWorkSheetResult));
 
     const auto answering = [this](Answer answer) { return Bind(this, &ReviewFlow::OnAnswerReview, answer); };
-    dialogReviewConfirm = CreateDialog<TitleReviewConfirmDialog>(answering(Answer::YES), answering(Answer::LATER),
-                                                                 answering(Answer::NO));
+    dialogReviewConfirm =
+        CreateDialog<TitleReviewConfirmDialog>(answering(Answer::YES), answering(Answer::LATER), answering(Answer::NO));
 
     if (Application::IsDebugBuild() && GlobalData::instance().devflgViewDebStr) CreateDeveloperButton();
 }

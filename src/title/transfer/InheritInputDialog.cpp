@@ -95,8 +95,8 @@ void InheritInputDialog::CreateSuccessDialog() {
 
 Routine InheritInputDialog::ConnectExecInherit() {
     Hide();
-    Until answered = connectObject->Request(
-        ConnectType::EXEC_INHERIT_CODE, {{CSK_NAME, objInputName->value()}, {CSK_CODE, objInputCode->value()}});
+    Until answered = connectObject->Request(ConnectType::EXEC_INHERIT_CODE,
+                                            {{CSK_NAME, objInputName->value()}, {CSK_CODE, objInputCode->value()}});
     co_await Seconds(FADE_TIME);  // a quick answer waits until this dialog has gone
     co_await answered;
     if (!connectObject->errorFlg) {

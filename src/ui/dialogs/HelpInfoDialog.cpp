@@ -35,8 +35,8 @@ void HelpInfoDialog::Init(Action onClose) {
 void HelpInfoDialog::SetInfo(Constants::HelpIndex helpIndex) {
     labelTitle->SetText(Constants::GetHelpTitle(helpIndex));
     CommonNGUISprite& decoLeft = *GetSprite("deco_left");
-    const float decoX = std::max(SP_DECO_X, labelTitle->textLabel.PrintedSize().x / 2 + SP_DECO_GAP +
-                                                static_cast<float>(decoLeft.width()) / 2);
+    const float decoX = std::max(
+        SP_DECO_X, labelTitle->textLabel.PrintedSize().x / 2 + SP_DECO_GAP + static_cast<float>(decoLeft.width()) / 2);
     decoLeft.SetX(-decoX);
     GetSprite("deco_right")->SetX(decoX);
     labelInfol->SetText(Constants::GetHelpInfo(helpIndex));

@@ -46,9 +46,9 @@ void LobbyRoomContainer::Init(LobbyEventListner& joinListener) {
     labelPlayerNum = AddLabel(LABEL_PLAYER_NUM);
     labelRoomInfo = AddLabel(LABEL_ROOM_INFO);
 
-    buttonJoin = AddButton(TextIndex::JOIN, SeType::SELECT_2, BUTTON_JOIN_POS,
-                           Bind(this, &LobbyRoomContainer::OnClickJoin))
-                     .Scaled(BUTTON_JOIN_SCALE);
+    buttonJoin =
+        AddButton(TextIndex::JOIN, SeType::SELECT_2, BUTTON_JOIN_POS, Bind(this, &LobbyRoomContainer::OnClickJoin))
+            .Scaled(BUTTON_JOIN_SCALE);
     buttonJoin->SetContinuClick(true);
 }
 
