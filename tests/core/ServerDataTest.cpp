@@ -1,4 +1,8 @@
+#include "base/Digest.h"
+#include "core/Constants.h"
 #include "core/remote/NgWordData.h"
+#include "core/remote/ServerSwitchData.h"
+#include "platform/device/Device.h"
 #include "core/user/UserRecord.h"
 #include "engine/Board.h"
 #include "friends/data/FriendDataManager.h"
@@ -52,6 +56,22 @@ TEST_F(ServerDataTest, FriendRequestsNeedAttentionUntilAnsweredOrAnnounced) {
     EXPECT_EQ(requests.GetTitleNotificationNum(), 1);
     EXPECT_EQ(requests.DeleteTrueRequest(), 1);
     EXPECT_EQ(requests.GetTitleNotificationNum(), 0);
+}
+
+TEST_F(ServerDataTest, TheStampHelpSpeaksOfChatOnlyWhileChatIsSwitchedOn) {
+    using Constants::HelpIndex;
+    EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::NONE), "");
+    EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::OPTION_STAMP), "スタンプ");
+    ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"1"})"));
+    EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::OPTION_STAMP), "スタンプ & チャット");
+    ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"0"})"));
+    EXPECT_EQ(Constants::GetHelpInfo(HelpIndex::OPTION_STAMP), "対戦中に送信されるスタンプを\n表示するかどうか設定出来ます。");
+}
+
+TEST_F(ServerDataTest, TheSupportMailNamesTheDeviceWithoutGivingAwayItsKey) {
+    const std::string body = Constants::SUPPORT_MAIL_BODY();
+    EXPECT_THAT(body, testing::HasSubstr("\nOnlineID:" + Digest(Device::UniqueId()) + "\n"));
+    EXPECT_THAT(body, testing::Not(testing::HasSubstr(Device::UniqueId())));
 }
 
 TEST_F(ServerDataTest, BannedWordsAreFoundInAnyCaseAndWidth) {
