@@ -2,11 +2,11 @@
 #include "core/Constants.h"
 #include "core/remote/NgWordData.h"
 #include "core/remote/ServerSwitchData.h"
-#include "platform/device/Device.h"
 #include "core/user/UserRecord.h"
 #include "engine/Board.h"
 #include "friends/data/FriendDataManager.h"
 #include "friends/data/FriendSaveData.h"
+#include "platform/device/Device.h"
 #include "records/data/EventDataMaser.h"
 #include "tests/core/RecordTest.h"
 #include "title/data/TriggerData.h"
@@ -65,7 +65,8 @@ TEST_F(ServerDataTest, TheStampHelpSpeaksOfChatOnlyWhileChatIsSwitchedOn) {
     ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"1"})"));
     EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::OPTION_STAMP), "スタンプ & チャット");
     ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"0"})"));
-    EXPECT_EQ(Constants::GetHelpInfo(HelpIndex::OPTION_STAMP), "対戦中に送信されるスタンプを\n表示するかどうか設定出来ます。");
+    EXPECT_EQ(Constants::GetHelpInfo(HelpIndex::OPTION_STAMP),
+              "対戦中に送信されるスタンプを\n表示するかどうか設定出来ます。");
 }
 
 TEST_F(ServerDataTest, TheSupportMailNamesTheDeviceWithoutGivingAwayItsKey) {
