@@ -1,5 +1,6 @@
 #include "base/Digest.h"
 #include "core/Constants.h"
+#include "core/remote/MaintenanceData.h"
 #include "core/remote/NgWordData.h"
 #include "core/remote/ServerSwitchData.h"
 #include "core/user/UserRecord.h"
@@ -73,6 +74,28 @@ TEST_F(ServerDataTest, TheSupportMailNamesTheDeviceWithoutGivingAwayItsKey) {
     const std::string body = Constants::SUPPORT_MAIL_BODY();
     EXPECT_THAT(body, testing::HasSubstr("\nOnlineID:" + Digest(Device::UniqueId()) + "\n"));
     EXPECT_THAT(body, testing::Not(testing::HasSubstr(Device::UniqueId())));
+}
+
+TEST_F(ServerDataTest, AMaintenanceNoticeReadsOnlyTheFieldsItsBlockHolds) {
+    MaintenanceData& notice = MaintenanceData::instance();
+    const Bytes whole{2, 2, 0, 0, 0, '1', '2', 1, 0, 0, 0, '3', 9};
+    int readSize = 0;
+    int readIndex = 0;
+    notice.ReadResponceData(whole, 12, readSize, readIndex);
+    EXPECT_EQ(notice.type, MaintenanceData::Type::EMERGENCY);
+    EXPECT_EQ(notice.startDate + "/" + notice.endDate, "12/3");
+    EXPECT_EQ(readIndex, 12);
+    EXPECT_EQ(readSize, 12);
+
+    readSize = readIndex = 0;
+    notice.ReadResponceData(Bytes{1, 9}, 1, readSize, readIndex);
+    EXPECT_EQ(notice.type, MaintenanceData::Type::ROUTINE);
+    EXPECT_EQ(notice.startDate + "/" + notice.endDate, "12/3");
+    EXPECT_EQ(readSize, 1);
+
+    notice.ReadResponceData(Bytes{1, 9}, 1, readSize, readIndex);
+    EXPECT_EQ(notice.type, MaintenanceData::Type::NONE);
+    EXPECT_EQ(notice.startDate, "");
 }
 
 TEST_F(ServerDataTest, BannedWordsAreFoundInAnyCaseAndWidth) {
