@@ -24,12 +24,6 @@ Bytes RandomBytes(std::size_t count) {
 
 }  // namespace
 
-std::string Digest(std::string_view text) {
-    Bytes digest(SHA256_DIGEST_LENGTH);
-    SHA256(AsBytes(text).data(), text.size(), digest.data());
-    return EncodeHex(digest);
-}
-
 bool SecretsMatch(std::string_view left, std::string_view right) {
     return left.size() == right.size() && CRYPTO_memcmp(left.data(), right.data(), left.size()) == 0;
 }

@@ -3,14 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "base/Digest.h"
 #include "base/Files.h"
 
 namespace luminar::server {
 
 struct User;
 
-/// SHA-256, in hexadecimal.
-std::string Digest(std::string_view text);
 /// Takes the same time wherever the texts differ.
 bool SecretsMatch(std::string_view left, std::string_view right);
 /// Nine digits that tell nothing about the account.

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "base/Digest.h"
 #include "base/Text.h"
 #include "core/Constants.h"
 #include "core/GlobalData.h"
@@ -98,10 +99,12 @@ std::string BUG_REPORT_MAIL_ADDRESS() {
     return Setting("LUMINAR_BUG_REPORT_MAIL", SUPPORT_MAIL_ADDRESS());
 }
 
+// The device id is the account's key, so the mail names the device by its digest, which is what the
+// backend keeps to recognise it; support finds the account from that without the mail giving the key away.
 std::string SUPPORT_MAIL_BODY() {
     const std::string domain = Split(SUPPORT_MAIL_ADDRESS(), '@').back();
     return Format(SUPPORT_MAIL_FORMAT, domain, UserData::instance().userInfoData.GetUserName(GameMode::ALL),
-                  NativeUtilLib::GetUniqueId(), NativeUtilLib::BundleVersion(), APP_VERSION,
+                  Digest(NativeUtilLib::GetUniqueId()), NativeUtilLib::BundleVersion(), APP_VERSION,
                   GlobalData::instance().serverConstantsData.constVer, Device::Model(), Device::OperatingSystem());
 }
 

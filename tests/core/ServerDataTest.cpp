@@ -1,8 +1,13 @@
+#include "base/Digest.h"
+#include "core/Constants.h"
+#include "core/remote/MaintenanceData.h"
 #include "core/remote/NgWordData.h"
+#include "core/remote/ServerSwitchData.h"
 #include "core/user/UserRecord.h"
 #include "engine/Board.h"
 #include "friends/data/FriendDataManager.h"
 #include "friends/data/FriendSaveData.h"
+#include "platform/device/Device.h"
 #include "records/data/EventDataMaser.h"
 #include "tests/core/RecordTest.h"
 #include "title/data/TriggerData.h"
@@ -52,6 +57,45 @@ TEST_F(ServerDataTest, FriendRequestsNeedAttentionUntilAnsweredOrAnnounced) {
     EXPECT_EQ(requests.GetTitleNotificationNum(), 1);
     EXPECT_EQ(requests.DeleteTrueRequest(), 1);
     EXPECT_EQ(requests.GetTitleNotificationNum(), 0);
+}
+
+TEST_F(ServerDataTest, TheStampHelpSpeaksOfChatOnlyWhileChatIsSwitchedOn) {
+    using Constants::HelpIndex;
+    EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::NONE), "");
+    EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::OPTION_STAMP), "スタンプ");
+    ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"1"})"));
+    EXPECT_EQ(Constants::GetHelpTitle(HelpIndex::OPTION_STAMP), "スタンプ & チャット");
+    ServerSwitchData::instance().ReadResponce(MyJsonObject(R"({"CHAT":"0"})"));
+    EXPECT_EQ(Constants::GetHelpInfo(HelpIndex::OPTION_STAMP),
+              "対戦中に送信されるスタンプを\n表示するかどうか設定出来ます。");
+}
+
+TEST_F(ServerDataTest, TheSupportMailNamesTheDeviceWithoutGivingAwayItsKey) {
+    const std::string body = Constants::SUPPORT_MAIL_BODY();
+    EXPECT_THAT(body, testing::HasSubstr("\nOnlineID:" + Digest(Device::UniqueId()) + "\n"));
+    EXPECT_THAT(body, testing::Not(testing::HasSubstr(Device::UniqueId())));
+}
+
+TEST_F(ServerDataTest, AMaintenanceNoticeReadsOnlyTheFieldsItsBlockHolds) {
+    MaintenanceData& notice = MaintenanceData::instance();
+    const Bytes whole{2, 2, 0, 0, 0, '1', '2', 1, 0, 0, 0, '3', 9};
+    int readSize = 0;
+    int readIndex = 0;
+    notice.ReadResponceData(whole, 12, readSize, readIndex);
+    EXPECT_EQ(notice.type, MaintenanceData::Type::EMERGENCY);
+    EXPECT_EQ(notice.startDate + "/" + notice.endDate, "12/3");
+    EXPECT_EQ(readIndex, 12);
+    EXPECT_EQ(readSize, 12);
+
+    readSize = readIndex = 0;
+    notice.ReadResponceData(Bytes{1, 9}, 1, readSize, readIndex);
+    EXPECT_EQ(notice.type, MaintenanceData::Type::ROUTINE);
+    EXPECT_EQ(notice.startDate + "/" + notice.endDate, "12/3");
+    EXPECT_EQ(readSize, 1);
+
+    notice.ReadResponceData(Bytes{1, 9}, 1, readSize, readIndex);
+    EXPECT_EQ(notice.type, MaintenanceData::Type::NONE);
+    EXPECT_EQ(notice.startDate, "");
 }
 
 TEST_F(ServerDataTest, BannedWordsAreFoundInAnyCaseAndWidth) {

@@ -52,6 +52,8 @@ TEST(MyJsonObject, EscapesAndMerges) {
 TEST(StringWidthConverter, ConvertsEachClassByItsFlag) {
     EXPECT_EQ(StringWidthConverter::ConvertString("A1z！ あｶﾞﾊﾟｳﾞｦｪﾝあﾞ", 15), "Ａ１ｚ! あガパヴヲェンあﾞ");
     EXPECT_EQ(StringWidthConverter::ConvertString("Ａ１~ガヅパヴヮヰッー", 16), "A1～ｶﾞﾂﾞﾊﾟｳﾞﾜｯー");
+    EXPECT_EQ(StringWidthConverter::ConvertString("!/0:@A[`a{~", 16), "！／0：＠A［｀a｛～");
+    EXPECT_EQ(StringWidthConverter::ConvertString("！／９：＠Ｚ［｀ｚ｛～　", 7), "!/９:@Ｚ[`ｚ{~　");
 }
 
 TEST(NewsManager, CutsAMessageIntoPages) {

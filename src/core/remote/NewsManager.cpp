@@ -6,6 +6,14 @@
 #include "platform/Singleton.h"
 
 namespace luminar {
+namespace {
+
+// The fields of one entry of the server's news.
+constexpr char DB_PARAM_NAME_ID[] = "id";
+constexpr char DB_PARAM_NAME_TITLE[] = "title";
+constexpr char DB_PARAM_NAME_BODY[] = "body";
+
+}  // namespace
 
 NewsManager& NewsManager::instance() {
     return Lazy<NewsManager>();
@@ -24,8 +32,9 @@ std::vector<std::string> NewsManager::MessageConvert(std::string_view text) {
 
 void NewsManager::ReadNews(const MyJsonObject& array, NewsType type) {
     for (const MyJsonObject& news : array.list) {
-        newsList.push_back({type, news.GetFieldInt("id"), Clock::Now().Date(), news.GetFieldString("title"),
-                            MessageConvert(news.GetFieldString("body"))});
+        newsList.push_back({type, news.GetFieldInt(DB_PARAM_NAME_ID), Clock::Now().Date(),
+                            news.GetFieldString(DB_PARAM_NAME_TITLE),
+                            MessageConvert(news.GetFieldString(DB_PARAM_NAME_BODY))});
     }
 }
 

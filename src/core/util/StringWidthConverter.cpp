@@ -1,5 +1,7 @@
 #include "core/util/StringWidthConverter.h"
 
+#include <initializer_list>
+
 #include "base/Text.h"
 
 namespace luminar {
@@ -26,12 +28,33 @@ static_assert(PLAIN_KANA.size() == HALF_KANA_MAX_INDEX - HALF_KANA_MIN_INDEX + 1
 constexpr std::u32string_view VOICED_KANA = U"ガギグゲゴザジズゼゾダヂヅデドバビブベボヴ";
 constexpr std::u32string_view SEMI_VOICED_KANA = U"パピプペポ";
 
+constexpr char32_t HALF_NUM_MIN_INDEX = U'0';
+constexpr char32_t HALF_AB_L_MIN_INDEX = U'A';
+constexpr char32_t HALF_AB_L_MAX_INDEX = U'Z';
+constexpr char32_t HALF_AB_S_MIN_INDEX = U'a';
+constexpr char32_t HALF_AB_S_MAX_INDEX = U'z';
+
+/// A class of half-width characters and the flag that widens it.
+struct Range {
+    char32_t min;
+    char32_t max;
+    int flag;
+};
+
+constexpr Range NUM{HALF_NUM_MIN_INDEX, HALF_NUM_MIN_INDEX + 9, Width::NUM_TO_FULL};
+constexpr Range AB_L{HALF_AB_L_MIN_INDEX, HALF_AB_L_MAX_INDEX, Width::AB_L_TO_FULL};
+constexpr Range AB_S{HALF_AB_S_MIN_INDEX, HALF_AB_S_MAX_INDEX, Width::AB_S_TO_FULL};
+constexpr Range KIGOU1{U'!', U'/', Width::KIGOU_TO_FULL};
+constexpr Range KIGOU2{U':', U'@', Width::KIGOU_TO_FULL};
+constexpr Range KIGOU3{U'[', U'`', Width::KIGOU_TO_FULL};
+constexpr Range KIGOU4{U'{', U'~', Width::KIGOU_TO_FULL};
+
 /// The flag of an ASCII character's class; 0 for all else.
 int FlagOf(char32_t c) {
-    if (c >= '0' && c <= '9') return Width::NUM_TO_FULL;
-    if (c >= 'A' && c <= 'Z') return Width::AB_L_TO_FULL;
-    if (c >= 'a' && c <= 'z') return Width::AB_S_TO_FULL;
-    return c >= '!' && c <= '~' ? Width::KIGOU_TO_FULL : 0;
+    for (const Range& range : {NUM, AB_L, AB_S, KIGOU1, KIGOU2, KIGOU3, KIGOU4}) {
+        if (c >= range.min && c <= range.max) return range.flag;
+    }
+    return 0;
 }
 
 char32_t ConvertLatin(char32_t c, int rule) {
