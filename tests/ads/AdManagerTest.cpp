@@ -236,6 +236,28 @@ TEST_F(AdTest, OnlyResultsOfACompleteUploadAreForgotten) {
     EXPECT_EQ(log.results.size() + log.resultsMovie.size(), 2u);
 }
 
+TEST_F(AdTest, TheServerCanMirrorEveryRecordToAnalyticsOrStopRecording) {
+    AdResult& log = AdResult::instance();
+    log.OnClickBanner(AdNetwork::Id::Nend);
+    EXPECT_THAT(Journal::instance().analyticsEvents, IsEmpty());
+
+    log.enableEngineAnalytics = true;
+    log.OnFinishReloadBanner(AdNetwork::Id::Velmora, false);
+    log.OnShowMovie(AdNetworkMovie::Id::EngineAds);
+    log.OnFinishShowInterstitial(AdNetworkInterstitial::Id::NendFullBoard, true);
+    EXPECT_THAT(Journal::instance().analyticsEvents,
+                ElementsAre("banner_failed{ad_network=velmora,}", "movie_show{movie_network=engineads,}",
+                            "interstitial_success{ad_network=nendfullboard,}"));
+
+    TakeUploads();
+    log.resultSendMode = AdConfig::ResultSendMode::Stop;
+    const Bytes stored = *ReadFile(AdResult::path());
+    log.OnClickInterstitial(AdNetworkInterstitial::Id::AdMob);
+    EXPECT_EQ(*ReadFile(AdResult::path()), stored);
+    EXPECT_EQ(Journal::instance().analyticsEvents.size(), 3u);
+    EXPECT_THAT(TakeUploads(), IsEmpty());
+}
+
 TEST_F(AdTest, ADamagedLogIsDropped) {
     for (const Bytes& stored : {Bytes{1, 0, 0, 0, 1, 1}, Bytes{255, 255, 255, 127}, Bytes(14, 9)}) {
         Restart();
