@@ -56,6 +56,28 @@ TEST_F(AdTest, AnUnusableReplyLeavesTheListsAsTheyWere) {
     }
 }
 
+TEST_F(AdTest, EveryReplySetsTheLogSwitchesEvenWhenTheRestFails) {
+    using Mode = AdConfig::ResultSendMode;
+    const struct {
+        Json reply;
+        Mode mode;
+        bool analytics;
+    } cases[] = {
+        {{{"enable_unity_analytics", "1"}}, Mode::EveryTime, true},
+        {Json::object(), Mode::EveryTime, true},
+        {{{"enable_unity_analytics", "true"}}, Mode::EveryTime, false},
+        {{{"result_send_mode", "1"}, {"enable_unity_analytics", "1"}, {"adnetwork", {Network("nend", 1, {{"spot_id", "seven"}})}}},
+         Mode::InBoot,
+         true},
+        {{{"result_send_mode", "0"}, {"enable_unity_analytics", ""}}, Mode::EveryTime, false},
+    };
+    for (const auto& [reply, mode, analytics] : cases) {
+        Fetch(reply);
+        EXPECT_EQ(AdResult::instance().resultSendMode, mode) << reply.dump();
+        EXPECT_EQ(AdResult::instance().enableEngineAnalytics, analytics) << reply.dump();
+    }
+}
+
 TEST_F(AdTest, KeysStayOutOfTheDebugLog) {
     std::string written;
     const Log::Listener listener([&](Log::Level, std::string_view message) { written += message; });
