@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "platform/Application.h"
 #include "platform/Singleton.h"
+#include "platform/device/Device.h"
 
 namespace luminar {
 namespace {
@@ -45,9 +46,11 @@ void DropOldest(auto& list, int count) {
     list.erase(list.begin(), list.begin() + count);
 }
 
-/// There is no analytics service to tell: its events go to the log.
-void EngineAnalyticsCustomEvent(std::string_view name, std::string_view key, std::string_view value) {
-    Log::Info("{},{{{}={},}}", name, key, value);
+void EngineAnalyticsCustomEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    std::string line = name + ",{";
+    for (const auto& [key, value] : parameters) line += key + "=" + value + ",";
+    Log::Debug("{}}}", line);
+    Device::AnalyticsCustomEvent(name, parameters);
 }
 
 }  // namespace
@@ -114,8 +117,8 @@ template <class Kind>
 void AdResult::Append(std::vector<Kind>& list, Kind record, std::string_view eventPrefix, std::string_view networkKey) {
     if (resultSendMode == SendMode::Stop) return;
     if (enableEngineAnalytics) {
-        EngineAnalyticsCustomEvent(std::string(eventPrefix) + ToLower(EnumName(record.resultType)), networkKey,
-                                   ToLower(EnumName(record.adNetworkId)));
+        EngineAnalyticsCustomEvent(std::string(eventPrefix) + ToLower(EnumName(record.resultType)),
+                                   {{std::string(networkKey), ToLower(EnumName(record.adNetworkId))}});
     }
     list.push_back(record);
     Save();

@@ -16,6 +16,8 @@ struct Journal {
     /// Assets that were asked for and do not exist.
     std::set<std::string> missingAssets;
     int vibrations = 0;
+    /// Custom analytics events, each as its name followed by "{key=value,...}".
+    std::vector<std::string> analyticsEvents;
 };
 
 }  // namespace luminar

@@ -56,6 +56,30 @@ TEST_F(AdTest, AnUnusableReplyLeavesTheListsAsTheyWere) {
     }
 }
 
+TEST_F(AdTest, EveryReplySetsTheLogSwitchesEvenWhenTheRestFails) {
+    using Mode = AdConfig::ResultSendMode;
+    const struct {
+        Json reply;
+        Mode mode;
+        bool analytics;
+    } cases[] = {
+        {{{"enable_unity_analytics", "1"}}, Mode::EveryTime, true},
+        {Json::object(), Mode::EveryTime, true},
+        {{{"enable_unity_analytics", "true"}}, Mode::EveryTime, false},
+        {{{"result_send_mode", "1"},
+          {"enable_unity_analytics", "1"},
+          {"adnetwork", {Network("nend", 1, {{"spot_id", "seven"}})}}},
+         Mode::InBoot,
+         true},
+        {{{"result_send_mode", "0"}, {"enable_unity_analytics", ""}}, Mode::EveryTime, false},
+    };
+    for (const auto& [reply, mode, analytics] : cases) {
+        Fetch(reply);
+        EXPECT_EQ(AdResult::instance().resultSendMode, mode) << reply.dump();
+        EXPECT_EQ(AdResult::instance().enableEngineAnalytics, analytics) << reply.dump();
+    }
+}
+
 TEST_F(AdTest, KeysStayOutOfTheDebugLog) {
     std::string written;
     const Log::Listener listener([&](Log::Level, std::string_view message) { written += message; });
@@ -234,6 +258,28 @@ TEST_F(AdTest, OnlyResultsOfACompleteUploadAreForgotten) {
     log.OnShowMovie(AdNetworkMovie::Id::Nend);
     EXPECT_THAT(TakeUploads(), ElementsAre("exec_ad_result admob 3"));
     EXPECT_EQ(log.results.size() + log.resultsMovie.size(), 2u);
+}
+
+TEST_F(AdTest, TheServerCanMirrorEveryRecordToAnalyticsOrStopRecording) {
+    AdResult& log = AdResult::instance();
+    log.OnClickBanner(AdNetwork::Id::Nend);
+    EXPECT_THAT(Journal::instance().analyticsEvents, IsEmpty());
+
+    log.enableEngineAnalytics = true;
+    log.OnFinishReloadBanner(AdNetwork::Id::Velmora, false);
+    log.OnShowMovie(AdNetworkMovie::Id::EngineAds);
+    log.OnFinishShowInterstitial(AdNetworkInterstitial::Id::NendFullBoard, true);
+    EXPECT_THAT(Journal::instance().analyticsEvents,
+                ElementsAre("banner_failed{ad_network=velmora,}", "movie_show{movie_network=engineads,}",
+                            "interstitial_success{ad_network=nendfullboard,}"));
+
+    TakeUploads();
+    log.resultSendMode = AdConfig::ResultSendMode::Stop;
+    const Bytes stored = *ReadFile(AdResult::path());
+    log.OnClickInterstitial(AdNetworkInterstitial::Id::AdMob);
+    EXPECT_EQ(*ReadFile(AdResult::path()), stored);
+    EXPECT_EQ(Journal::instance().analyticsEvents.size(), 3u);
+    EXPECT_THAT(TakeUploads(), IsEmpty());
 }
 
 TEST_F(AdTest, ADamagedLogIsDropped) {

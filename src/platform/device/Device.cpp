@@ -145,6 +145,12 @@ void Device::Vibrate() {
     ++Journal::instance().vibrations;
 }
 
+void Device::AnalyticsCustomEvent(std::string_view name, const std::map<std::string, std::string>& parameters) {
+    std::string event = std::string(name) + "{";
+    for (const auto& [key, value] : parameters) event += key + "=" + value + ",";
+    Journal::instance().analyticsEvents.push_back(event + "}");
+}
+
 void Device::SetScreenSleep(bool allowed) {
     allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     static void OpenAddress(std::string_view address);
     /// A desktop cannot shake: it is only written into the `Journal`.
     static void Vibrate();
+    /// A desktop run has no analytics service: custom events are only written into the `Journal`.
+    static void AnalyticsCustomEvent(std::string_view name, const std::map<std::string, std::string>& parameters);
     /// Ends the run after that much real time, paused or not; without a time, withdraws that.
     static void ScheduleQuit(std::optional<double> seconds);
     /// Whether the desktop may blank the screen while the player touches nothing.
