@@ -5,6 +5,9 @@
 //   frame_ms      the median wall time of a whole frame, and fps what that allows
 //   draw_calls    the most in one frame
 //   resident_MB   the memory that the game holds afterwards
+// The "/rendering:0" runs switch Mesa's drawing off (its no-op driver), so that what the game thread does is only the
+// game's own work: its step and its drawing commands, without the software renderer's geometry and rasterising:
+//   own_p99_ms    that work, per frame
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,21 @@ namespace {
 
 constexpr std::string_view MEASURE = "measure 1";
 
+/// Whether the software renderer draws in this run, or is switched off to leave the game's own work.
+bool Rendered(const benchmark::State& state) {
+    return state.range(0) != 0;
+}
+
+/// Switches the renderer of the games started in its lifetime off, unless the run renders.
+class RendererSwitch final {
+public:
+    explicit RendererSwitch(const benchmark::State& state) {
+        if (!Rendered(state)) setenv("GALLIUM_NOOP", "1", 1);
+    }
+    RendererSwitch(const RendererSwitch&) = delete;
+    ~RendererSwitch() { unsetenv("GALLIUM_NOOP"); }
+};
+
 /// The worst of the measurements taken.
 class Figures final {
 public:
@@ -32,11 +50,15 @@ public:
     }
 
     void Report(benchmark::State& state) const {
+        state.counters["draw_calls"] = drawCalls;
+        if (!Rendered(state)) {
+            state.counters["own_p99_ms"] = workP99;
+            return;
+        }
         state.counters["step_p99_ms"] = stepP99;
         state.counters["work_p99_ms"] = workP99;
         state.counters["frame_ms"] = frameMedian;
         state.counters["fps"] = 1000 / frameMedian;
-        state.counters["draw_calls"] = drawCalls;
         state.counters["resident_MB"] = resident;
     }
 
@@ -63,6 +85,7 @@ void MeasureAfterEach(benchmark::State& state, Player& player, int times, const 
 }
 
 void TitleRing(benchmark::State& state) {
+    const RendererSwitch renderer(state);
     Player player;
     ReachMenu(player);
     MeasureAfterEach(state, player, 10,
@@ -70,6 +93,7 @@ void TitleRing(benchmark::State& state) {
 }
 
 void FlippingBoard(benchmark::State& state) {
+    const RendererSwitch renderer(state);
     Player player({"--scene", "Game", "--mode", "LOCAL_FRIEND"});
     StartLocalGame(player);
     MeasureAfterEach(state, player, 20, [&](int) {
@@ -78,6 +102,7 @@ void FlippingBoard(benchmark::State& state) {
 }
 
 void Puzzle(benchmark::State& state) {
+    const RendererSwitch renderer(state);
     Player player;
     ReachMenu(player);
     player.Do("admin gift どうぞ。 --user 1 --mission 2 --pieces 1001:40");
@@ -92,6 +117,7 @@ void Puzzle(benchmark::State& state) {
 }
 
 void HundredFriends(benchmark::State& state) {
+    const RendererSwitch renderer(state);
     constexpr int FRIENDS = 100;
     OnlineServer server;
     Player player(server.Title());
@@ -132,10 +158,10 @@ void SceneChanges(benchmark::State& state) {
     state.counters["resident_MB_after"] = player.Do("measure 1")["residentMB"].get<double>();
 }
 
-BENCHMARK(TitleRing)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(FlippingBoard)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(Puzzle)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(HundredFriends)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TitleRing)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(FlippingBoard)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Puzzle)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HundredFriends)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
