@@ -4,6 +4,7 @@
 #include "collection/data/CollectionDataMaster.h"
 #include "collection/data/MissionDataManager.h"
 #include "collection/data/MissionDataMaster.h"
+#include "core/AnswerKeys.h"
 #include "core/GlobalData.h"
 #include "core/MyJsonObject.h"
 #include "core/remote/NewsManager.h"
@@ -38,21 +39,21 @@ void HandOutProfile(const MyJsonObject& answer) {
 }
 
 void HandOutMasters(const MyJsonObject& masters) {
-    if (auto* block = masters["daily_data"]) DailyDataMaster::OnWriteMasterData(*block);
-    if (auto* block = masters["mission_data"]) MissionDataMaster::OnWriteMasterData(*block);
-    if (auto* block = masters["collection_data"]) CollectionDataMaster::OnWriteMasterData(*block);
+    if (auto* block = masters[CRK_MST_DATA_DAILY_DATA]) DailyDataMaster::OnWriteMasterData(*block);
+    if (auto* block = masters[CRK_MST_DATA_MISSION_DATA]) MissionDataMaster::OnWriteMasterData(*block);
+    if (auto* block = masters[CRK_MST_DATA_COLLECTION_DATA]) CollectionDataMaster::OnWriteMasterData(*block);
     // Last, so that the version never reaches the disk without its tables.
     VersionDataMaster& versions = VersionDataMaster::instance();
-    versions.SetParam(VersionDataMaster::SaveType::MST_DATA_VER, masters.GetFieldInt("ver_mst"));
+    versions.SetParam(VersionDataMaster::SaveType::MST_DATA_VER, masters.GetFieldInt(CRK_MST_DATA_VERSION));
     versions.Save();
 }
 
 void HandOutGameRecord(const MyJsonObject& record) {
-    if (auto* block = record["challenge"]) ArcadeData::instance().OnWriteServerData(*block);
-    if (auto* block = record["daily"]) DailyDataManager::instance().OnWriteServerData(*block);
-    if (auto* block = record["mission"]) MissionDataManager::instance().OnWriteServerData(*block);
-    if (auto* block = record["collection"]) CollectionDataManager::instanse().OnWriteServerData(*block);
-    if (auto* block = record["history"]) GameHistoryData::instance().OnWriteServerData(*block);
+    if (auto* block = record[CRK_GAME_RECORD_CHALLENGE]) ArcadeData::instance().OnWriteServerData(*block);
+    if (auto* block = record[CRK_GAME_RECORD_DAILY]) DailyDataManager::instance().OnWriteServerData(*block);
+    if (auto* block = record[CRK_GAME_RECORD_MISSION]) MissionDataManager::instance().OnWriteServerData(*block);
+    if (auto* block = record[CRK_GAME_RECORD_COLLECTION]) CollectionDataManager::instanse().OnWriteServerData(*block);
+    if (auto* block = record[CRK_GAME_RECORD_HISTORY]) GameHistoryData::instance().OnWriteServerData(*block);
     UserRecord::instanse().ReadOwnRecords(record);
 }
 
@@ -64,13 +65,13 @@ void HandOutGifts(const MyJsonObject& gifts) {
 void HandOutNews(const MyJsonObject& news) {
     NewsManager& manager = NewsManager::instance();
     manager.ClearNewsList();
-    if (auto* block = news["all"]) manager.ReadNews(*block, NewsManager::NewsType::ALL);
-    if (auto* block = news["person"]) manager.ReadNews(*block, NewsManager::NewsType::PERSON);
+    if (auto* block = news[CRK_NEWS_ALL]) manager.ReadNews(*block, NewsManager::NewsType::ALL);
+    if (auto* block = news[CRK_NEWS_PERSON]) manager.ReadNews(*block, NewsManager::NewsType::PERSON);
 }
 
 void HandOutEvents(const MyJsonObject& events) {
-    if (auto* block = events["master"]) EventDataMaser::instanse().OnWriteServerData(*block);
-    if (auto* block = events["const"]) EventDataConst::instanse().OnWriteServerData(*block);
+    if (auto* block = events[CRK_EVENT_DATA_MASTER]) EventDataMaser::instanse().OnWriteServerData(*block);
+    if (auto* block = events[CRK_EVENT_DATA_CONST]) EventDataConst::instanse().OnWriteServerData(*block);
 }
 
 }  // namespace
@@ -79,27 +80,27 @@ void HandOutEvents(const MyJsonObject& events) {
 // under it, and other users' profiles before the friends and rankings that look them up.
 void HandOut(const MyJsonObject& answer) {
     GlobalData& global = GlobalData::instance();
-    if (auto* block = answer["define"]) global.serverConstantsData.ReadResponce(*block);
-    if (auto* block = answer["life_data"]) global.ReadLifeData(*block);
-    if (answer.HasField("user_data")) HandOutProfile(answer);
-    if (auto* block = answer["transcode"]) CustomerCodeData::instance().OnWriteServerData(*block);
-    if (auto* block = answer["mst_data"]) HandOutMasters(*block);
-    if (auto* block = answer["resource"]) AssetBundleSaveData::instance().ReadResponce(*block);
-    if (auto* block = answer["trigger_data"]) TriggerData::instance().OnWriteServerData(*block);
-    if (auto* block = answer["ad_data"]) PresentAdData::instanse().ReadResponce(*block);
-    if (auto* block = answer["game_record"]) HandOutGameRecord(*block);
-    if (auto* block = answer["target_data"]) global.ReadTargetData(*block);
-    if (auto* block = answer["friend"]) FriendDataManager::instance().ReadResponce(*block);
-    if (auto* block = answer["block"]) global.ReadBlockList(*block);
-    if (auto* block = answer["gift"]) HandOutGifts(*block);
-    if (auto* block = answer["news"]) HandOutNews(*block);
-    if (auto* block = answer["event_data"]) HandOutEvents(*block);
-    if (auto* block = answer["ranking"]) RankingDataManager::instance().OnWriteServerData(*block);
-    if (auto* block = answer["event_user"]) EventUserData::instanse().OnWriteServerData(*block);
-    if (auto* block = answer["event_ranking"]) EventRankingDataManager::instance().OnWriteServerData(*block);
-    if (auto* block = answer["challenge_progress"]) ChallengeWorldDataManager::instanse().ReadResponce(*block);
-    if (auto* block = answer["ngword"]) NgWordData::instance().ReadResponce(*block);
-    if (auto* block = answer["switch"]) ServerSwitchData::instance().ReadResponce(*block);
+    if (auto* block = answer[CRK_DEFINE]) global.serverConstantsData.ReadResponce(*block);
+    if (auto* block = answer[CRK_LIFEDATA]) global.ReadLifeData(*block);
+    if (answer.HasField(CRK_USERDATA)) HandOutProfile(answer);
+    if (auto* block = answer[CRK_TRANSCODE]) CustomerCodeData::instance().OnWriteServerData(*block);
+    if (auto* block = answer[CRK_MST_DATA]) HandOutMasters(*block);
+    if (auto* block = answer[CRK_RESOURCE]) AssetBundleSaveData::instance().ReadResponce(*block);
+    if (auto* block = answer[CRK_TRIGGER_DATA]) TriggerData::instance().OnWriteServerData(*block);
+    if (auto* block = answer[CRK_AD_DATA]) PresentAdData::instanse().ReadResponce(*block);
+    if (auto* block = answer[CRK_GAME_RECORD]) HandOutGameRecord(*block);
+    if (auto* block = answer[CRK_TARGET_DATA]) global.ReadTargetData(*block);
+    if (auto* block = answer[CRK_FRIEND]) FriendDataManager::instance().ReadResponce(*block);
+    if (auto* block = answer[CRK_BLOCK]) global.ReadBlockList(*block);
+    if (auto* block = answer[CRK_GIFT]) HandOutGifts(*block);
+    if (auto* block = answer[CRK_NEWS]) HandOutNews(*block);
+    if (auto* block = answer[CRK_EVENT_DATA]) HandOutEvents(*block);
+    if (auto* block = answer[CRK_RANKING]) RankingDataManager::instance().OnWriteServerData(*block);
+    if (auto* block = answer[CRK_EVENT_USER]) EventUserData::instanse().OnWriteServerData(*block);
+    if (auto* block = answer[CRK_EVENT_RANKING]) EventRankingDataManager::instance().OnWriteServerData(*block);
+    if (auto* block = answer[CRK_CHALLENGE_PROGRESS]) ChallengeWorldDataManager::instanse().ReadResponce(*block);
+    if (auto* block = answer[CRK_NGWORD]) NgWordData::instance().ReadResponce(*block);
+    if (auto* block = answer[CRK_SERVER_SWITCH]) ServerSwitchData::instance().ReadResponce(*block);
 }
 
 }  // namespace luminar

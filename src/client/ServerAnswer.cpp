@@ -4,19 +4,12 @@
 #include "base/Result.h"
 #include "base/Text.h"
 #include "client/HandOut.h"
+#include "core/AnswerKeys.h"
 #include "core/GlobalData.h"
 #include "core/MyJsonObject.h"
 
 namespace luminar {
 namespace {
-
-constexpr char CRK_SYSTEM[] = "system";
-constexpr char CRK_SYSTEM_RESPONSE[] = "response";
-constexpr char CRK_SYSTEM_DATE[] = "date";
-constexpr char CRK_SYSTEM_TOKEN[] = "token";
-constexpr char CRK_MAINTENANCE[] = "maintenance";
-constexpr char CRK_MAINTENANCE_TYPE[] = "type";
-constexpr char CRK_MAINTENANCE_BODY[] = "body";
 
 void ReadSystem(const MyJsonObject& system, ServerAnswer& answer) {
     answer.responseCode = system.GetFieldEnum(CRK_SYSTEM_RESPONSE, ResponseCode::ERROR_COMMON);

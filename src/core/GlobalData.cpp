@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Result.h"
+#include "core/AnswerKeys.h"
 #include "core/MyJsonObject.h"
 #include "core/user/UserData.h"
 #include "platform/Application.h"
@@ -52,10 +53,11 @@ int GlobalData::GetLifeNow() {
 }
 
 void GlobalData::ReadLifeData(const MyJsonObject& block) {
-    const auto periodStart = block.GetFieldString("life_time") == "0" ? serverTime : block.GetFieldDate("life_time");
+    const auto periodStart =
+        block.GetFieldString(CRK_LIFEDATA_TIME) == "0" ? serverTime : block.GetFieldDate(CRK_LIFEDATA_TIME);
     if (!periodStart) throw FormatError("life_time is no date");
 
-    nowLife = block.GetFieldInt("life_current");
+    nowLife = block.GetFieldInt(CRK_LIFEDATA_CURRENT);
     lifeRecoveryTime = LifeClock() - (serverTime - *periodStart).ticks / TimeSpan::TICKS_PER_SECOND;
     // The new count holds all that was counted here.
     localRecoveryLifeNumber = 0;
@@ -74,7 +76,7 @@ void GlobalData::ReadTargetData(const MyJsonObject& block) {
 void GlobalData::ReadBlockList(const MyJsonObject& block) {
     std::vector<std::string> userIds;
     for (const MyJsonObject& element : block.list) {
-        const std::string userId = std::to_string(element.GetFieldInt("id", -1));
+        const std::string userId = std::to_string(element.GetFieldInt(CRK_BLOCK_ID, -1));
         if (!Holds(userIds, userId)) userIds.push_back(userId);
     }
     tmpBlockList = std::move(userIds);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/AnswerKeys.h"
 #include "core/MyJsonObject.h"
 #include "core/user/UserData.h"
 #include "core/util/Util.h"
@@ -56,18 +57,18 @@ void UserRecord::ReadIfPresent(const std::string& userId, DATA_TYPE type, const 
 }
 
 void UserRecord::ReadOnlineRecords(const std::string& userId, const MyJsonObject& parent) {
-    ReadIfPresent(userId, DATA_TYPE::ONLINE_FREE, parent["freematch"]);
-    ReadIfPresent(userId, DATA_TYPE::ONLINE_TOURNAMENT, parent["tournament"]);
-    ReadIfPresent(userId, DATA_TYPE::ONLINE_FRIEND, parent["friend"]);
-    ReadIfPresent(userId, DATA_TYPE::ONLINE_PASSWORD, parent["password"]);
+    ReadIfPresent(userId, DATA_TYPE::ONLINE_FREE, parent[CRK_GAME_USER_RECORD_FREE]);
+    ReadIfPresent(userId, DATA_TYPE::ONLINE_TOURNAMENT, parent[CRK_GAME_USER_RECORD_TOURNAMENT]);
+    ReadIfPresent(userId, DATA_TYPE::ONLINE_FRIEND, parent[CRK_GAME_USER_RECORD_FRIEND]);
+    ReadIfPresent(userId, DATA_TYPE::ONLINE_PASSWORD, parent[CRK_GAME_USER_RECORD_PASSWORD]);
 }
 
 void UserRecord::ReadOwnRecords(const MyJsonObject& gameRecord) {
     const std::string& userId = UserData::OwnId();
     ReadOnlineRecords(userId, gameRecord);
-    ReadIfPresent(userId, DATA_TYPE::CHALLENGE, gameRecord["challenge_all"]);
-    ReadIfPresent(userId, DATA_TYPE::DAILY, gameRecord["daily_all"]);
-    ReadIfPresent(userId, DATA_TYPE::LOCAL, gameRecord["local_all"]);
+    ReadIfPresent(userId, DATA_TYPE::CHALLENGE, gameRecord[CRK_GAME_USER_RECORD_CHALLENGE]);
+    ReadIfPresent(userId, DATA_TYPE::DAILY, gameRecord[CRK_GAME_USER_RECORD_DAILY]);
+    ReadIfPresent(userId, DATA_TYPE::LOCAL, gameRecord[CRK_GAME_USER_RECORD_LOCAL]);
 }
 
 UserRecord::Data UserRecord::GetData(const std::string& userId, DATA_TYPE type) const {
