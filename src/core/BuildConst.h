@@ -2,28 +2,41 @@
 
 #include <string>
 
-#include "core/Constants.h"
-#include "platform/Application.h"
-
 namespace luminar {
 
-/// Describes the build. What the running game sends and shows comes from `Constants`.
+/// Describes the build, from the built-in resource "BuildConstData", read when first asked. Nothing that the
+/// running game sends or shows comes from here: that is `Constants`.
 class BuildConst final {
 public:
     enum class ENV { DEVELOPMENT = 1, STAGING = 2, PRODUCTION = 3 };
 
-    static constexpr int APP_VERSION = Constants::APP_VERSION;
     static constexpr char VELMORAAD_VERSION[] = "1.0.0";
 
-    static bool APP_DEBUG() { return Application::IsDebugBuild(); }
-    static ENV APP_ENV() { return APP_DEBUG() ? ENV::DEVELOPMENT : ENV::PRODUCTION; }
-    static std::string APP_VERSION_SETTING() { return Application::Version(); }
+    static int APP_VERSION();
+    /// DEVELOPMENT when the resource says nothing else.
+    static ENV APP_ENV();
+    static bool APP_DEBUG();
+    static bool APP_FORPHOTO();
+    static std::string APP_VERSION_SETTING();
+    static std::string APP_SHORT_VERSION_SETTING();
+    static int APP_RES_VER_IOS();
 
-    static std::string env_string(ENV env = APP_ENV()) {
-        return env == ENV::PRODUCTION ? "prd" : env == ENV::STAGING ? "stg" : "dev";
-    }
-    static std::string env_path(ENV env = APP_ENV()) { return "/" + env_string(env); }
-    static std::string VELMORAAD_CODE(ENV env = APP_ENV()) { return env == ENV::DEVELOPMENT ? "sample" : "tarnvik"; }
+    /// "prd", "stg" or "dev".
+    static std::string env_string();
+    static std::string env_path() { return "/" + env_string(); }
+    /// The ad server's name for this game; a development build gets the sample adverts.
+    static std::string VELMORAAD_CODE() { return APP_ENV() == ENV::DEVELOPMENT ? "sample" : "tarnvik"; }
+};
+
+/// The fields of the resource, under their stored names.
+struct BuildConstData {
+    int version = 0;
+    BuildConst::ENV env = BuildConst::ENV::DEVELOPMENT;
+    bool debug = false;
+    bool forPhoto = false;
+    std::string version_setting;
+    std::string version_setting_short;
+    int res_ver_ios = 0;
 };
 
 }  // namespace luminar

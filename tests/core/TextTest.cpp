@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/BuildConst.h"
 #include "core/Constants.h"
 #include "core/MyJsonObject.h"
 #include "core/remote/NewsManager.h"
@@ -81,6 +82,13 @@ TEST(Constants, MedalsAndOpponents) {
     EXPECT_EQ(Constants::GetAiName(2), "ナホミ");
     EXPECT_EQ(Constants::GetAiName(99), "ジュンヤ");
     EXPECT_EQ(Constants::GetNpcIconType(99), NpcIconType::MAN_2);
+}
+
+TEST(BuildConst, TheBuiltInDescriptionIsOfAProductionBuild) {
+    EXPECT_EQ(BuildConst::APP_VERSION(), Constants::APP_VERSION);
+    EXPECT_EQ(BuildConst::env_path(), "/prd");
+    EXPECT_EQ(BuildConst::VELMORAAD_CODE(), "tarnvik");
+    EXPECT_FALSE(BuildConst::APP_DEBUG());
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ struct Place {
 };
 
 constexpr Place ATLAS_FOLDERS[] = {{"sprites", "resources/Sprites/Atlas/"}, {"fonts", "resources/Prefabs/Font/"}};
-constexpr Place COPIED_FOLDERS[] = {
-    {"data", "resources/Data/"}, {"materials", "resources/Materials/"}, {"masters", "masters/"}};
+constexpr Place COPIED_FOLDERS[] = {{"resources", "resources/"},
+                                    {"data", "resources/Data/"},
+                                    {"materials", "resources/Materials/"},
+                                    {"masters", "masters/"}};
 constexpr Place PICTURE_BUNDLE_FOLDERS[] = {{"collection", "host/collection/android/"}, {"ads", "host/ads/"}};
 constexpr Place TYPEFACES[] = {{"BIZ UDPGothic:style=Bold", "resources/Fonts/Proportional.ttf"},
                                {"BIZ UDGothic:style=Bold", "resources/Fonts/Monospaced.ttf"}};
