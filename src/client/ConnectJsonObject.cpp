@@ -169,7 +169,7 @@ void ConnectJsonObject::OnTransportError() {
 void ConnectJsonObject::Finish() {
     Log::Debug("Connect End");
     isDone = true;
-    // Before the callback, so that a request which that starts keeps the spinner.
+    // Before the callback, so that a request which the callback starts keeps the spinner.
     if (dialogType == DIALOG_TYPE::CREATE_DIALOG) HideSpinner();
     onFinish();
 }

@@ -7,8 +7,10 @@
 #include "core/user/UserRecord.h"
 #include "platform/Clock.h"
 #include "platform/scene/Scenes.h"
+#include "platform/widgets/Widget.h"
 #include "tests/client/ClientTest.h"
 #include "ui/dialogs/CommonNGUIDialog.h"
+#include "ui/dialogs/ConnectErrorDialog.h"
 
 namespace luminar {
 namespace {
@@ -32,6 +34,18 @@ protected:
         RegisterScenes();
         Scenes::Load("Boot");
         ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Transition"; }, 3));
+    }
+
+    /// The retry question once it has appeared, or null.
+    ConnectErrorDialog* Question() {
+        const auto shown = []() -> ConnectErrorDialog* {
+            const Node* node = Scenes::FindNode("ConnectErrorDialog");
+            ConnectErrorDialog* question = node ? node->Get<ConnectErrorDialog>() : nullptr;
+            return question && question->viewFlg() ? question : nullptr;
+        };
+        if (!StepUntil([&] { return shown() != nullptr; }, 2)) return nullptr;
+        StepSeconds(0.4);
+        return shown();
     }
 
     void AnswerBoot() {
@@ -104,6 +118,19 @@ TEST_F(RequestTest, SilentRetriesComeASecondApartAndThenFail) {
     EXPECT_THAT(Asked("resume/top"), SizeIs(3));
     EXPECT_NEAR(Clock::GameTime(), 2.2, 0.2);
     EXPECT_EQ(request.responseCode, ResponseCode::ERROR_COMMON);
+}
+
+TEST_F(RequestTest, TheQuestionComesAfterTheSilentRetriesAndEachYesSendsOnceMore) {
+    ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+    request.Init(ConnectType::RESUME).Connect(true, 1);
+    ConnectErrorDialog* question = Question();
+    ASSERT_TRUE(question);
+    EXPECT_THAT(Asked("resume/top"), SizeIs(2));
+    Tap(question->buttonYes->node().GetBelow<Widget>()->CanvasRect().Centre());
+    StepSeconds(1.2);
+    EXPECT_THAT(Asked("resume/top"), SizeIs(3));
+    EXPECT_TRUE(Question()) << "asked again at once";
+    EXPECT_FALSE(request.isDone);
 }
 
 TEST_F(RequestTest, TheLogIsToldNoSecret) {

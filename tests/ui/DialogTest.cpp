@@ -3,6 +3,7 @@
 #include "core/MyJsonObject.h"
 #include "core/remote/ServerSwitchData.h"
 #include "ui/dialogs/AppEndDialog.h"
+#include "ui/dialogs/ConnectDialog.h"
 #include "ui/dialogs/HelpInfoDialog.h"
 #include "ui/screen/FadeObject.h"
 
@@ -92,6 +93,24 @@ TEST_F(DialogTest, OwnerAppearsAfterItsWaitAndSurvivesAnOvertakenHide) {
     EXPECT_TRUE(question.viewFlg());
     Tap({-130, -80});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DialogTest, TheSpinnerLingersAfterItsHideUnlessShownAgainMeanwhile) {
+    ConnectDialog& spinner = ConnectDialog::CreateHidden(panel);
+    Component& host = panel->Add<Component>();
+    host.Run(spinner.Show(0));
+    spinner.StartHide(0.3f);
+    StepSeconds(0.35);
+    EXPECT_TRUE(spinner.active());
+    StepSeconds(0.1);
+    EXPECT_FALSE(spinner.active());
+
+    host.Run(spinner.Show(0));
+    spinner.StartHide(0.3f);
+    StepSeconds(0.2);
+    host.Run(spinner.Show(0));
+    StepSeconds(1);
+    EXPECT_TRUE(spinner.active());
 }
 
 TEST_F(DialogTest, ASmallWindowIsKeptAtItsLeastAndATranslucentOneKeepsItsPartsSolid) {
