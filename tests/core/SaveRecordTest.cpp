@@ -92,6 +92,19 @@ TEST_F(SaveRecordTest, TheStampsAtHandAreAlwaysFiveRealOnes) {
     EXPECT_THAT(UserData::instance().GetParam(UserData::SaveType::STAMP_LIST), ElementsAre(DOG, CAT, GET, HI, GOOD));
 }
 
+TEST_F(SaveRecordTest, ThePlayerIsStoredInItsFormatAndABodyOfAnotherVersionUnregistersHim) {
+    UserData::instance().userInfoData.SetUserInfoData("42", UserIconState::OK, 3);
+    UserData::instance().Save();
+    // The id, the icon's state and version, 17 entries: NG_VIEW_FLG false, then the five default stamps.
+    EXPECT_THAT(StoredHex("USER_DATA"), testing::StartsWith("0234320a000000030000001100000000000000000100000005000000"
+                                                            "6400000065000000660000006700000068000000"));
+
+    Preferences::SetString("USER_DATA.version", "13");
+    Restart();
+    EXPECT_EQ(UserData::OwnId(), "-1");
+    EXPECT_EQ(Preferences::GetString("USER_DATA.version"), "14");
+}
+
 TEST_F(SaveRecordTest, TheNameCanChangeOnceADay) {
     UserData::instance().SetChangeUserName();
     Restart();

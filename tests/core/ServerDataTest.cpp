@@ -32,6 +32,11 @@ TEST_F(ServerDataTest, LivesRecoverUpToTheCapAndAreNeverCountedTwice) {
     EXPECT_EQ(global.GetLifeNow(), 5);
 }
 
+TEST_F(ServerDataTest, TheBlockListHoldsEachIdOnce) {
+    GlobalData::instance().ReadBlockList(MyJsonObject(R"([{"id":5},{"id":7},{"id":5},{}])"));
+    EXPECT_THAT(GlobalData::instance().tmpBlockList, ElementsAre("5", "7", "-1"));
+}
+
 TEST_F(ServerDataTest, ADoubtfulNameIsShownToFriendsAndInPasswordRooms) {
     GlobalData::instance().ReadTargetData(MyJsonObject(R"([{"freematch":{"win":9}},
         {"user":{"id":7,"name":"Ken","name_status":12,"device":"Lounge Phone 7 Ultra Max"},"freematch":{"win":3}}])"));

@@ -84,6 +84,10 @@ TEST(Constants, MedalsAndOpponents) {
     EXPECT_EQ(Constants::GetNpcIconType(99), NpcIconType::MAN_2);
 }
 
+TEST(Constants, TheDefaultNameCountsCharactersNotBytes) {
+    EXPECT_EQ(Constants::DeviceNameAsUserName("ギャラクシー S24 ウルトラ 5G モデル"), "ギャラクシーS24ウルトラ5Gモ");
+}
+
 TEST(BuildConst, TheBuiltInDescriptionIsOfAProductionBuild) {
     EXPECT_EQ(BuildConst::APP_VERSION(), Constants::APP_VERSION);
     EXPECT_EQ(BuildConst::env_path(), "/prd");
