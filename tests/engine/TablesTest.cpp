@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/Result.h"
 #include "base/Text.h"
 #include "engine/BookManager.h"
 #include "engine/CoordinatesTransformer.h"
@@ -133,6 +134,17 @@ TEST(TechniqueText, EveryNameHasATextThatFitsItsDialog) {
         check(TechniqueText(TechniqueType::JOUSEKI, BookType{type}));
     EXPECT_EQ(TechniqueText(TechniqueType::JOUSEKI, BookType::TORA_BASIC).name, "虎定石");
     EXPECT_EQ(TechniqueText(TechniqueType::NAKAWARI, BookType::TORA_BASIC).name, "中割り");
+}
+
+TEST(TechniqueText, IsReadUpToTheFirstEmptyLineAndRefusesWhatItCannotTrust) {
+    const auto table = ReadTechniqueData("5,中割り,一行目\\n二行目,余り\r\n7,Ｂ打ち,説明\n\n8,Ｃ打ち,読まれない");
+    ASSERT_EQ(table.size(), 2U);
+    EXPECT_EQ(table.at(5).name, "中割り");
+    EXPECT_EQ(table.at(5).info, "一行目\n二行目");
+    EXPECT_EQ(table.at(7).info, "説明");
+
+    for (const char* bad : {"x,名前,説明", "5,名前", "5,名前,説明\n5,別名,説明"})
+        EXPECT_THROW(ReadTechniqueData(bad), FormatError) << bad;
 }
 
 }  // namespace

@@ -86,6 +86,22 @@ TEST_F(ButtonTest, PopUpListReopenedWhileItFoldsStillOffersItsChoices) {
     EXPECT_THAT(reports, ElementsAre(1, 2));
 }
 
+TEST_F(ButtonTest, PopUpListOfTextsIsTappedWhereEachTextHangs) {
+    std::vector<int> reports;
+    CommonNGUIPopUpList::Create(
+        panel, std::vector<std::string>{"一", "二", "三"}, [&](int index) { reports.push_back(index); }, 0);
+    EXPECT_THAT(Texts(), ElementsAre("一"));
+    // The third text hangs from y = -118 down to -150, so a tap near its foot is its own.
+    for (const float y : {-145.f, -85.f}) {
+        Tap({0, 0});
+        StepSeconds(1);
+        Tap({0, y});
+        StepSeconds(1);
+    }
+    EXPECT_THAT(reports, ElementsAre(2, 1));
+    EXPECT_THAT(Texts(), ElementsAre("二"));
+}
+
 }  // namespace
 
 }  // namespace luminar

@@ -79,6 +79,42 @@ TEST_F(ListTest, TabsAreFittedAndTheActiveOneIsOnTopAndDeaf) {
     EXPECT_THAT(taps, ElementsAre(0));
 }
 
+TEST_F(ListTest, TabsNarrowOnlyWhenTheirRowWouldBeTooWideAndRiseWithATallList) {
+    struct Case {
+        int height, count, wanted, width;
+        std::vector<float> xs;
+        float y;
+    };
+    const Case cases[] = {
+        {540, 1, 315, 315, {-123}, 291},
+        {540, 3, 132, 132, {-214, -122, -30}, 291},
+        {540, 5, 200, 144, {-208, -104, 0, 104, 208}, 291},
+        {700, 2, 315, 300, {-130, 130}, 371},
+    };
+    for (const auto& [height, count, wanted, width, xs, y] : cases) {
+        List& framed = List::CreateObject(panel);
+        framed.height = height;
+        framed.Init(1);
+        framed.SetTabWidth(wanted);
+        for (int i = 0; i < count; ++i) framed.AddTab("", {});
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(framed.tabs[i]->position(), Vec3(xs[i], y, 0)) << count << " tabs, tab " << i;
+            EXPECT_EQ(framed.tabs[i]->spBg->width(), width) << count << " tabs";
+        }
+    }
+}
+
+TEST_F(ListTest, OneLifeDisplaySitsInTheFrameOfATallList) {
+    List& tall = List::CreateObject(panel);
+    tall.height = 700;
+    tall.Init(1);
+    tall.AddLifeViewer();
+    tall.AddLifeViewer();
+    const auto& parts = tall.panelFrame->node().children();
+    EXPECT_EQ(std::ranges::count_if(parts, [](const Node* part) { return part->Get<LifeViewer2>(); }), 1);
+    EXPECT_EQ(tall.viewerLife->position(), Vec3(0, -314, 0));
+}
+
 TEST_F(ListTest, TickerGoesRoundAndATapSkipsOnlyOne) {
     MessageScrollPanel& ticker = MessageScrollPanel::Create(panel, 5, 32, 520);
     ticker.AddMsg(std::vector<std::string>{"あいうえおかきくけこ", "二"});

@@ -101,7 +101,7 @@ void GameRecordHistoryViewer::CreateArrows(Node& objRoot) {
 }
 
 int GameRecordHistoryViewer::SetDepth(int depth) {
-    banners.SetData(depth, depth, dialogTechniqInfo);
+    banners.SetData(depth, depth + 1, dialogTechniqInfo);
     return ChainDepth(depth, spStepBg, labelStep, arrows, arrowLabels, buttonCheckBack, scoreBottom.spStoneColor,
                       scoreBottom.numlabelGetStoneNum, scoreTop.spStoneColor, scoreTop.numlabelGetStoneNum,
                       dialogTechniqInfo);
