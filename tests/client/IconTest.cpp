@@ -115,6 +115,18 @@ TEST_F(IconTest, BadAnswersDoNotStopTheQueueAndAreNotAskedForAgain) {
     EXPECT_THAT(Asked("bin/gicon"), SizeIs(3));
 }
 
+TEST_F(IconTest, AFailedDownloadIsTriedFourTimesAndAgainOnlyAfterTheHourlyRefresh) {
+    const auto shown = [] { return Cache().GetUserIcon("5", false) != nullptr; };
+    EXPECT_FALSE(StepUntil(shown, 10));
+    EXPECT_THAT(Asked("bin/gicon"), SizeIs(4));
+
+    Answer("bin/gicon", IconReply(Png()));
+    EXPECT_FALSE(StepUntil(shown, 10));
+    StepSeconds(UserIconCache::REFLASH_RATE);
+    EXPECT_TRUE(StepUntil(shown, 2));
+    EXPECT_THAT(Asked("bin/gicon"), SizeIs(5));
+}
+
 TEST_F(IconTest, MoreWidgetsThanTheQueueHoldsAllGetTheirIcons) {
     Answer("bin/gicon", IconReply(Png()));
     Ref<GameUserIconObject> last;

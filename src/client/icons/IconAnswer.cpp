@@ -39,6 +39,7 @@ void ReadIcon(ByteView bytes, int index, IconAnswer& answer) {
     if (blockGoesOn()) answer.iconVer = Util::ReadByteToByte(bytes, index);
     const int imageSize = blockGoesOn() ? Util::ReadByteToInt(bytes, index) : 0;
     if (blockGoesOn()) answer.image = Util::ReadByteToBytes(bytes, imageSize, index);
+    if (index - start > size) Log::Debug("ReadExtraSize error read over overSize:{}", index - start - size);
 }
 
 IconAnswer Parse(ByteView bytes) {
