@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/BuildConst.h"
 #include "core/Constants.h"
 #include "core/MyJsonObject.h"
 #include "core/remote/NewsManager.h"
+#include "core/util/ReversiUtil.h"
 #include "core/util/StringWidthConverter.h"
 #include "core/util/Util.h"
 
@@ -12,6 +15,7 @@ namespace luminar {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(MyJsonObject, PrintsWhatItParsed) {
     for (const char* text :
@@ -71,6 +75,48 @@ TEST(Util, ByteListsStopAtTheirEnd) {
     EXPECT_EQ(Util::ReadByteToString(bytes, index), "ab");
     EXPECT_THROW(Util::ReadByteToString(bytes, index), FormatError);
     EXPECT_THROW(Util::ReadByteToByte(bytes, index), FormatError);
+}
+
+TEST(Util, PayloadsAreBase64OfWhatTheWriterWrote) {
+    EXPECT_EQ(Util::Serialize([](BinaryWriter&) {}), "");
+    const std::string payload = Util::Serialize([](BinaryWriter& writer) {
+        writer.WriteString("ab");
+        writer.WriteInt32(-1);
+    });
+    EXPECT_EQ(payload, "AmFi/////w==");
+    Util::Desirialize(payload, [](BinaryReader& reader) {
+        EXPECT_EQ(reader.ReadString(), "ab");
+        EXPECT_EQ(reader.ReadInt32(), -1);
+        EXPECT_THROW(reader.ReadBool(), FormatError);
+    });
+    EXPECT_THROW(Util::Desirialize("AmF*", [](BinaryReader&) {}), FormatError);
+}
+
+/// A character outside the basic plane, such as the face, counts as two units.
+TEST(Util, TextIsMeasuredInUtf16Units) {
+    const struct {
+        const char* text;
+        int width, full, half;
+    } cases[] = {{"ab", 2, 0, 2}, {"対局", 4, 2, 0}, {"対局中ab", 8, 3, 2}, {"😀a", 5, 1, 2}, {"", 0, 0, 0}};
+    for (const auto& [text, width, full, half] : cases) {
+        EXPECT_EQ(ReversiUtil::GetStringByte(text), width) << text;
+        const auto count = Util::CalcStringUTF8EmHalfNum(text);
+        EXPECT_EQ(count.full, full) << text;
+        EXPECT_EQ(count.half, half) << text;
+    }
+}
+
+TEST(Util, NumbersAndListsOfNumbers) {
+    EXPECT_EQ(Util::AddValueWithCap(98, 5, 99), 99);
+    EXPECT_EQ(Util::AddValueWithCap(90, 5, 99), 95);
+    EXPECT_EQ(Util::AddValueWithCap(INT_MAX - 1, 5, INT_MAX), INT_MAX);
+    EXPECT_EQ(ReversiUtil::ConvertListToString(std::vector{7}), "7");
+    EXPECT_EQ(ReversiUtil::ConvertListToString(std::vector{3, -5}, ":"), "3:-5");
+    EXPECT_THAT(ReversiUtil::ConvertStringToList("3,5"), ElementsAre(3, 5));
+    EXPECT_THAT(ReversiUtil::ConvertStringToList(""), IsEmpty());
+    for (const char* bad : {"3,,5", "3,", "x", "99999999999"}) {
+        EXPECT_THROW(ReversiUtil::ConvertStringToList(bad), FormatError) << bad;
+    }
 }
 
 TEST(Constants, MedalsAndOpponents) {

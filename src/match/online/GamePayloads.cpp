@@ -3,6 +3,7 @@
 #include "base/BinaryReader.h"
 #include "base/BinaryWriter.h"
 #include "base/Log.h"
+#include "core/util/Util.h"
 
 namespace luminar {
 
@@ -17,14 +18,14 @@ void Require(bool condition) {
 /// The data comes from another device, so a fault in it is not an error of this one.
 template <class Data>
 std::optional<Data> DecodeWith(Data (*read)(BinaryReader&), std::string_view text) {
-    const Bytes bytes = DecodeBase64(text).value_or(Bytes{});
-    BinaryReader reader(bytes);
+    std::optional<Data> data;
     try {
-        return read(reader);
+        Util::Desirialize(text, [&](BinaryReader& reader) { data = read(reader); });
     } catch (const std::exception& fault) {
         Log::Debug("dropped the room's game data: {}", fault.what());
-        return std::nullopt;
+        data.reset();
     }
+    return data;
 }
 
 void WriteStart(BinaryWriter& writer, const StartData& start) {
@@ -76,12 +77,26 @@ ProgressData ReadProgress(BinaryReader& reader) {
     return data;
 }
 
+void WriteProgress(BinaryWriter& writer, const ProgressData& data) {
+    WriteStart(writer, data.start);
+    for (const Player& player : data.players) WritePlayer(writer, player);
+    writer.WriteEnum(GameState::PLAYER_WAIT);
+    data.board.WriteProgressData(writer);
+
+    writer.WriteCount(data.leaveStates.size());
+    for (const auto& [userId, state] : data.leaveStates) {
+        writer.WriteString(userId);
+        writer.WriteEnum(state);
+    }
+    writer.WriteEnum(data.onlineWaitNpcPlayState);
+    writer.WriteBool(data.techniqueObject.has_value());
+    if (data.techniqueObject) data.techniqueObject->WriteProgressData(writer);
+}
+
 }  // namespace
 
 std::string StartData::Encode() const {
-    BinaryWriter writer;
-    WriteStart(writer, *this);
-    return EncodeBase64(writer.bytes());
+    return Util::Serialize([&](BinaryWriter& writer) { WriteStart(writer, *this); });
 }
 
 std::optional<StartData> StartData::Decode(std::string_view text) {
@@ -98,21 +113,7 @@ Player Player::Of(const GamePlayerData& record) {
 }
 
 std::string ProgressData::Encode() const {
-    BinaryWriter writer;
-    WriteStart(writer, start);
-    for (const Player& player : players) WritePlayer(writer, player);
-    writer.WriteEnum(GameState::PLAYER_WAIT);
-    board.WriteProgressData(writer);
-
-    writer.WriteCount(leaveStates.size());
-    for (const auto& [userId, state] : leaveStates) {
-        writer.WriteString(userId);
-        writer.WriteEnum(state);
-    }
-    writer.WriteEnum(onlineWaitNpcPlayState);
-    writer.WriteBool(techniqueObject.has_value());
-    if (techniqueObject) techniqueObject->WriteProgressData(writer);
-    return EncodeBase64(writer.bytes());
+    return Util::Serialize([&](BinaryWriter& writer) { WriteProgress(writer, *this); });
 }
 
 std::optional<ProgressData> ProgressData::Decode(std::string_view text) {

@@ -2,12 +2,13 @@
 
 #include "base/BinaryReader.h"
 #include "base/BinaryWriter.h"
+#include "core/util/Util.h"
 
 namespace luminar {
 namespace {
 
 struct Payload {
-    explicit Payload(const std::string& text) : bytes(DecodeBase64(text).value()) {}
+    explicit Payload(const std::string& text) : bytes(Util::decode_base64_tobyte(text)) {}
 
     const Bytes bytes;
     BinaryReader reader{bytes};
@@ -16,13 +17,13 @@ struct Payload {
 }  // namespace
 
 std::string ReceiveData::EncodePayload(const RemoteArguments& arguments) {
-    BinaryWriter writer;
-    for (const RealtimeValue& argument : arguments) {
-        if (const auto* flag = std::get_if<bool>(&argument)) writer.WriteBool(*flag);
-        if (const auto* number = std::get_if<std::int32_t>(&argument)) writer.WriteInt32(*number);
-        if (const auto* text = std::get_if<std::string>(&argument)) writer.WriteString(*text);
-    }
-    return EncodeBase64(writer.bytes());
+    return Util::Serialize([&](BinaryWriter& writer) {
+        for (const RealtimeValue& argument : arguments) {
+            if (const auto* flag = std::get_if<bool>(&argument)) writer.WriteBool(*flag);
+            if (const auto* number = std::get_if<std::int32_t>(&argument)) writer.WriteInt32(*number);
+            if (const auto* text = std::get_if<std::string>(&argument)) writer.WriteString(*text);
+        }
+    });
 }
 
 ReceiveData::Move ReceiveData::ReadMove() const {
