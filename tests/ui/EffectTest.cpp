@@ -1,4 +1,5 @@
 #include "KitTest.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Flare.h"
 #include "ui/effects/CommonLensFlareManager.h"
 #include "ui/effects/FeatherManager.h"
@@ -30,6 +31,17 @@ TEST_F(EffectTest, FeathersClearUpAfterThemselves) {
     StepSeconds(20);
     EXPECT_NEAR(manager.node().FindChild("FeatherSpawn_vol2")->children().size(), 15, 2);
     EXPECT_TRUE(hanging.node().children().empty());
+}
+
+TEST_F(EffectTest, TheFeathersCameraWidensOnlyOnAScreenMoreThanTwiceAsTallAsWide) {
+    for (const auto& [height, fieldOfView] : {std::pair{2400, 64.444f}, {1920, 60.0f}}) {
+        options.screenWidth = 1080;
+        options.screenHeight = height;
+        Restart();
+        const Node& manager = FeatherManager_vol2::CreateObject(1).node();
+        StepFrames();
+        EXPECT_NEAR(manager.FindChild("CameraFeather_vol2")->Get<Camera>()->fieldOfView, fieldOfView, 1e-3) << height;
+    }
 }
 
 TEST_F(EffectTest, FlareRampsAfterItsDelayAndAtOnceWithoutADuration) {
