@@ -52,8 +52,10 @@ TEST_F(AdScreenTest, ABannerIsAsWideAsTheShorterSideAndAsHighAsTheShapeOfTheScre
         options.screenWidth = width;
         options.screenHeight = height;
         Restart();
-        EXPECT_EQ(AdPluginNative::GetAspectType(), type) << width << "x" << height;
-        EXPECT_EQ(AdManager::GetBannerSize(), size) << width << "x" << height;
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        EXPECT_EQ(EnumName(AdPluginNative::GetAspectType()), EnumName(type));
+        const Vec2 banner = AdManager::GetBannerSize();
+        EXPECT_EQ(std::pair(banner.x, banner.y), std::pair(size.x, size.y));
     }
 }
 
