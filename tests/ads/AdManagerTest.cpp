@@ -1,8 +1,10 @@
 #include "ads/networks/WeightedChoice.h"
+#include "ads/plugins/banner/AdPluginNative.h"
 #include "ads/plugins/banner/AdPluginVelmora.h"
 #include "ads/providers/AdStage.h"
 #include "platform/Journal.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/widgets/Canvas.h"
 #include "tests/ads/AdTest.h"
 
 namespace luminar {
@@ -32,6 +34,67 @@ TEST(HouseAds, InstalledAppsFallBelowAllOthers) {
     };
     EXPECT_EQ(demote(10, 30), std::pair(10, 5));
     EXPECT_EQ(demote(1, 4), std::pair(2, 1));
+}
+
+TEST_F(AdScreenTest, ABannerIsAsWideAsTheShorterSideAndAsHighAsTheShapeOfTheScreenWants) {
+    using Type = AdPluginNative::AspectType;
+    const struct {
+        int width, height;
+        Type type;
+        Vec2 size;
+    } cases[] = {
+        {768, 1024, Type::iPad, {768, 90}},           {1000, 1300, Type::iPhone4, {1000, 156.25f}},
+        {640, 1136, Type::iPhone5, {640, 100}},       {1920, 1080, Type::iPhone6p, {1080, 168.75f}},
+        {750, 1334, Type::iPhone6, {750, 117.1875f}}, {1000, 1800, Type::Unknown, {1000, 156.25f}},
+        {1080, 2340, Type::Unknown, {1080, 168.75f}},
+    };
+    for (const auto& [width, height, type, size] : cases) {
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Restart();
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        EXPECT_EQ(EnumName(AdPluginNative::GetAspectType()), EnumName(type));
+        const Vec2 banner = AdManager::GetBannerSize();
+        EXPECT_EQ(std::pair(banner.x, banner.y), std::pair(size.x, size.y));
+    }
+}
+
+TEST_F(AdTest, ABannerKeepsToItsSideOrCornerAtTheWidthOfItsKind) {
+    // On a tablet a standard banner is narrower than the screen.
+    options.screenWidth = 768;
+    options.screenHeight = 1024;
+    Restart();
+    using enum BannerPosition;
+    const struct {
+        std::string code;
+        BannerPosition position;
+        /// From (0, 0) for the bottom-left to (1, 1) for the top-right.
+        Vec2 corner;
+        float shareOfWidth;
+    } cases[] = {
+        {"nend", Top, {0.5f, 1}, 0.75f},
+        {"nend", Bottom, {0.5f, 0}, 0.75f},
+        {"nend", TopLeft, {0, 1}, 0.75f},
+        {"nend", TopRight, {1, 1}, 0.75f},
+        {"nend", BottomLeft, {0, 0}, 0.75f},
+        {"nend", BottomRight, {1, 0}, 0.75f},
+        {"admob_mediation", BottomRight, {1, 0}, 0.75f},
+        {"admob", TopLeft, {0, 1}, 1},
+    };
+    for (const auto& [code, position, corner, shareOfWidth] : cases) {
+        SCOPED_TRACE(code + " " + EnumName(position));
+        Fetch({{"adnetwork", {Network(code)}}});
+        manager().DestroyBanner();
+        manager().CreateBanner(position);
+        StepSeconds(1);
+        const Rect screen = Canvas::Bounds();
+        const Rect banner = AreaOf("AdBanner");
+        EXPECT_NEAR(banner.Size().x / screen.Size().x, shareOfWidth, 0.01);
+        const Vec2 bannerCorner = banner.min + corner * banner.Size();
+        const Vec2 screenCorner = screen.min + corner * screen.Size();
+        EXPECT_NEAR(bannerCorner.x, screenCorner.x, 1);
+        EXPECT_NEAR(bannerCorner.y, screenCorner.y, 1);
+    }
 }
 
 TEST_F(AdTest, AnUnusableReplyLeavesTheListsAsTheyWere) {

@@ -217,6 +217,21 @@ TEST(AdvertTest, FullScreenAdvertsComeAtTheServersPaceAndAreReported) {
     EXPECT_THAT(TakeResults(gateway, "exec_ad_result_movie"), SizeIs(2)) << "its start and its end";
 }
 
+/// Five lives, a new player's, are fewer than the present's limit here: only the missing movie can refuse it.
+TEST(AdvertTest, WithoutTheAdServerThePresentSaysItsMovieIsNotReady) {
+    for (const char* screen : {"640x960", "640x1136"}) {
+        SCOPED_TRACE(screen);
+        Gateway gateway(R"({"movie_life_limit": 6})");
+        gateway.adServer = Gateway::AdServer::DOWN;
+        Player player(OnScreen(gateway, screen));
+        OpenTile(player, "present");
+        player.Do("wait text 動画広告は準備中です。\nwait object TitlePresentAdConfirmDialog\nrun 0.5");
+        player.Shot(fmt::format("present-not-ready-{}", screen));
+        EXPECT_FALSE(player.SeesSprite("button_text_view_jp"));
+        player.Do("tap object CommonNGUIButtonClose\nwait object ArrowLeft");
+    }
+}
+
 TEST(AdvertTest, TheGameGoesOnWithoutTheAdServer) {
     for (const auto state : {Gateway::AdServer::DOWN, Gateway::AdServer::SILENT}) {
         Gateway gateway(R"({"games_per_interstitial": 1, "games_per_movie_ad": 1})");

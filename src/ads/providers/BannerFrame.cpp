@@ -14,7 +14,7 @@ namespace luminar {
 Pivot BannerSide(BannerPosition position) {
     constexpr Pivot SIDES[] = {Pivot::TOP,       Pivot::BOTTOM,      Pivot::TOP_LEFT,
                                Pivot::TOP_RIGHT, Pivot::BOTTOM_LEFT, Pivot::BOTTOM_RIGHT};
-    if (!IsEnumerator(position)) throw std::invalid_argument("unsupported position=" + EnumName(position));
+    if (!IsEnumerator(position)) throw std::invalid_argument("unknown position=" + EnumName(position));
     return SIDES[ToInt(position)];
 }
 

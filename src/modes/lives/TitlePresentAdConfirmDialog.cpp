@@ -54,7 +54,8 @@ void TitlePresentAdConfirmDialog::Show(float time) {
     } else if (global.nowLife >= constants.adMovieLimit) {
         Arrange({.lifePos = LIFE_VIEWER_POS}, Format(LABEL_MSG_LIFE_MAX_FORMAT, constants.adMovieLimit));
     } else if (!AdManagerReversi::instance().IsReadyMovie()) {
-        Arrange({.size = DIALOG_MIN_SIZE}, LABEL_MSG_READY);
+        // The longest message: the small window would press its first line against the close mark.
+        Arrange({}, LABEL_MSG_READY);
     } else if (!PresentAdData::instanse().CanTimeSpan()) {
         Arrange({}, LABEL_MSG_WAIT);
     } else {

@@ -1,6 +1,13 @@
 #include "ads/plugins/movie/AdPluginMovieEngineAds.h"
 
+#include "base/Log.h"
+
 namespace luminar {
+namespace {
+
+constexpr std::string_view DEFAULT_PLACEMENT = "default";
+
+}  // namespace
 
 void AdPluginMovieEngineAds::SetParameter(const AdParameter& newParameter) {
     if (newParameter.key.empty()) return;
@@ -10,17 +17,38 @@ void AdPluginMovieEngineAds::SetParameter(const AdParameter& newParameter) {
 
 void AdPluginMovieEngineAds::OnAdEvent(AdEvent event) {
     switch (event) {
-    case AdEvent::LOADED: return OnFinishReady();
-    case AdEvent::COMPLETED: isComplete = true; return;
-    case AdEvent::SHOW_FAILED:
-    case AdEvent::CLOSED: return OnEngineAdsDidFinish();
+    case AdEvent::LOADED: return OnEngineAdsReady(DEFAULT_PLACEMENT);
+    case AdEvent::SHOWN: watchedToEnd = false; return OnEngineAdsDidStart(DEFAULT_PLACEMENT);
+    case AdEvent::COMPLETED: watchedToEnd = true; return;
+    case AdEvent::SHOW_FAILED: OnEngineAdsDidError("the movie could not be shown"); break;
+    case AdEvent::CLOSED:
+        OnEngineAdsDidFinish(DEFAULT_PLACEMENT, watchedToEnd ? ShowResult::Finished : ShowResult::Skipped);
+        break;
     default: return;
     }
+    // The network has the next movie ready without being asked.
+    provider->Load(parameter);
 }
 
-void AdPluginMovieEngineAds::OnEngineAdsDidFinish() {
+void AdPluginMovieEngineAds::OnEngineAdsReady(std::string_view placementId) {
+    Log::Debug("OnEngineAdsReady({})", placementId);
+    OnFinishReady();
+}
+
+void AdPluginMovieEngineAds::OnEngineAdsDidError(std::string_view message) {
+    Log::Debug("OnEngineAdsDidError({})", message);
+    isComplete = false;
     isShowing = false;
-    provider->Load(parameter);
+}
+
+void AdPluginMovieEngineAds::OnEngineAdsDidStart(std::string_view placementId) {
+    Log::Debug("OnEngineAdsDidStart({})", placementId);
+}
+
+void AdPluginMovieEngineAds::OnEngineAdsDidFinish(std::string_view placementId, ShowResult showResult) {
+    Log::Debug("OnEngineAdsDidFinish({}, {})", placementId, EnumName(showResult));
+    isComplete = showResult == ShowResult::Finished;
+    isShowing = false;
 }
 
 }  // namespace luminar
