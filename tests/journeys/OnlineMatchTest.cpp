@@ -173,6 +173,23 @@ TEST_F(OnlineMatch, ATournamentWinnerGoesOnToTheNextOpponent) {
     EXPECT_EQ(company.LivesLost(winner), 0);
 }
 
+TEST_F(OnlineMatch, ATournamentWinnerPassesOverTheRoomOfSomebodyWhoBlocksHim) {
+    Player& winner = SearchTournament();
+    Player& loser = SearchTournament();
+    company.StartGame(winner, loser);
+    Player& blocker = SearchTournament();
+    company.AwaitText(blocker, "対戦相手を待っています");
+    ASSERT_EQ(company.server.AccountOf(blocker, 3).Code("friend/block", {{"friendid", 1}}), 200);
+
+    company.Play(winner);
+    company.AwaitAgreement({&winner, &loser});
+    AwaitLoss(loser, winner);
+    company.Run(3);
+    winner.Shot("online-tournament-alone");
+    EXPECT_TRUE(winner.SeesText("対戦相手を待っています")) << "in a room of his own";
+    EXPECT_TRUE(blocker.SeesText("対戦相手を待っています"));
+}
+
 TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     Player& host = SayPassword();
     Player& guest = SayPassword();
