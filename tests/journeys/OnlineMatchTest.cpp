@@ -134,6 +134,26 @@ TEST_F(OnlineMatch, ASpectatorJoinsMidGameAndThenPlaysTheWinnerWhoStays) {
     EXPECT_EQ(company.LivesLost(spectator), 0);
 }
 
+TEST_F(OnlineMatch, AMemberWhoStaysAtTheResultIsSentAwayAfterHalfAMinute) {
+    Player& winner = OpenRoom();
+    Player& loser = JoinRoom();
+    company.StartGame(winner, loser);
+    Player& spectator = JoinRoom();
+    company.AwaitState(spectator, "PLAYER_WAIT");
+    company.AwaitAgreement({&winner, &loser, &spectator});
+
+    company.Freeze(spectator);
+    company.Play(winner);
+    company.AwaitText(winner, "勝利したので");
+    company.Run(20);
+    EXPECT_EQ(StateOf(winner), "VIEW_RESULT") << "the master waits for the spectator";
+    company.AwaitState(winner, "READY");
+    company.Wake(spectator);
+    company.AwaitText(spectator, "通信が切断されました");
+    company.Run(0.5);
+    spectator.Shot("online-sent-away");
+}
+
 TEST_F(OnlineMatch, ADrawSendsBothAwayAndCostsEachALife) {
     constexpr std::string_view DRAWN_GAME =
         "F5D6C7F3E3D3G2F4C6D7G4B7A8G3C8H1C4B8F2E1F1D8E8A7A6B6A5G1B5E2H2C3E6C5B4E7B3D2C1D1F8B1F7G6F6H3H6A3C2H7A2A4H8G7H5"
