@@ -134,6 +134,26 @@ TEST_F(OnlineMatch, ASpectatorJoinsMidGameAndThenPlaysTheWinnerWhoStays) {
     EXPECT_EQ(company.LivesLost(spectator), 0);
 }
 
+TEST_F(OnlineMatch, AMemberWhoStaysAtTheResultIsSentAwayAfterHalfAMinute) {
+    Player& winner = OpenRoom();
+    Player& loser = JoinRoom();
+    company.StartGame(winner, loser);
+    Player& spectator = JoinRoom();
+    company.AwaitState(spectator, "PLAYER_WAIT");
+    company.AwaitAgreement({&winner, &loser, &spectator});
+
+    company.Freeze(spectator);
+    company.Play(winner);
+    company.AwaitText(winner, "勝利したので");
+    company.Run(20);
+    EXPECT_EQ(StateOf(winner), "VIEW_RESULT") << "the master waits for the spectator";
+    company.AwaitState(winner, "READY");
+    company.Wake(spectator);
+    company.AwaitText(spectator, "通信が切断されました");
+    company.Run(0.5);
+    spectator.Shot("online-sent-away");
+}
+
 TEST_F(OnlineMatch, ADrawSendsBothAwayAndCostsEachALife) {
     constexpr std::string_view DRAWN_GAME =
         "F5D6C7F3E3D3G2F4C6D7G4B7A8G3C8H1C4B8F2E1F1D8E8A7A6B6A5G1B5E2H2C3E6C5B4E7B3D2C1D1F8B1F7G6F6H3H6A3C2H7A2A4H8G7H5"
@@ -171,6 +191,23 @@ TEST_F(OnlineMatch, ATournamentWinnerGoesOnToTheNextOpponent) {
     company.AwaitAgreement({&winner, &next});
     EXPECT_EQ(company.LivesLost(loser), 1);
     EXPECT_EQ(company.LivesLost(winner), 0);
+}
+
+TEST_F(OnlineMatch, ATournamentWinnerPassesOverTheRoomOfSomebodyWhoBlocksHim) {
+    Player& winner = SearchTournament();
+    Player& loser = SearchTournament();
+    company.StartGame(winner, loser);
+    Player& blocker = SearchTournament();
+    company.AwaitText(blocker, "対戦相手を待っています");
+    ASSERT_EQ(company.server.AccountOf(blocker, 3).Code("friend/block", {{"friendid", 1}}), 200);
+
+    company.Play(winner);
+    company.AwaitAgreement({&winner, &loser});
+    AwaitLoss(loser, winner);
+    company.Run(3);
+    winner.Shot("online-tournament-alone");
+    EXPECT_TRUE(winner.SeesText("対戦相手を待っています")) << "in a room of his own";
+    EXPECT_TRUE(blocker.SeesText("対戦相手を待っています"));
 }
 
 TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {

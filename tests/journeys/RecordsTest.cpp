@@ -113,6 +113,14 @@ TEST_F(RecordsJourney, AGameJustPlayedIsCountedListedAndReplayed) {
         "tap sprite button_text_yes_jp\nwait scene Game\nwait text 開始時\nrun 2\ntap sprite common_arrow #4\nrun 2");
     player.Shot("replay");
     EXPECT_EQ(player.See()["board"], finalBoard);
+
+    // Staying keeps the position, and gives the steps back.
+    player.Do("tap sprite circle_button_text_back_jp\nwait text 棋譜の閲覧を終了します\nrun 1");
+    player.Shot("replay-leave");
+    player.Do("tap sprite button_text_no_jp\nrun 1");
+    EXPECT_EQ(player.See()["board"], finalBoard);
+    player.Do("tap sprite common_arrow #1\nrun 2");
+    EXPECT_NE(player.See()["board"], finalBoard);
     player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_yes_jp\nwait scene History");
     player.Do("wait sprite log_favorite_lock");
 }
