@@ -100,6 +100,8 @@ TEST_F(RecordsJourney, AGameJustPlayedIsCountedListedAndReplayed) {
     EXPECT_EQ(Figure(player, "総プレイ回数"), "1 回");
     EXPECT_EQ(Figure(player, "プレイ回数（デイリー）"), "0 回");
     EXPECT_EQ(Figure(player, "勝利数"), "1 勝");
+    // On the shorter screen the rate lies below the fold.
+    player.Do("drag 320 800 320 500\nrun 1");
     EXPECT_EQ(Figure(player, "勝率"), "100 ％");
     player.Do(BACK);
 
