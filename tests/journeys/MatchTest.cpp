@@ -113,6 +113,7 @@ TEST(SharedDevice, ReplaysTheFinishedGameBothWays) {
     player.Shot("match-replay");
 
     player.Do("tap sprite circle_button_text_back_jp\nwait sprite circle_button_text_log_jp");
+    player.Shot("match-replay-closed");
     player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_back_jp\nwait scene Title");
 }
 

@@ -169,22 +169,22 @@ TEST_F(RecordsJourney, TheRankingShowsTheOwnPlaceAndGrowsToAHundred) {
     AddRivals(104);
     PlayAway({33});
     Open("normal_ranking", "Ranking");
-    EXPECT_THAT(player.Labels(), IsSupersetOf({"Rival1", "Rival5", "100"}));
+    EXPECT_THAT(player.Labels(), IsSupersetOf({"Rival1", "Rival4", "100"}));
     player.Shot("ranking");
     player.Do("tap text Rival2\nwait text 総プレイ回数\nrun 1");
     player.Shot("ranking-record");
     EXPECT_EQ(Figure(player, "プレイ回数（トーナメント）"), "1回");
     player.Do(CLOSE);
 
-    player.Do("drag 300 950 300 450\nrun 2");
+    player.Do("drag 300 850 300 350\nrun 2");
     player.Shot("ranking-own");
     EXPECT_THAT(player.Sprites(), IsSupersetOf({"three_point_reader", "ranking_plate_emerald"}));
     EXPECT_THAT(player.Labels(), IsSupersetOf({"ルミナ", "105"}));
 
-    player.Do("tap sprite deco_button_text_more\nwait text Rival6\nrun 1");
+    player.Do("tap sprite deco_button_text_more\nrun 1\ndrag 300 850 300 650\nwait text Rival6\nrun 1");
     player.Shot("ranking-hundred");
     EXPECT_LE(CountOf(player.Sprites(), "ranking_plate"), 7) << "the rest is clipped away";
-    for (int i = 0; i < 30 && !player.SeesText("ルミナ"); ++i) player.Do("drag 300 1000 300 420\nrun 1");
+    for (int i = 0; i < 30 && !player.SeesText("ルミナ"); ++i) player.Do("drag 300 850 300 270\nrun 1");
     player.Shot("ranking-end");
     EXPECT_TRUE(player.SeesText("ルミナ"));
     EXPECT_FALSE(player.SeesSprite("deco_button_text_more"));
