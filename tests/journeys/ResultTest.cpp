@@ -57,7 +57,8 @@ int StarsOnLadder(Player& player) {
 }
 
 TEST(ResultTest, AWinIsFreeAndCanBeCheckedAndShared) {
-    Player player;
+    // The tall screen, where the house banner has room below the result.
+    Player player({"--screen", "640x1136"});
     OpenTile(player, "challenge");  // by way of the title, which makes the banners
     StartArcadeGame(player);
     Finish(player, Aim::WIN);
