@@ -46,7 +46,8 @@ TEST(TitleMenuTest, EveryPlaqueBringsItsBoardToTheFront) {
 }
 
 TEST(TitleMenuTest, ASwipeWithinOneTileTurnsTheRingAndDoesNotChooseTheTile) {
-    Player player;
+    // On the tall screen, where the line of these drags runs between the tiles of the next board.
+    Player player({"--screen", "640x1136"});
     ReachMenu(player);
     player.Do("drag 530 590 370 590\nrun 1.5");
     ASSERT_EQ(player.See()["scene"], "Title");
