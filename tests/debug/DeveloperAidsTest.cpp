@@ -5,8 +5,10 @@
 #include "core/device/MyBugReporterManager.h"
 #include "core/util/DebugLogManager.h"
 #include "debug/DebugAdObject.h"
+#include "platform/device/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Overlay.h"
+#include "platform/window/Display.h"
 #include "tests/ui/KitTest.h"
 
 namespace luminar {
@@ -53,11 +55,15 @@ TEST_F(DeveloperAidsTest, TheOverlayMailsTheErrorThatTheGameAlsoKeeps) {
     EXPECT_TRUE(MyBugReporterManager::instance().ExistErrorLog());
 
     ASSERT_TRUE(OverlayLabel("送信"));
+    ASSERT_TRUE(Display::Any());
+    const std::string machine = Device::Model() + " " + Display::GraphicsDevice() + "\n";
+    EXPECT_NE(Display::GraphicsDevice(), "");
     Tap(OverlayLabel("送信")->VisibleRect().Centre());
     StepFrames(3);
     EXPECT_THAT(
         Journal::instance().openedAddresses,
-        testing::ElementsAre(testing::AllOf(testing::StartsWith("mailto:"), testing::EndsWith("a%26b%0Ac%0A"))));
+        testing::ElementsAre(testing::AllOf(testing::StartsWith("mailto:"), testing::HasSubstr(EscapeUri(machine)),
+                                            testing::EndsWith("a%26b%0Ac%0A"))));
     EXPECT_FALSE(OverlayLabel("送信"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Node.h"
+#include "platform/window/Display.h"
 
 namespace luminar {
 
@@ -56,7 +57,7 @@ void BugReporter::SendBugReport() const {
     const std::string error = logBuffer();
     if (error.empty()) return;
     const std::string body =
-        fmt::format("{}\n{} {}\n{}", MAIL_OPENING, Device::Model(), Device::OperatingSystem(), error);
+        fmt::format("{}\n{} {}\n{}", MAIL_OPENING, Device::Model(), Display::GraphicsDevice(), error);
     MailTo(sendAddress(), EscapeUri(sendSubject), EscapeUri(body));
 }
 

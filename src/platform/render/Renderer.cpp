@@ -17,8 +17,13 @@ namespace {
 /// OpenGL ES 3.0 promises as many.
 constexpr int SAMPLES = 4;
 
+std::string DeviceName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 bool IsSoftwareRenderer() {
-    const std::string name = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    const std::string name = ToLower(DeviceName());
     return Contains(name, "llvmpipe") || Contains(name, "soft");
 }
 
@@ -85,7 +90,7 @@ struct Renderer::Parts {
     std::optional<Frame> frame;
 };
 
-Renderer::Renderer() : parts(std::make_unique<Parts>()) {}
+Renderer::Renderer() : parts(std::make_unique<Parts>()), device(DeviceName()) {}
 
 Renderer::~Renderer() = default;
 

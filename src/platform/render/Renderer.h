@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/render/Image.h"
 
@@ -24,6 +25,8 @@ public:
 
     /// Of the latest picture.
     int drawCalls() const;
+    /// The graphics device, as its driver names it.
+    const std::string& deviceName() const { return device; }
 
     /// Whether the window's meshes are multisampled, which about doubles the work of a software renderer.
     bool smoothEdges = true;
@@ -31,6 +34,7 @@ public:
 private:
     struct Parts;
     std::unique_ptr<Parts> parts;
+    std::string device;
 };
 
 }  // namespace luminar

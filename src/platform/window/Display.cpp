@@ -64,6 +64,11 @@ Result<Display*> Display::Any() {
     return present ? present : Open("", /*offscreen=*/true);
 }
 
+std::string Display::GraphicsDevice() {
+    const Display* present = Lazy<std::unique_ptr<Display>>().get();
+    return present ? present->renderer().deviceName() : "";
+}
+
 Result<Display*> Display::Open(const std::string& title, bool offscreen) {
     auto& current = Lazy<std::unique_ptr<Display>>();
     current.reset();

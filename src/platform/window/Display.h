@@ -19,6 +19,8 @@ public:
     static Result<Display*> OpenWindow(const std::string& title);
     /// The window if there is one, and else an offscreen display, which is made on first use.
     static Result<Display*> Any();
+    /// The graphics device that draws the display, if one is open; empty otherwise.
+    static std::string GraphicsDevice();
 
     Display(const Display&) = delete;
     ~Display();

@@ -85,6 +85,24 @@ TEST_F(ConnectManager, DisconnectingEndsEvenWhenTheConnectionDropsMeanwhile) {
     EXPECT_EQ(pcm().state(), State::DISCONNECT);
 }
 
+TEST_F(ConnectManager, AGameLeftInTheBackgroundWhileOnlineEndsAfterTenSeconds) {
+    const auto away = [&](double seconds) {
+        runtime->SetPaused(true);
+        runtime->Step(seconds);
+        if (!runtime->quitRequested()) runtime->SetPaused(false);
+    };
+    RPCManager::instance();
+    away(11);
+    EXPECT_FALSE(runtime->quitRequested()) << "nobody waits for a player who is not online";
+
+    Await(pcm().ConnectLobby("lobby", {}));
+    away(9);
+    runtime->Step(2);
+    EXPECT_FALSE(runtime->quitRequested()) << "coming back in time keeps the game";
+    away(11);
+    EXPECT_TRUE(runtime->quitRequested());
+}
+
 TEST_F(ConnectManager, AnAbandonedRequestNeverCallsBack) {
     const RoutineHandle interrupted = pcm().Run(pcm().ConnectLobby("lobby", Note()));
     Await(pcm().DisconnectCoroutine());
