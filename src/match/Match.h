@@ -80,8 +80,11 @@ struct Match : OnlineFlags {
     /// The month of a daily game is no longer the server's.
     bool HasMonthChanged() const;
 
-    /// The quieter music is for games against the computer.
-    BgmType bgmType() const { return IsSolo() || IsWaitingGame() ? BgmType::GAME_OFFLINE : BgmType::GAME_ONLINE; }
+    /// The quieter music is for the player alone: against the computer, or watching a recorded game.
+    BgmType bgmType() const {
+        const bool alone = (!onlineFlg() && !IsLocalFriend()) || IsWaitingGame();
+        return alone ? BgmType::GAME_OFFLINE : BgmType::GAME_ONLINE;
+    }
 
     /// Sets the clocks and the counters of a whole game to 0.
     void SetInitOnlineData();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bake/sound/Performance.h"
 
@@ -50,6 +51,15 @@ TEST(Score, MistakesAreNamed) {
 TEST(Performance, ReachesItsLevelUnlessThatWouldClip) {
     EXPECT_NEAR(Decibels(Perform(Only("sound a level=-20\ntone for=1")).Loudness()), -20, 0.01);
     EXPECT_LT(Decibels(Perform(Only("sound a level=-6\nnoise for=.01")).Peak()), -3);
+}
+
+TEST(Performance, MusicIsLevelledOverItsWholeLoopAndEffectsByTheirLoudestMoment) {
+    const std::string phrase = " tempo=120 level=-30\nplay 11 C5:1 r:7";
+    const Recording music = Perform(Only(("sound a loop=2" + phrase).c_str()));
+    const Recording effect = Perform(Only(("sound a" + phrase).c_str()));
+    EXPECT_NEAR(Decibels(music.Rms()), -30, 0.01);
+    EXPECT_NEAR(Decibels(effect.Loudness()), -30, 0.01);
+    EXPECT_GT(Decibels(music.Loudness()), -25) << "a quiet bar makes the rest of the loop louder";
 }
 
 TEST(Performance, MusicIsExactlyItsBarsLongAndRingsOverTheSeam) {

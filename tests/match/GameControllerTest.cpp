@@ -1,5 +1,6 @@
 #include "match/GameController.h"
 
+#include "base/Numbers.h"
 #include "core/user/UserData.h"
 #include "engine/Board.h"
 #include "match/screen/MatchDialogs.h"
@@ -37,6 +38,28 @@ protected:
         controller.screen().cameraGame->GetEventListner(controller).onGrid(grid, true);
     }
 };
+
+TEST(Match, PlaysTheQuieterMusicOnlyForAPlayerAlone) {
+    const struct {
+        GameMode mode;
+        WaitNpcPlay waiting;
+        BgmType music;
+    } cases[]{
+        {GameMode::ARCADE, WaitNpcPlay::NONE, BgmType::GAME_OFFLINE},
+        {GameMode::DAILY, WaitNpcPlay::NONE, BgmType::GAME_OFFLINE},
+        {GameMode::VIEW_HISTORY, WaitNpcPlay::NONE, BgmType::GAME_OFFLINE},
+        {GameMode::LOCAL_FRIEND, WaitNpcPlay::NONE, BgmType::GAME_ONLINE},
+        {GameMode::ONLINE_FREE, WaitNpcPlay::NONE, BgmType::GAME_ONLINE},
+        {GameMode::ONLINE_FRIEND, WaitNpcPlay::PLAYING, BgmType::GAME_OFFLINE},
+        {GameMode::ONLINE_RANKING, WaitNpcPlay::ENDED, BgmType::GAME_ONLINE},
+    };
+    for (const auto& [mode, waiting, music] : cases) {
+        Match match;
+        match.gameMode = mode;
+        match.onlineWaitNpcPlayState = waiting;
+        EXPECT_EQ(match.bgmType(), music) << ToInt(mode);
+    }
+}
 
 TEST_F(GameControllerTest, DropsAStoredGameThatCannotGoOn) {
     BreakPlayData& record = BreakPlayData::instanse();

@@ -184,7 +184,9 @@ void SoundManager::FadeBgm(float fadeTime, float volumeTo, Action onFinish) {
 
 void SoundManager::PlayJingle(JingleType type, float volume, float delay, bool oneShotFlg) {
     if (!playSeFlg || !playAllFlg) return;
-    PlayJinglSe(GetAudioClip(Category::JINGLE, ToInt(type)), GetVolumeScaleSE() * volume, delay, oneShotFlg);
+    const Clip clip = GetAudioClip(Category::JINGLE, ToInt(type));
+    if (!clip) Log::Debug("PlayJingle clip null type:{}", ToInt(type));
+    PlayJinglSe(clip, GetVolumeScaleSE() * volume, delay, oneShotFlg);
 }
 
 void SoundManager::PlaySe(SeType type, float volume, float delay, bool oneShotFlg) {
@@ -193,7 +195,9 @@ void SoundManager::PlaySe(SeType type, float volume, float delay, bool oneShotFl
     const auto last = dicSeTime.find(type);
     if (last != dicSeTime.end() && RoundToInt((now - last->second) * 1000) < SE_CONTINE_DELAY_MS) return;
     dicSeTime[type] = now;
-    PlayJinglSe(GetAudioClip(Category::SE, ToInt(type)), GetVolumeScaleSE() * volume, delay, oneShotFlg);
+    const Clip clip = GetAudioClip(Category::SE, ToInt(type));
+    if (!clip) Log::Debug("PlayerSe clip null type:{}", ToInt(type));
+    PlayJinglSe(clip, GetVolumeScaleSE() * volume, delay, oneShotFlg);
 }
 
 void SoundManager::PlayJinglSe(const Clip& clip, float volume, float delay, bool oneShotFlg) {

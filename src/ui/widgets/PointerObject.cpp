@@ -35,7 +35,7 @@ void PointerObject::SetActive(bool highlighted, bool tweenFlg) {
     if (tweenFlg) {
         spPointActive->Fade(alpha, FADE_TIME);
     } else {
-        spPointActive->SetColor(Color::WHITE.WithAlpha(alpha));
+        spPointActive->SetAlpha(alpha);
     }
     SetClickActionEnable(!highlighted);
 }

@@ -12,7 +12,7 @@ namespace luminar::bake {
 namespace {
 
 /// Change this whenever the same score is to sound different: it makes the cached recordings stale.
-constexpr const char* PERFORMER_EDITION = "sound 1";
+constexpr const char* PERFORMER_EDITION = "sound 2";
 
 }  // namespace
 
@@ -26,10 +26,11 @@ Recording Perform(const Score& score) {
 
     if (score.Loops()) {
         mix.FoldIntoLoop(Recording::FramesIn(score.SecondsAt(score.loopBars * Score::BEATS_PER_BAR)));
+        mix.Master(score.level, mix.Rms());
     } else {
         mix.TrimTail();
+        mix.Master(score.level, mix.Loudness());
     }
-    mix.Master(score.level);
     return mix;
 }
 

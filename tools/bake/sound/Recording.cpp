@@ -105,6 +105,12 @@ double Recording::Loudness() const {
     return std::sqrt(most / static_cast<double>(window));
 }
 
+double Recording::Rms() const {
+    double energy = 0;
+    for (const float sample : samples) energy += sample * sample;
+    return std::sqrt(energy / static_cast<double>(std::max<std::size_t>(samples.size(), 1)));
+}
+
 void Recording::Mix(const Recording& layer, double decibels) {
     const double loudness = layer.Loudness();
     if (loudness < Amplitude(-100)) throw std::runtime_error("a layer is silent");
@@ -113,8 +119,8 @@ void Recording::Mix(const Recording& layer, double decibels) {
     for (std::size_t i = 0; i < layer.samples.size(); ++i) samples[i] += layer.samples[i] * gain;
 }
 
-void Recording::Master(double decibels) {
-    const double gain = std::min(Amplitude(decibels) / Loudness(), Amplitude(CEILING_DECIBELS) / Peak());
+void Recording::Master(double decibels, double loudness) {
+    const double gain = std::min(Amplitude(decibels) / loudness, Amplitude(CEILING_DECIBELS) / Peak());
     for (float& sample : samples) sample *= static_cast<float>(gain);
 }
 

@@ -22,12 +22,14 @@ public:
 
     /// The RMS of the loudest fifth of a second, which is about the span over which the ear judges a short sound.
     double Loudness() const;
+    /// The RMS of the whole, by which music is judged: over minutes, its quiet bars count as much as its loud ones.
+    double Rms() const;
 
     /// Adds a layer, first brought to `decibels` of loudness, and grows to hold it.
     void Mix(const Recording& layer, double decibels);
 
-    /// Brings the loudness to `decibels`, or as near as it can get without coming close to clipping.
-    void Master(double decibels);
+    /// Brings `loudness`, as measured, to `decibels`, or as near as it can get without coming close to clipping.
+    void Master(double decibels, double loudness);
 
     /// Cuts at `loopFrames` and lays what still rang there over the beginning, so that the loop has no seam.
     void FoldIntoLoop(std::size_t loopFrames);
