@@ -126,14 +126,19 @@ TEST(CollectionTest, AClearedMissionsBadgeStaysUntilTheMissionsHaveBeenSeen) {
     player.Do("tap sprite circle_button_text_back_jp\ntap sprite button_text_back_jp\nwait object MissionClearDialog");
     player.Do("tap text ミッションクリア\nwait object ArrowLeft");
 
+    // On the shorter screen the cleared mission's row lies below the fold.
+    const auto openMissions = [&player] {
+        OpenTile(player, "collection_mission");
+        player.Do("wait object CollectionListMissionContainer\nrun 1\ndrag 320 800 320 500\nrun 1");
+    };
     OpenCollection(player);
     player.Do(BACK);
-    OpenTile(player, "collection_mission");
-    player.Do("wait object CollectionListMissionContainer\nrun 1");
+    openMissions();
+    player.Shot("missions-new");
     EXPECT_TRUE(player.SeesSprite("new_mark")) << "the daily pictures alone were seen";
     player.Do(BACK);
-    OpenTile(player, "collection_mission");
-    player.Do("wait object CollectionListMissionContainer\nrun 1");
+    openMissions();
+    EXPECT_TRUE(player.SeesText("ふたりの珈琲")) << "the cleared mission's row is in sight";
     EXPECT_FALSE(player.SeesSprite("new_mark"));
 }
 
