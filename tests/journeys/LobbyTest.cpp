@@ -224,6 +224,7 @@ TEST_F(LobbyTest, AServerThatStopsSendsThePlayerBackToTheTitle) {
     AwaitText("通信が切断されました");
     player->Do("run 1");
     player->Shot("lobby-disconnected");
+    EXPECT_TRUE(player->SeesSprite("fade")) << "the lobby is dimmed behind the message";
     server.Start();
     player->Do("tap sprite button_text_check_jp");
 
