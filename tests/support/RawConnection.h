@@ -27,6 +27,8 @@ public:
     ~RawConnection() { close(descriptor); }
 
     void Send(std::string_view bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Says that nothing more will be sent; the answers can still be read.
+    void Finish() { shutdown(descriptor, SHUT_WR); }
 
     /// Everything up to the end of the connection, or until `text` has come.
     std::string Read(std::string_view text = "") {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "base/Log.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
@@ -23,8 +25,11 @@ TEST_P(HostileBytes, SeedsTheirHalvesAndPastFindingsDoNoHarm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, HostileBytes, testing::ValuesIn(FuzzTarget::All()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, HostileBytes, testing::ValuesIn(FuzzTarget::All()), [](const auto& info) {
+    std::string name(info.param.name);
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 }  // namespace
 }  // namespace luminar

@@ -17,10 +17,13 @@ struct FuzzTarget {
     static std::vector<FuzzTarget> All();
 };
 
-/// The three groups that make up `All`.
+/// The groups that make up `All`.
 std::vector<FuzzTarget> GameTargets();
 std::vector<FuzzTarget> FormatTargets();
 std::vector<FuzzTarget> ServerTargets();
+std::vector<FuzzTarget> DoorTargets();
+std::vector<FuzzTarget> RealtimeTargets();
+std::vector<FuzzTarget> SocketTargets();
 
 /// What the backend answers to a new player's requests, one of each kind.
 std::vector<Bytes> RealAnswers();

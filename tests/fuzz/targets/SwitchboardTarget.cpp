@@ -1,0 +1,312 @@
+// Several clients, honest or not, talk to the switchboard in turns that the input chooses. After every turn what the
+// clients have been told must add up: each seat is held by one connected user, each member list is the room's own, and
+// a browsing client's picture of his lobby is the lobby as it is.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "base/Log.h"
+#include "server/realtime/Switchboard.h"
+#include "tests/fuzz/targets/FuzzTarget.h"
+
+namespace luminar {
+namespace {
+
+using namespace server;
+
+constexpr std::size_t CONNECTIONS = 8;
+constexpr std::size_t USERS = 5;  // so that some users connect twice
+constexpr std::size_t MAX_PLAYERS = 6;
+constexpr const char* LOBBY_NAMES[] = {"free", "password"};
+constexpr const char* ROOM_NAMES[] = {"", "r1", "r2"};
+constexpr const char* KEYS[] = {"0", "1", "5", "6"};
+
+/// What one client believes, from what he has been told.
+struct Picture {
+    bool welcomed = false;
+    bool bidFarewell = false;
+    std::optional<std::string> lobby;
+    std::optional<std::string> requestedLobby;
+    int playerCount = -1;
+    std::map<std::string, RoomInfo> listed;  // by room name, as last listed
+
+    std::optional<std::string> room;
+    RoomOptions options;
+    std::vector<std::pair<int, std::string>> members;  // actor and user id, in the order of entry
+    std::string lastRoomName;                          // one that the service made up, too
+    bool handled = false;
+};
+
+void Fault(std::string_view what, const std::string& userId) {
+    Log::Error("the switchboard went wrong for user {}: {}", userId, what);
+}
+
+/// One connection's socket: it writes down what the service says, as the client would take it.
+class Connection final : public WebSocket {
+public:
+    explicit Connection(std::string userId) : player{std::move(userId)} { player.socket = this; }
+
+    void Send(std::shared_ptr<const std::string> message) override {
+        if (closed) return;
+        auto decoded = wire::DecodeServiceMessage(*message);
+        if (!decoded) return Fault("it sent what it cannot read itself", player.userId);
+        std::visit([this](auto& content) { Take(std::move(content)); }, *decoded);
+    }
+    void Close() override { closed = true; }
+
+    Player player;
+    Picture picture;
+    bool closed = false;
+
+private:
+    void Take(wire::Welcome) {
+        if (std::exchange(picture.welcomed, true)) Fault("welcomed twice", player.userId);
+    }
+    void Take(wire::Farewell) { picture = {.bidFarewell = true}; }
+    void Take(wire::Handled) { picture.handled = true; }
+    void Take(wire::LobbyJoined message) {
+        if (!picture.requestedLobby || picture.lobby) return Fault("told of a lobby it did not ask for", player.userId);
+        picture.lobby = std::exchange(picture.requestedLobby, std::nullopt);
+        picture.playerCount = message.playerCount;
+        picture.listed.clear();
+    }
+    void Take(wire::RoomsListed message) {
+        if (!picture.lobby || picture.room) return Fault("sent a room list outside the lobby", player.userId);
+        for (RoomInfo& room : message.rooms) {
+            if (room.removedFromList != (room.playerCount == 0)) Fault("listed an empty room", player.userId);
+            picture.lastRoomName = room.name;
+            if (room.removedFromList) {
+                picture.listed.erase(room.name);
+            } else {
+                picture.listed[room.name] = std::move(room);
+            }
+        }
+    }
+    void Take(wire::PlayersCounted message) { picture.playerCount = message.playerCount; }
+    void Take(wire::RoomEntered message) {
+        if (!picture.lobby || picture.room) return Fault("seated twice", player.userId);
+        if (message.members.empty() ||
+            PropertyOr<std::string>(message.members.back().properties, USER_ID_PROPERTY) != player.userId) {
+            return Fault("seated as somebody else", player.userId);
+        }
+        picture.room = picture.lastRoomName = message.name;
+        picture.options = std::move(message.options);
+        picture.listed.clear();
+        for (const wire::Member& member : message.members) Enter(member);
+    }
+    void Take(wire::RoomRefused) {}
+    void Take(wire::RoomLeft) {
+        if (!picture.room) return Fault("left a room it was not in", player.userId);
+        picture.room.reset();
+        picture.members.clear();
+        picture.lobby.reset();
+    }
+    void Take(wire::RoomChanged message) {
+        if (!picture.room) return Fault("told of a change outside a room", player.userId);
+        picture.options = std::move(message.options);
+    }
+    void Take(wire::MemberEntered message) {
+        if (!picture.room) return Fault("told of an entry outside a room", player.userId);
+        Enter(message.member);
+    }
+    void Take(wire::MemberLeft message) {
+        if (!picture.room ||
+            std::erase_if(picture.members, [&](const auto& member) { return member.first == message.actor; }) != 1) {
+            Fault("told of an exit by nobody", player.userId);
+        }
+    }
+    void Take(wire::MemberChanged message) {
+        if (!picture.room || !FindActor(message.actor)) Fault("told of a change by nobody", player.userId);
+    }
+    void Take(wire::Called message) {
+        if (!picture.room || !FindActor(message.sender)) Fault("relayed a call from nobody", player.userId);
+    }
+
+    void Enter(const wire::Member& member) {
+        if (FindActor(member.actor)) Fault("one actor entered twice", player.userId);
+        picture.members.emplace_back(member.actor, PropertyOr<std::string>(member.properties, USER_ID_PROPERTY));
+    }
+    bool FindActor(int actor) const {
+        return std::ranges::any_of(picture.members, [&](const auto& member) { return member.first == actor; });
+    }
+};
+
+/// The clients and the switchboard, and the turns they take.
+class Crowd final {
+public:
+    explicit Crowd(ByteView input) : input(input.data(), input.size()) {}
+
+    void Play() {
+        while (input.remaining_bytes() > 0) {
+            const std::size_t slot = input.ConsumeIntegralInRange<std::size_t>(0, CONNECTIONS - 1);
+            TakeTurn(slot);
+            Check();
+        }
+        for (auto& connection : connections) {
+            if (connection) board.Remove(connection->player);
+            connection.reset();
+        }
+        Check();
+    }
+
+private:
+    void TakeTurn(std::size_t slot) {
+        std::unique_ptr<Connection>& connection = connections[slot];
+        if (!connection) {
+            connection = std::make_unique<Connection>(std::to_string(slot % USERS + 1));
+            return board.Admit(connection->player);
+        }
+        if (connection->closed || input.ConsumeIntegralInRange(0, 15) == 0) {
+            board.Remove(connection->player);  // as the end of its connection does
+            return connection.reset();
+        }
+        if (input.ConsumeIntegralInRange(0, 31) == 0) {
+            const auto message = wire::DecodeClientMessage(input.ConsumeRandomLengthString(64));
+            if (!message) return board.Dismiss(connection->player, DisconnectCause::PROTOCOL_VIOLATED);
+            return Handle(*connection, *message);
+        }
+        Handle(*connection, Compose(*connection));
+    }
+
+    void Handle(Connection& connection, const wire::ClientMessage& message) {
+        if (const auto* join = std::get_if<wire::JoinLobby>(&message)) connection.picture.requestedLobby = join->name;
+        connection.picture.handled = false;
+        board.Handle(connection.player, message);
+        if (!connection.picture.handled && !connection.closed)
+            Fault("left a message unanswered", connection.player.userId);
+    }
+
+    /// Mostly what an honest client might send in some state, with odd values now and then.
+    wire::ClientMessage Compose(const Connection& connection) {
+        switch (input.ConsumeIntegralInRange(0, 8)) {
+        case 0: return wire::JoinLobby{Pick(LOBBY_NAMES)};
+        case 1: return wire::CreateRoom{Pick(ROOM_NAMES), Options(), Properties()};
+        case 2: return wire::JoinRoom{RoomName(connection), Properties()};
+        case 3:
+            return wire::JoinRandomRoom{input.ConsumeIntegralInRange<std::uint8_t>(0, 4), Properties(), Properties()};
+        case 4: return wire::LeaveRoom{};
+        case 5: return wire::PublishMember{Properties()};
+        case 6: return wire::ChangeRoom{Options()};
+        case 7:
+            return wire::Call{static_cast<CallTarget>(input.ConsumeIntegralInRange(0, 3)),
+                              "call",
+                              {input.ConsumeIntegral<std::int32_t>()}};
+        default: return wire::CloseMember{input.ConsumeIntegralInRange(0, 8)};
+        }
+    }
+
+    template <std::size_t N>
+    std::string Pick(const char* const (&names)[N]) {
+        return names[input.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
+    }
+
+    std::string RoomName(const Connection& connection) {
+        return input.ConsumeBool() ? connection.picture.lastRoomName : Pick(ROOM_NAMES);
+    }
+
+    PropertyTable Properties() {
+        PropertyTable table;
+        for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
+            const std::string key = Pick(KEYS);
+            if (input.ConsumeBool()) {
+                table.Set(key, input.ConsumeIntegralInRange(0, 2));
+            } else {
+                table.Set(key, input.ConsumeBool() ? std::string(input.ConsumeIntegralInRange(0, 5000), 'x')
+                                                   : EncodePermittedUsers({Pick(KEYS)}));
+            }
+        }
+        return table;
+    }
+
+    RoomOptions Options() {
+        RoomOptions options{input.ConsumeIntegralInRange<std::uint8_t>(0, 4), Properties(), {}};
+        for (int count = input.ConsumeIntegralInRange(0, 2); count > 0; --count)
+            options.listedKeys.push_back(Pick(KEYS));
+        return options;
+    }
+
+    /// Compares what every connected client believes with what the others believe.
+    void Check() const {
+        struct Seat {
+            const Connection* connection;
+            const Picture* picture;
+        };
+        std::map<std::pair<std::string, std::string>, std::vector<Seat>> rooms;  // by lobby and room name
+        int admitted = 0;
+        for (const auto& connection : connections) {
+            if (!connection || connection->closed) continue;
+            const Picture& picture = connection->picture;
+            if (picture.bidFarewell) Fault("bid farewell without closing", connection->player.userId);
+            admitted += picture.welcomed;
+            if (picture.room) rooms[{*picture.lobby, *picture.room}].push_back({connection.get(), &picture});
+        }
+        for (const auto& [where, seats] : rooms) {
+            const Picture& first = *seats.front().picture;
+            if (seats.size() != first.members.size())
+                Fault("a member list holds somebody who is not there", where.second);
+            for (const Seat& seat : seats) {
+                if (seat.picture->members != first.members) Fault("members see the room differently", where.second);
+                const auto own = std::ranges::count(first.members, seat.connection->player.userId,
+                                                    &std::pair<int, std::string>::second);
+                if (own != 1) Fault("a user holds other than one seat", seat.connection->player.userId);
+            }
+        }
+        for (const auto& connection : connections) {
+            if (!connection || connection->closed) continue;
+            const Picture& picture = connection->picture;
+            if (!picture.lobby || picture.room) continue;
+            if (picture.playerCount != admitted) Fault("a lobby counts the players wrongly", connection->player.userId);
+            std::map<std::string, RoomInfo> actual;
+            for (const auto& [where, seats] : rooms) {
+                if (where.first != *picture.lobby) continue;
+                const Picture& member = *seats.front().picture;
+                RoomInfo& info = actual[where.second];
+                info = {where.second, member.options.maxPlayers, static_cast<std::uint8_t>(member.members.size())};
+                for (const auto& [key, value] : member.options.properties) {
+                    if (std::ranges::find(member.options.listedKeys, key) != member.options.listedKeys.end()) {
+                        info.properties.Set(key, value);
+                    }
+                }
+            }
+            // A lobby may keep some rooms from some members, and some of their properties, but what it does list
+            // is there and as full as it says.
+            for (const auto& [name, seen] : picture.listed) {
+                const auto real = actual.find(name);
+                if (real == actual.end() || seen.maxPlayers != real->second.maxPlayers ||
+                    seen.playerCount != real->second.playerCount ||
+                    !std::ranges::all_of(seen.properties, [&](const auto& property) {
+                        const RealtimeValue* value = real->second.properties.Find(property.first);
+                        return value && *value == property.second;
+                    })) {
+                    Fault("a lobby lists a room that is not so", connection->player.userId);
+                }
+            }
+        }
+    }
+
+    FuzzedDataProvider input;
+    Switchboard board{MAX_PLAYERS};
+    std::array<std::unique_ptr<Connection>, CONNECTIONS> connections;
+};
+
+void TakeCrowd(ByteView input) {
+    Crowd(input).Play();
+}
+
+std::vector<Bytes> CrowdSeeds() {
+    // The turns are read from the end of the input and the raw messages from its front.
+    Bytes mixed(256);
+    for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] = static_cast<std::uint8_t>(i * 37 % 251);
+    return {mixed, Bytes(64, 3), Bytes(64, 1)};
+}
+
+}  // namespace
+
+std::vector<FuzzTarget> RealtimeTargets() {
+    return {{"switchboard", TakeCrowd, CrowdSeeds}};
+}
+
+}  // namespace luminar
