@@ -7,6 +7,19 @@
 #include "platform/realtime/SocketLink.h"
 
 namespace luminar {
+namespace {
+
+bool HasDistinctActors(const std::vector<wire::Member>& members) {
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (std::any_of(member + 1, members.end(),
+                        [&](const wire::Member& other) { return other.actor == member->actor; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 RealtimeClient::RealtimeClient(std::shared_ptr<NetworkThread> thread) : thread(std::move(thread)) {}
 
@@ -134,8 +147,38 @@ void RealtimeClient::Send(const wire::ClientMessage& message) {
 void RealtimeClient::Receive(std::string_view bytes) {
     if (current == State::DISCONNECTING) return;
     auto message = wire::DecodeServiceMessage(bytes);
-    if (!message) return End(DisconnectCause::PROTOCOL_VIOLATED);
+    if (!message || !IsInTurn(*message)) return End(DisconnectCause::PROTOCOL_VIOLATED);
     std::visit([this](auto& content) { On(std::move(content)); }, *message);
+}
+
+bool RealtimeClient::IsInTurn(const wire::ServiceMessage& message) const {
+    const bool inRoom = current == State::IN_ROOM || current == State::LEAVING_ROOM;
+    return std::visit(
+        [&]<class Message>(const Message& content) {
+            if constexpr (std::is_same_v<Message, wire::Welcome>) return current == State::CONNECTING;
+            if constexpr (std::is_same_v<Message, wire::Farewell>) return true;
+            if constexpr (std::is_same_v<Message, wire::Handled>) return unansweredMessages > 0;
+            if constexpr (std::is_same_v<Message, wire::LobbyJoined>) return current == State::JOINING_LOBBY;
+            if constexpr (std::is_same_v<Message, wire::RoomsListed> || std::is_same_v<Message, wire::PlayersCounted>) {
+                return current != State::CONNECTING;  // lobby news may still be on its way after the lobby is left
+            }
+            if constexpr (std::is_same_v<Message, wire::RoomEntered>) {
+                return current == State::JOINING_ROOM && !content.members.empty() &&
+                       content.members.back().actor != 0 && HasDistinctActors(content.members);
+            }
+            if constexpr (std::is_same_v<Message, wire::RoomRefused>) return current == State::JOINING_ROOM;
+            if constexpr (std::is_same_v<Message, wire::RoomLeft>) return current == State::LEAVING_ROOM;
+            if constexpr (std::is_same_v<Message, wire::MemberEntered>) {
+                return inRoom && !FindMember(content.member.actor);
+            }
+            if constexpr (std::is_same_v<Message, wire::MemberLeft>)
+                return inRoom && content.actor != local.actorNumber;
+            if constexpr (std::is_same_v<Message, wire::RoomChanged> || std::is_same_v<Message, wire::MemberChanged> ||
+                          std::is_same_v<Message, wire::Called>) {
+                return inRoom;
+            }
+        },
+        message);
 }
 
 void RealtimeClient::End(DisconnectCause cause) {
@@ -198,7 +241,6 @@ void RealtimeClient::On(wire::PlayersCounted message) {
 }
 
 void RealtimeClient::On(wire::RoomEntered message) {
-    if (message.members.empty()) return End(DisconnectCause::PROTOCOL_VIOLATED);
     current = State::IN_ROOM;
     joinedRoomName = std::move(message.name);
     joinedRoomOptions = std::move(message.options);

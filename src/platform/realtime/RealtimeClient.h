@@ -94,6 +94,9 @@ private:
     void RequestRoom(RoomRequest kind, const wire::ClientMessage& message);
     void Send(const wire::ClientMessage& message);
     void Receive(std::string_view bytes);
+    /// Whether an honest service could say this now. What it could not say ends the connection, as a malformed message
+    /// does, rather than leave the client in a state that no request of its own led to.
+    bool IsInTurn(const wire::ServiceMessage& message) const;
     void End(DisconnectCause cause);
     void ForgetRoom();
     void ReachMatchmaking();
