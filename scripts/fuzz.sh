@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh TARGET [SECONDS [LIBFUZZER OPTIONS]]: fuzzes one reader of outside bytes. What it finds lands in
 # tests/fuzz/findings/. Several may run at once: the first builds, the others wait for it. FUZZ_JOBS caps the build's
-# jobs. The targets that talk over loopback run threads, whose allocations make the leak check after every input slow:
-# give them -detect_leaks=0.
+# jobs. The targets that talk over loopback run threads, whose allocations make the leak check after every input slow,
+# and wait in calls that the fuzzer's timer would interrupt: give them "-detect_leaks=0 -timeout=0". They report a hang
+# themselves.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

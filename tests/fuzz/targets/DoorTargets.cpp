@@ -43,13 +43,14 @@ private:
     TemporaryFolder root;
 };
 
+/// The handlers other than the folder tell what they received without repeating it, so that no answer can carry the
+/// secret but the folder's own.
 Router DoorRoutes(const ServedFolder& served) {
     Router router;
-    router.Add("/", [](const Request& request) { return Response{.body = "root " + request.subPath}; });
+    router.Add("/", [](const Request&) { return Response{.body = "root"}; });
     router.Add("/echo/", [](const Request& request) {
-        std::string body = request.method + ' ' + request.path + '?' + request.query + '\n';
-        for (const auto& [name, value] : request.headers) body += name + ": " + value + '\n';
-        return Response{.body = body + request.body};
+        return Response{.body = fmt::format("{} {} {} {} {}", request.method.size(), request.path.size(),
+                                            request.query.size(), request.headers.size(), request.body.size())};
     });
     router.Add("/assets/", StaticFolder(served.folder()));
     router.AddWebSocket("/socket", [](const Request&) { return nullptr; });

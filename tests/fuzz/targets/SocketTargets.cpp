@@ -55,7 +55,9 @@ void TakeServiceFrames(ByteView input) {
     static const LoopbackService service;
     RawConnection connection(service.port(), std::string(UPGRADE) + std::string(AsText(input)));
     connection.Finish();
-    if (!connection.Read().starts_with("HTTP/1.1 101")) Log::Error("the service refused an honest upgrade");
+    // A service that hangs up on bad frames may leave some unread, and the reset can take its answers with it.
+    const std::string answer = connection.Read();
+    if (!answer.empty() && !answer.starts_with("HTTP/1.1 101")) Log::Error("the service refused an honest upgrade");
 }
 
 std::vector<Bytes> ServiceFrameSeeds() {
