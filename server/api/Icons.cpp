@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::size_t MOST_ICON_BYTES = 512 << 10;
 constexpr png_uint_32 LONGEST_ICON_SIDE = 512;
+/// The header chunk must come first, its type after the signature and the chunk's length. The decoder here would skip a
+/// chunk before it, but games look for the picture's size only there.
+constexpr std::string_view HEADER_CHUNK = "IHDR";
+constexpr std::size_t HEADER_CHUNK_AT = 12;
 
 BinaryWriter BeginAnswer(ResponseCode code) {
     BinaryWriter answer;
@@ -68,7 +72,11 @@ BinaryWriter Answer(const Request& request, Store& store, DateTime now) {
 
 bool IsAcceptableIcon(ByteView png) {
     png_image image{.version = PNG_IMAGE_VERSION};
-    if (png.size() > MOST_ICON_BYTES || !png_image_begin_read_from_memory(&image, png.data(), png.size())) return false;
+    if (png.size() > MOST_ICON_BYTES ||
+        AsText(png).substr(std::min(png.size(), HEADER_CHUNK_AT), HEADER_CHUNK.size()) != HEADER_CHUNK ||
+        !png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+        return false;
+    }
     if (image.width > LONGEST_ICON_SIDE || image.height > LONGEST_ICON_SIDE) {
         png_image_free(&image);
         return false;

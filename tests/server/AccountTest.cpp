@@ -132,7 +132,8 @@ TEST_F(AccountTest, IconsMustDecodeAndComeBackInTheBinaryLayout) {
     ApiPlayer player = NewPlayer();
     const auto fetch = [&] { return player.PostRaw("bin/gicon", {{"targetid", player.id}}); };
     const std::string png = Png(128), noIcon("\xC8\0\0", 3);
-    for (const std::string& bad : {std::string("text"), png.substr(0, png.size() / 2), Png(513)}) {
+    const std::string chunkBeforeHeader = png.substr(0, 8) + std::string("\0\0\0\0prVt\0\0\0\0", 12) + png.substr(8);
+    for (const std::string& bad : {std::string("text"), png.substr(0, png.size() / 2), Png(513), chunkBeforeHeader}) {
         EXPECT_EQ(player.Code("user/cicon", {{"icon", bad}}), 430);
     }
     EXPECT_EQ(fetch(), noIcon);
