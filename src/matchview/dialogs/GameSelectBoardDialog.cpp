@@ -201,7 +201,8 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
 
 Routine GameSelectBoardDialog::LoadAssetBundle() {
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
-    // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays.
+    // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays. It
+    // is asked once a second, not every frame, as each failed attempt opens the file and logs a warning.
     for (;;) {
         co_await Seconds(TIMER_LOAD_WAIT);
         if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
