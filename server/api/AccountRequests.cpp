@@ -7,7 +7,6 @@
 namespace luminar::server {
 namespace {
 
-constexpr int LONGEST_NAME = 16;
 constexpr int LONGEST_DEVICE_MODEL = 64;
 constexpr int LAST_ICON_VERSION = 255;  // the icon request carries it in one byte
 
@@ -32,12 +31,6 @@ bool HasBannedWord(std::string_view name, const Config& config) {
 
 std::string DeviceModel(const Call& call) {
     return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
-}
-
-/// The name that the game shows its owner, which is the device's while his own is rejected.
-std::string DisplayedName(const User& user) {
-    if (user.nameState != Moderation::REJECTED) return user.name;
-    return CutText(ReplaceAll(user.deviceModel, " ", ""), LONGEST_NAME);
 }
 
 User Register(Call& call, const std::string& deviceHash) {
