@@ -41,7 +41,7 @@ User Register(Call& call, const std::string& deviceHash) {
     User user = users.Create(deviceHash, DeviceModel(call), friendCode);
     // The player has not chosen this name, so it is tidied rather than refused.
     user.name = CutText(ToPlainText(call.fields.OptionalText("name")), LONGEST_NAME);
-    if (user.name.empty() || HasBannedWord(user.name, call.config)) user.name = "プレイヤー";
+    if (IsBlankText(user.name) || HasBannedWord(user.name, call.config)) user.name = "プレイヤー";
     user.lives = {.count = call.config.lifeRules.cap, .since = call.now};
     return user;
 }
@@ -71,9 +71,10 @@ void ChangeName(Call& call) {
     User& user = call.user;
     const std::string& name = call.fields.Text("name");
     Require(!user.IsLocked(Lock::NAME), ResponseCode::BANNED_FOR_NAME);
-    Require(!Trim(name).empty(), ResponseCode::NAME_EMPTY);
+    Require(!name.empty(), ResponseCode::NAME_EMPTY);
     Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
-    Require(IsPlainText(name) && !HasBannedWord(name, call.config), ResponseCode::NAME_FORBIDDEN);
+    // A name that looks blank, or reads otherwise than it is written, is refused as the game knows to explain.
+    Require(IsPlainText(name) && !IsBlankText(name) && !HasBannedWord(name, call.config), ResponseCode::NAME_FORBIDDEN);
     if (name != user.name) {
         user.name = name;
         user.nameState = Moderation::APPROVED;

@@ -112,17 +112,29 @@ TEST_F(AccountTest, NamesAreChecked) {
     const std::pair<const char*, int> cases[] = {
         {"あいうえおかきくけこさし", 200},
         {"", 202},
-        {"  ", 202},
         {"12345678901234567", 203},
         {"xＦｕCkx", 204},
         {"a\"b", 204},
         {"a\\b", 204},
         {"a\nb", 204},
+        {"a\u0085b", 204},
         {"\xFF", 204},
+        {"  ", 204},
+        {"\u3000 \u3000", 204},
+        {"evil\u202Egnp.exe", 204},
+        {"a\u2067b", 204},
+        {"Bo\u200Bb", 204},
+        {"\uFEFFBob", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
                     {{"name", cases[0].first}, {"name_status", 10}, {"name_ver", 1}}));
+
+    // What the name field can give: blanks inside, either width, half-width kana with their marks, combining marks,
+    // and characters beyond the basic plane.
+    for (const char* name : {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+="}) {
+        EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
+    }
     Admin("lock 1 name on");
     EXPECT_EQ(player.Code("user/cname", {{"name", "Other"}}), 503);
     EXPECT_EQ(player.Boot()["user_data"]["status"], 4);
