@@ -10,9 +10,29 @@ namespace {
 constexpr int LONGEST_DEVICE_MODEL = 64;
 constexpr int LAST_ICON_VERSION = 255;  // the icon request carries it in one byte
 
+// Wrong transfer codes slow down whoever sends them, and nobody else. A few are free, as typing makes them; after that
+// a device waits twice as long after each, and an address a second longer, and neither ever more than a minute.
+// What makes guessing hopeless is the code's length, not these waits.
 constexpr TimeSpan GUESS_MEMORY = TimeSpan::FromHours(1);
-constexpr int GUESSES_PER_DEVICE = 5;
-constexpr int GUESSES_PER_ADDRESS = 30;
+constexpr TimeSpan LONGEST_WAIT = TimeSpan::FromMinutes(1);
+constexpr int FREE_GUESSES_PER_DEVICE = 3;
+constexpr int FREE_GUESSES_PER_ADDRESS = 30;
+
+/// 2, 4, 8 … seconds after the guesses past the free ones.
+TimeSpan DeviceWait(int guesses) {
+    const int past = guesses - FREE_GUESSES_PER_DEVICE;
+    return past <= 0 ? TimeSpan{} : std::min(TimeSpan::FromSeconds(1 << std::min(past, 6)), LONGEST_WAIT);
+}
+
+/// 1, 2, 3 … seconds after the guesses past the free ones.
+TimeSpan AddressWait(int guesses) {
+    const int past = guesses - FREE_GUESSES_PER_ADDRESS;
+    return past <= 0 ? TimeSpan{} : std::min(TimeSpan::FromSeconds(past), LONGEST_WAIT);
+}
+
+bool IsWaiting(const GuessTally& guesses, TimeSpan wait, DateTime now) {
+    return guesses.count > 0 && now < guesses.latest + wait;
+}
 
 /// Upper case, with full-width Latin letters, digits and signs as their ASCII forms.
 std::string Fold(std::string_view text) {
@@ -108,9 +128,13 @@ void TransferAccount(Call& call) {
     const std::string device = call.user.deviceHash;
     const std::string& address = call.request.remoteAddress;
     transfers.ForgetGuessesBefore(call.now - GUESS_MEMORY);
-    Require(transfers.CountWrongGuesses(device) < GUESSES_PER_DEVICE &&
-                transfers.CountWrongGuesses(address) < GUESSES_PER_ADDRESS,
-            ResponseCode::TOO_MANY_GUESSES);
+    // A device that has not guessed wrong itself is never held back by the others behind its address.
+    if (const GuessTally own = transfers.TallyWrongGuesses(device); own.count > 0) {
+        const GuessTally neighbours = transfers.TallyWrongGuesses(address);
+        Require(!IsWaiting(own, DeviceWait(own.count), call.now) &&
+                    !IsWaiting(neighbours, AddressWait(neighbours.count), call.now),
+                ResponseCode::TOO_MANY_GUESSES);
+    }
 
     const std::optional<User> account = FindAccountToTransfer(call);
     if (!account) {

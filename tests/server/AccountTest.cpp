@@ -186,15 +186,46 @@ TEST_F(AccountTest, ATransferMovesTheAccountAndShutsTheOldDeviceOut) {
     EXPECT_EQ(oldDevice.Code("resume/top"), 210);
 }
 
-TEST_F(AccountTest, GuessingTransferCodesIsLimited) {
-    ApiPlayer owner = NewPlayer(), guesser = NewPlayer("Mallory");
-    const Json right{{"name", "Alice"}, {"code", owner.Post("trcode/top")["transcode"]["code"]}};
-    for (const int guess : {1, 1, 2, 3, 4, 5}) {
-        EXPECT_EQ(guesser.Code("trans/top", {{"name", "Alice"}, {"code", guess}}), 208);
+class TransferGuessTest : public AccountTest {
+protected:
+    int Guess(ApiPlayer& device, const Json& code) {
+        return device.Code("trans/top", {{"name", "Alice"}, {"code", code}});
     }
-    EXPECT_EQ(guesser.Code("trans/top", right), 500);
-    Wait(3601);
-    EXPECT_EQ(guesser.Code("trans/top", right), 200);
+
+    ApiPlayer owner = NewPlayer();
+    const Json rightCode = owner.Post("trcode/top")["transcode"]["code"];
+    int wrongCode = 0;
+};
+
+TEST_F(TransferGuessTest, OthersBehindTheSameAddressNeverLockTheOwnerOut) {
+    for (int device = 0; device < 7; ++device) {
+        ApiPlayer guesser = NewPlayer(fmt::format("Mallory{}", device));
+        for (int guess = 0; guess < 5; ++guess) {
+            EXPECT_EQ(Guess(guesser, ++wrongCode), 208) << wrongCode;
+            Wait(5);
+        }
+    }
+    ApiPlayer newPhone = NewPlayer("Fresh");
+    ApiPlayer busy = NewPlayer("Busy");
+    EXPECT_EQ(Guess(busy, ++wrongCode), 208) << "a device's first wrong code is answered";
+    EXPECT_EQ(Guess(busy, ++wrongCode), 500) << "its second waits for the address";
+    EXPECT_EQ(Guess(newPhone, rightCode), 200) << "the address waits, but not for this device";
+}
+
+TEST_F(TransferGuessTest, WrongCodesSlowTheirDeviceDownForAMinuteAtMost) {
+    ApiPlayer guesser = NewPlayer("Mallory");
+    // The wait before each guess.
+    for (const double before : {0, 0, 0, 0, 2, 4, 8, 16, 32, 60, 60}) {
+        if (before > 0) {
+            Wait(before - 1);
+            EXPECT_EQ(Guess(guesser, rightCode), 500) << "waiting " << before;
+            Wait(1);
+        }
+        EXPECT_EQ(Guess(guesser, ++wrongCode), 208) << "waiting " << before;
+    }
+    EXPECT_EQ(Guess(guesser, wrongCode), 500) << "a repeat waits too";
+    Wait(60);
+    EXPECT_EQ(Guess(guesser, rightCode), 200);
 }
 
 TEST_F(AccountTest, TheOperatorCanShutPlayersOut) {
