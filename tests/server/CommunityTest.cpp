@@ -148,6 +148,16 @@ TEST_F(CommunityTest, TeamsHaveTheirMembersPointsOfTheMonth) {
     EXPECT_EQ(boot["event_user"]["prev"]["const_id"], 3);
     EXPECT_TRUE(Has(TeamRanking(3, 12), {{"event_id", 202603}, {"list", total}}));
     EXPECT_EQ(join(alice, 1)["system"]["response"], 400) << "that contest is over";
+    EXPECT_EQ(Column(boot["event_data"]["master"], "title"), R"(["4月のチーム","3月のチーム","2月のチーム"])");
+}
+
+TEST_F(CommunityTest, TheOperatorNamesTheContest) {
+    Configure(R"({"contest_title":"ラウンジ杯 {0}月"})");
+    EXPECT_EQ(Column(alice.Boot()["event_data"]["master"], "title"),
+              R"(["ラウンジ杯 3月","ラウンジ杯 2月","ラウンジ杯 1月"])");
+    Configure(R"({"contest_title":"ラウンジ杯"})");
+    EXPECT_EQ(alice.Post("ranking/event", {{"sort", 3}, {"term", 11}})["event_data"]["master"][0]["title"],
+              "ラウンジ杯");
 }
 
 }  // namespace
