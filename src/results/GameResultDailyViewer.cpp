@@ -106,14 +106,15 @@ Score GameResultDailyViewer::ReportedScore() const {
 
 Until GameResultDailyViewer::SetConnectObject() {
     const Score reported = ReportedScore();
-    RequestForm form{
+    // The game's own day: one that has outlasted its month is not booked on the same day of the next.
+    const RequestForm head{
         {CSK_DAILY_ID, setUp.dailyDate.ToString("yyyyMMdd")},
+        {CSK_PLAY_COUNT, outcome.playCount},
         {CSK_GAME_STATUS, reported.Stars()},
-        {CSK_RETRY, outcome.retry},
-        {CSK_PIECE, ReversiUtil::ConvertListToString(outcome.hasPieceList)},
     };
-    form.Set(ReportForm(reported));
-    return connectObject->Request(ConnectType::END_GAME_DAILY, form);
+    const RequestForm tail{{CSK_PIECE, ReversiUtil::ConvertListToString(outcome.hasPieceList)}};
+    return connectObject->Request(ConnectType::END_GAME_DAILY,
+                                  ReportForm(reported, head, {{CSK_RETRY, outcome.retry}}, tail));
 }
 
 void GameResultDailyViewer::SetButton() {
