@@ -102,19 +102,33 @@ TEST_F(ResultScreenTest, ADailyGameGivenUpAtOnceIsNotReported) {
 }
 
 TEST_F(ResultScreenTest, ADailyGameThatOutlastsItsMonthStaysOnItsDay) {
+    const GameOutcome loss{.numBlack = 24, .numWhite = 40, .turn = 60, .hasPieceList = {0, 0}};
+    global.serverTime = DateTime::From(2026, 5, 30);
+    Answer("daily/finish", R"({"system":{"response":200,"date":"2026-05-30 23:50:00","token":"key"}})");
     CreateDaily(DateTime::From(2026, 5, 30));
+    ASSERT_TRUE(DailyDataManager::instance().GetDailyData(30)) << "as the calendar was shown";
+    Show(loss);
+    TapSprite("retry");
+    EXPECT_THAT(calls, ElementsAre("retry"));
+
+    // The answer to the next report comes from June.
+    Answer("daily/finish", Json(200));
     Show(DailyWin());
     EXPECT_EQ(Sent("daily/finish", "did"), "did=20260530");
-    EXPECT_EQ(DailyDataManager::instance().GetDailyData(30)->GetPieceNum(), 0);
     EXPECT_EQ(CollectionDataManager::instanse().GetAllCollectionPieceNum(), 1);
+    TapSprite("tweet");
+    StepSeconds(0.5);
+    TapSprite("icon_line");
+    EXPECT_THAT(Journal::instance().openedAddresses.back(), testing::HasSubstr(EscapeUri("2026年05月30日戦")));
 
-    Show({.numBlack = 24, .numWhite = 40, .turn = 60, .hasPieceList = {0, 0}});
+    Show(loss);
     TapSprite("retry");
     StepSeconds(0.5);
     EXPECT_TRUE(Sees("月が変わっているため"));
     Tap({0, 0});
     StepSeconds(0.5);
-    EXPECT_THAT(calls, ElementsAre("next"));
+    EXPECT_THAT(calls, ElementsAre("retry", "next"));
+    EXPECT_EQ(DailyDataManager::instance().GetDailyData(30)->GetPieceNum(), 0) << "nothing on June's 30th";
 }
 
 TEST_F(ResultScreenTest, APictureWaitsForUploadUntilTheServerTakesIt) {
