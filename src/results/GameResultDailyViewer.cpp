@@ -62,7 +62,7 @@ Routine GameResultDailyViewer::StartViewScore() {
         co_await TellNoPiece();
     }
     // The server charges by the discs alone, even for a day that is lost for want of a piece.
-    if (ReportedScore().Winner() != WinnerType::MY) co_await UseLife();
+    if (ReportedScore().Winner() != WinnerType::MY) co_await UseLife(true);
 
     if (IsPlayed()) {
         co_await SetConnectObject();
