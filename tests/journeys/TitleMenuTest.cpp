@@ -69,6 +69,7 @@ TEST(TitleMenuTest, UnderANoticeAfterWhichTheGameCannotGoOnTheRingStaysStill) {
     for (const char* tile : {"mode_icon_setting", "mode_icon_normal_ranking", "mode_icon_daily", "mode_icon_record"})
         EXPECT_FALSE(player.SeesSprite(tile)) << tile;
     EXPECT_TRUE(player.SeesText("新しいバージョン"));
+    EXPECT_FALSE(CanTouch(player, "TitleSelectObject"));
 }
 
 TEST(TitleMenuTest, TheEmptyPlaceOfTheRingCanBeLeftEvenAfterARestart) {
