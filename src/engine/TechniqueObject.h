@@ -22,7 +22,7 @@ public:
     BookType showBookType = BookType::NONE;                 ///< the opening of the last move that was named JOUSEKI
 
     /// Names the move that the side to move is about to play on the legal square `onPos`. Of the board only its list of
-    /// good moves changes, worked out again for the side to move; no search may be copying it meanwhile.
+    /// good moves changes, worked out again for the side to move.
     void searchTechnique(Board& board, int onPos);
 
     /// These four concern what is remembered of the earlier moves.
