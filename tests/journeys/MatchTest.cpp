@@ -240,7 +240,10 @@ TEST(Menu, EveryEntryLeadsBackToTheGame) {
         player.Do("tap sprite button_text_cancel_jp\nwait turn");
     }
     ChooseInMenu(player, "CHANGE BG");
-    player.Do("tap sprite common_arrow #2\nrun 2\ntap sprite button_text_change_jp\nwait turn");
+    player.Do("run 0.5\ntap sprite common_arrow #2\nrun 0.5");
+    player.Shot("match-board-loading");
+    EXPECT_FALSE(CanTouch(player, "GameSelectBoardDialog/CommonNGUIButton")) << "answered while the picture loads";
+    player.Do("run 2\ntap sprite button_text_change_jp\nwait turn");
     player.Shot("match-other-board");
 
     player.Do("tap object GameMenuButton");
