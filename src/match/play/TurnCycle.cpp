@@ -27,8 +27,10 @@ namespace {
 constexpr char PASS_MESSAGE[] = "打てる場所がないため\nパスとなります。";
 constexpr int PASS_WIDTH = 540;
 constexpr int PASS_HEIGHT = 300;
-/// From the edge of the player who passes to the dialog's middle, when two share the device.
-constexpr int PASS_MARGIN = 150;
+/// Between the dialog and the edge of the player who passes, when two share the device. Its middle stands 190 from
+/// that edge, not 150: a 300-high window there would put its frame on the screen's very edge, cut off.
+constexpr int PASS_CLEARANCE = 40;
+constexpr int PASS_MARGIN = PASS_HEIGHT / 2 + PASS_CLEARANCE;
 /// Where somebody else is waiting.
 constexpr float PASS_HIDE_TIME = 2;
 /// From the tap to the next turn.
