@@ -1,5 +1,7 @@
 #include "tests/online/session/SessionTest.h"
 
+#include "platform/scene/Scheduler.h"
+
 namespace luminar {
 namespace {
 
@@ -111,6 +113,9 @@ TEST_F(ConnectManager, AnAbandonedRequestNeverCallsBack) {
     auto& screen = Node::CreateRoot("Screen").Add<Component>();
     screen.Run(pcm().ConnectLobby("lobby", Note()));
     screen.node().Destroy();
+    // As at the end of the frame, before the answer can come: on a busy machine it may otherwise come first.
+    screen.node().SetActive(false);
+    Scheduler::instance().Sweep();
     StepUntilReally([] { return pcm().state() == State::IN_LOBBY; });
     EXPECT_THAT(results, IsEmpty());
 }
