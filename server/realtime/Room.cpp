@@ -16,6 +16,11 @@ bool IsKeyAcceptable(const std::string& key) {
     return key.size() <= MAX_KEY_BYTES;
 }
 
+std::optional<RealtimeValue> PasswordOf(const RoomOptions& options) {
+    const RealtimeValue* password = options.properties.Find(PASSWORD_PROPERTY);
+    return password ? std::optional(*password) : std::nullopt;
+}
+
 }  // namespace
 
 bool Room::IsAcceptable(const PropertyTable& properties) {
@@ -46,11 +51,20 @@ RoomInfo Room::Listing() const {
     return listing;
 }
 
+bool Room::IsListed() const {
+    return !options.properties.Contains(PASSWORD_PROPERTY);
+}
+
+bool Room::IsFoundBy(const PropertyTable& expected) const {
+    if (!IsListed() && !expected.Contains(PASSWORD_PROPERTY)) return false;
+    return std::ranges::all_of(expected, [&](const auto& entry) {
+        const RealtimeValue* value = options.properties.Find(entry.first);
+        return value && *value == entry.second && Holds(options.listedKeys, entry.first);
+    });
+}
+
 bool Room::Matches(const wire::JoinRandomRoom& search) const {
-    return search.maxPlayers == options.maxPlayers && std::ranges::all_of(search.expected, [&](const auto& expected) {
-               const RealtimeValue* value = options.properties.Find(expected.first);
-               return value && *value == expected.second && Holds(options.listedKeys, expected.first);
-           });
+    return search.maxPlayers == options.maxPlayers && IsFoundBy(search.expected);
 }
 
 std::optional<RoomError> Room::RefusalFor(const Player& player) const {
@@ -93,9 +107,11 @@ bool Room::Publish(const Player& player, PropertyTable properties) {
     return true;
 }
 
-void Room::Change(const Player& master, RoomOptions changed) {
+bool Room::Change(const Player& master, RoomOptions changed) {
+    if (PasswordOf(changed) != PasswordOf(options)) return false;
     options = std::move(changed);
     Broadcast(wire::RoomChanged{MemberOf(master).actor, options});
+    return true;
 }
 
 void Room::Relay(const Player& sender, wire::Call call) {

@@ -88,7 +88,7 @@ bool Switchboard::On(Player& player, wire::PublishMember request) {
 
 bool Switchboard::On(Player& player, wire::ChangeRoom request) {
     if (!IsMaster(player) || !Room::IsAcceptable(request.options)) return false;
-    player.room->Change(player, std::move(request.options));
+    if (!player.room->Change(player, std::move(request.options))) return false;
     player.lobby->Announce(*player.room);
     return true;
 }
@@ -102,6 +102,12 @@ bool Switchboard::On(Player& player, wire::Call request) {
 bool Switchboard::On(Player& player, wire::CloseMember request) {
     if (!IsMaster(player)) return false;
     if (Player* member = player.room->FindPlayer(request.actor)) Dismiss(*member, DisconnectCause::CLOSED_BY_MASTER);
+    return true;
+}
+
+bool Switchboard::On(Player& player, wire::FindRooms request) {
+    if (!player.IsBrowsing() || !Room::IsAcceptable(request.expected)) return false;
+    player.lobby->Search(player, request.expected);
     return true;
 }
 

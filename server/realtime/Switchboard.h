@@ -32,6 +32,7 @@ private:
     bool On(Player& player, wire::ChangeRoom request);
     bool On(Player& player, wire::Call request);
     bool On(Player& player, wire::CloseMember request);
+    bool On(Player& player, wire::FindRooms request);
 
     void LeaveLobby(Player& player);
     void AnnouncePlayerCount() const;

@@ -46,10 +46,14 @@ struct Call {
 struct CloseMember {
     std::int32_t actor;
 };
+/// Asks for the rooms whose listed properties hold all of these. It is the only way to a room with a password.
+struct FindRooms {
+    PropertyTable expected;
+};
 
 /// A message's place in this list is its tag on the wire: add at the end.
 using ClientMessage = std::variant<JoinLobby, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, PublishMember,
-                                   ChangeRoom, Call, CloseMember>;
+                                   ChangeRoom, Call, CloseMember, FindRooms>;
 
 // From the service.
 
@@ -101,10 +105,14 @@ struct Called {
     std::string name;
     RemoteArguments arguments;
 };
+/// The answer to `FindRooms`, oldest first: a snapshot, which later lobby news does not follow.
+struct RoomsFound {
+    std::vector<RoomInfo> rooms;
+};
 
 using ServiceMessage =
     std::variant<Welcome, Farewell, Handled, LobbyJoined, RoomsListed, PlayersCounted, RoomEntered, RoomRefused,
-                 RoomLeft, RoomChanged, MemberEntered, MemberLeft, MemberChanged, Called>;
+                 RoomLeft, RoomChanged, MemberEntered, MemberLeft, MemberChanged, Called, RoomsFound>;
 
 std::string Encode(const ClientMessage& message);
 std::string Encode(const ServiceMessage& message);

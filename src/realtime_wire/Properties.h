@@ -36,6 +36,9 @@ PropertyTable MergeProperties(PropertyTable& table, const PropertyTable& changes
 inline constexpr char USER_ID_PROPERTY[] = "0";
 /// The room property that closes a room to all but the users it lists.
 inline constexpr char PERMITTED_USERS_PROPERTY[] = "5";
+/// The room property that hides a room from all but those who search for it by this text. A room keeps it, or its
+/// lack of it, for all its life.
+inline constexpr char PASSWORD_PROPERTY[] = "6";
 
 /// The value of `PERMITTED_USERS_PROPERTY`: Base64 of a count and that many strings.
 std::string EncodePermittedUsers(const std::vector<std::string>& userIds);

@@ -54,10 +54,11 @@ protected:
         RepeatUntil([&] { return player->Do("run 1"), player->SeesText(text); });
     }
 
-    /// The room that the player has opened, as the lobby lists it.
-    RoomInfo OwnRoom(const char* lobby) {
+    /// The room that the player has opened, as the lobby lists it, or as a search for its password finds it.
+    RoomInfo OwnRoom(const char* lobby, const std::string& password = "") {
         const auto watcher = server.Connect(server.NewAccount("Watcher"), lobby);
-        for (const RoomInfo& room : watcher->listed) {
+        const std::vector<RoomInfo> rooms = password.empty() ? watcher->listed : watcher->Find({{"6", password}});
+        for (const RoomInfo& room : rooms) {
             if (PropertyOr<std::string>(room.properties, "0") == "1") return room;
         }
         throw std::runtime_error("the player has no room");
@@ -164,7 +165,9 @@ TEST_F(LobbyTest, APasswordOpensARoomOrFindsIt) {
     guest.Shot("lobby-password-found");
     guest.Do("tap sprite button_text_yes_jp");
     StartGame(guest);
-    EXPECT_EQ(OwnRoom(PASSWORD_LOBBY).playerCount, 2);
+    EXPECT_EQ(OwnRoom(PASSWORD_LOBBY, "ひみつのあいこと").playerCount, 2);
+    EXPECT_ANY_THROW(OwnRoom(PASSWORD_LOBBY)) << "a password room is listed to nobody";
+    EXPECT_ANY_THROW(OwnRoom(PASSWORD_LOBBY, "ひみつのアイこと"));
 }
 
 TEST_F(LobbyTest, AFriendRoomIsForThePickedFriendsOnly) {

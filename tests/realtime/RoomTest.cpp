@@ -82,6 +82,34 @@ TEST_F(RealtimeRoom, AFriendRoomAdmitsOnlyThoseItLists) {
     EXPECT_FALSE(ben.Join("room"));
 }
 
+TEST_F(RealtimeRoom, APasswordRoomIsFoundOnlyByItsPassword) {
+    const RoomOptions secret{7, {{PASSWORD_PROPERTY, "Moon"}, {"rule", "1"}}, {PASSWORD_PROPERTY, "rule"}};
+    ann.Create("Moon", secret);
+    ben.Create("open", {7, {{"rule", "1"}}, {"rule"}});
+    EXPECT_THAT(cat.CatchUp().listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
+    EXPECT_THAT(RealtimePeer(service.SettingsOf("4")).listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
+
+    EXPECT_THAT(cat.Find({{PASSWORD_PROPERTY, "moon"}}), IsEmpty());
+    EXPECT_THAT(cat.Find({{"rule", "1"}}), ElementsAre(testing::Field(&RoomInfo::name, "open")));
+    const std::vector<RoomInfo> found = cat.Find({{PASSWORD_PROPERTY, "Moon"}});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Moon");
+    EXPECT_EQ(found[0].properties, secret.properties);
+
+    ben.client.LeaveRoom();
+    ben.Settle();
+    EXPECT_EQ(ben.JoinRandom({{"rule", "1"}}, 7), RoomError::NO_MATCH);
+    ASSERT_FALSE(ben.JoinRandom({{PASSWORD_PROPERTY, "Moon"}}, 7));
+    EXPECT_EQ(ben.client.roomName(), "Moon");
+    ASSERT_FALSE(cat.Join("Moon"));
+    EXPECT_THAT(RealtimePeer(service.SettingsOf("5")).listed, IsEmpty()) << "nor when it changes";
+
+    ann.client.ChangeRoom({7, {{PASSWORD_PROPERTY, "Moon"}}, {PASSWORD_PROPERTY}});
+    EXPECT_TRUE(ann.Settle().client.IsInRoom());
+    ann.client.ChangeRoom({7, {}, {}});
+    EXPECT_EQ(ann.AwaitDisconnect(), DisconnectCause::PROTOCOL_VIOLATED) << "a room keeps its password";
+}
+
 TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {
     Gather();
     const RemoteArguments arguments{1, true, "1"};

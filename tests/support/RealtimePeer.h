@@ -91,6 +91,11 @@ public:
         return std::exchange(Settle().refusal, {});
     }
 
+    std::vector<RoomInfo> Find(PropertyTable expected) {
+        client.FindRooms(std::move(expected));
+        return std::exchange(Settle().found, {});
+    }
+
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
     RealtimeClient client;
@@ -112,6 +117,7 @@ private:
         heard.push_back(fmt::format("{} rooms", rooms.size()));
         listed.insert(listed.end(), rooms.begin(), rooms.end());
     }
+    void OnRoomsFound(const std::vector<RoomInfo>& rooms) override { found = rooms; }
     void OnRoomJoined() override { heard.push_back("joined"); }
     void OnRoomRefused(RoomRequest, RoomError error) override { refusal = error; }
     void OnRoomLeft() override { heard.push_back("room left"); }
@@ -130,6 +136,7 @@ private:
     std::vector<std::string> heard;
     std::optional<RoomError> refusal;
     std::optional<DisconnectCause> cause;
+    std::vector<RoomInfo> found;
 };
 
 }  // namespace luminar

@@ -75,6 +75,7 @@ private:
     void StartWait();
     void OnJoinRoom(const RoomInfo& room) override;
     void CheckPassword(std::string pass);
+    Routine FindPasswordRoom();
     void ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg);
     void ShowRuleConfirmDialog();
     void ShowRuleHelpDialog(HelpIndex helpIndex);
