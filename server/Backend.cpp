@@ -7,6 +7,7 @@
 #include "server/admin/Admin.h"
 #include "server/ads/AdServer.h"
 #include "server/api/GameApi.h"
+#include "server/api/Names.h"
 #include "server/http/HttpServer.h"
 #include "server/http/StaticFolder.h"
 #include "server/realtime/RealtimeService.h"
@@ -25,7 +26,8 @@ public:
     const Secrets secrets{options.dataFolder};
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
-    RealtimeService realtime{std::bind_front(&GameApi::MayPlayOnline, &api)};
+    RealtimeService realtime{std::bind_front(&GameApi::MayPlayOnline, &api), {},
+                             [this](std::string_view text) { return HasBannedWord(text, config); }};
     HttpServer listener{ListenOptions(), Routes()};
 
 private:

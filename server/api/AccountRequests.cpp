@@ -2,6 +2,7 @@
 #include "server/WireText.h"
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
+#include "server/api/Names.h"
 #include "server/api/Profiles.h"
 
 namespace luminar::server {
@@ -24,12 +25,6 @@ std::string Fold(std::string_view text) {
     return ToUpper(EncodeUtf8(characters));
 }
 
-bool HasBannedWord(std::string_view name, const Config& config) {
-    const std::string folded = Fold(name);
-    return std::ranges::any_of(config.bannedWords,
-                               [&](const std::string& word) { return Contains(folded, Fold(word)); });
-}
-
 std::string DeviceModel(const Call& call) {
     return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
 }
@@ -39,6 +34,16 @@ std::string DisplayedName(const User& user) {
     if (user.nameState != Moderation::REJECTED) return user.name;
     return CutText(ReplaceAll(user.deviceModel, " ", ""), LONGEST_NAME);
 }
+
+}  // namespace
+
+bool HasBannedWord(std::string_view text, const Config& config) {
+    const std::string folded = Fold(text);
+    return std::ranges::any_of(config.bannedWords,
+                               [&](const std::string& word) { return Contains(folded, Fold(word)); });
+}
+
+namespace {
 
 User Register(Call& call, const std::string& deviceHash) {
     UserTable& users = call.store.users;

@@ -53,10 +53,10 @@ bool IsUserId(const std::string& text) {
 
 }  // namespace
 
-RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits)
+RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord)
     : checkToken(std::move(checkToken)),
       limits(limits),
-      switchboard(std::make_unique<Switchboard>(limits.maxPlayers)) {}
+      switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))) {}
 
 RealtimeService::~RealtimeService() = default;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace luminar::server {
 
@@ -24,8 +25,10 @@ class RealtimeService final {
 public:
     /// Whether the token was issued to that user. Called on worker threads.
     using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
+    /// Whether the text holds one of the words that no name or line of chat may hold.
+    using WordCheck = std::function<bool(std::string_view text)>;
 
-    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {});
+    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {}, WordCheck hasBannedWord = {});
     ~RealtimeService();
 
     void AddRoute(Router& router);

@@ -1,6 +1,7 @@
 #include "server/realtime/Switchboard.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace luminar::server {
 namespace {
@@ -95,6 +96,9 @@ bool Switchboard::On(Player& player, wire::ChangeRoom request) {
 
 bool Switchboard::On(Player& player, wire::Call request) {
     if (!player.room) return false;
+    // A refused line goes to nobody, its sender included, and costs him nothing more: the game knows the words too,
+    // and an honest player never meets this.
+    if (request.name == wire::CHAT_CALL && !MaySay(request.arguments)) return true;
     player.room->Relay(player, std::move(request));
     return true;
 }
@@ -109,6 +113,13 @@ bool Switchboard::On(Player& player, wire::FindRooms request) {
     if (!player.IsBrowsing() || !Room::IsAcceptable(request.expected)) return false;
     player.lobby->Search(player, request.expected);
     return true;
+}
+
+bool Switchboard::MaySay(const RemoteArguments& line) const {
+    return std::ranges::none_of(line, [&](const RealtimeValue& argument) {
+        const auto* text = std::get_if<std::string>(&argument);
+        return text && (HasHiddenCharacter(*text) || (hasBannedWord && hasBannedWord(*text)));
+    });
 }
 
 void Switchboard::LeaveLobby(Player& player) {

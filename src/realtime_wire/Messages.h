@@ -11,6 +11,9 @@ namespace luminar::wire {
 inline constexpr char PATH[] = "realtime";
 inline constexpr char USER_ID_HEADER[] = "X-User-Id";
 inline constexpr char TOKEN_HEADER[] = "X-Token";
+/// The remote call that carries a line of chat, whose last argument is the line. The service relays no line that
+/// holds a banned word or a character that steers or hides text.
+inline constexpr char CHAT_CALL[] = "OnReceiveRPCSendMessage";
 
 // From the client.
 

@@ -110,6 +110,18 @@ TEST_F(RealtimeRoom, APasswordRoomIsFoundOnlyByItsPassword) {
     EXPECT_EQ(ann.AwaitDisconnect(), DisconnectCause::PROTOCOL_VIOLATED) << "a room keeps its password";
 }
 
+TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
+    Gather();
+    for (const char* refused : {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak"}) {
+        ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", refused});
+    }
+    ben.client.Call(CallTarget::ALL, "stamp", {"BANNED"});
+    ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "こんにちは😀"});
+    EXPECT_THAT(ben.Settle().TakeHeard(), ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage"));
+    EXPECT_THAT(ann.CatchUp().TakeHeard(), ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage"));
+    EXPECT_EQ(ann.calls.back().arguments, (RemoteArguments{"2", "こんにちは😀"}));
+}
+
 TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {
     Gather();
     const RemoteArguments arguments{1, true, "1"};

@@ -6,18 +6,21 @@
 #include <functional>
 #include <thread>
 
+#include "base/Text.h"
+
 #include "platform/realtime/RealtimeClient.h"
 #include "server/http/HttpServer.h"
 #include "server/realtime/RealtimeService.h"
 
 namespace luminar {
 
-/// The realtime service on loopback. The token of user N is "token-N".
+/// The realtime service on loopback. The token of user N is "token-N". Chat may not say "BANNED".
 class LoopbackService final {
 public:
     explicit LoopbackService(server::RealtimeLimits limits = {}, server::HttpOptions options = {},
                              server::Router otherRoutes = {})
-        : service([](const std::string& userId, const std::string& token) { return token == TokenOf(userId); }, limits),
+        : service([](const std::string& userId, const std::string& token) { return token == TokenOf(userId); }, limits,
+                  [](std::string_view text) { return Contains(text, "BANNED"); }),
           http(std::move(options), Routes(std::move(otherRoutes))) {}
 
     static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
