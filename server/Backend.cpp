@@ -26,8 +26,12 @@ public:
     const Secrets secrets{options.dataFolder};
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
-    RealtimeService realtime{std::bind_front(&GameApi::MayPlayOnline, &api), {},
-                             [this](std::string_view text) { return HasBannedWord(text, config); }};
+    RealtimeService realtime{
+        [this](const std::string& userId, const std::string& token) -> std::optional<Login> {
+            if (!api.MayPlayOnline(userId, token)) return std::nullopt;
+            return Login{api.NameForOthers(userId)};
+        },
+        {}, [this](std::string_view text) { return HasBannedWord(text, config); }};
     HttpServer listener{ListenOptions(), Routes()};
 
 private:

@@ -29,18 +29,17 @@ std::string DeviceModel(const Call& call) {
     return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
 }
 
-/// The name that the game shows its owner, which is the device's while his own is rejected.
-std::string DisplayedName(const User& user) {
-    if (user.nameState != Moderation::REJECTED) return user.name;
-    return CutText(ReplaceAll(user.deviceModel, " ", ""), LONGEST_NAME);
-}
-
 }  // namespace
 
 bool HasBannedWord(std::string_view text, const Config& config) {
     const std::string folded = Fold(text);
     return std::ranges::any_of(config.bannedWords,
                                [&](const std::string& word) { return Contains(folded, Fold(word)); });
+}
+
+std::string DisplayedName(const User& user) {
+    if (user.nameState != Moderation::REJECTED) return user.name;
+    return CutText(ReplaceAll(user.deviceModel, " ", ""), LONGEST_NAME);
 }
 
 namespace {

@@ -77,10 +77,11 @@ std::optional<RoomError> Room::RefusalFor(const Player& player) const {
 }
 
 void Room::Add(Player& player, PropertyTable properties) {
-    properties.Set(USER_ID_PROPERTY, player.userId);
+    Stamp(player, properties);
     Broadcast(wire::MemberEntered{{++lastActor, properties}});
     members.push_back({&player, lastActor, std::move(properties)});
     player.room = this;
+    StampOwner();
 
     wire::RoomEntered entered{roomName, options};
     for (const Member& member : members) entered.members.push_back({member.actor, member.properties});
@@ -96,7 +97,7 @@ void Room::Remove(Player& player) {
 
 bool Room::Publish(const Player& player, PropertyTable properties) {
     Member& member = MemberOf(player);
-    properties.Set(USER_ID_PROPERTY, player.userId);
+    Stamp(player, properties);
     PropertyTable merged = member.properties;
     // Only the differences travel on. The master notes a new role in his copy of a member's table ahead of the member,
     // and a table that was already under way must not take that back.
@@ -110,6 +111,7 @@ bool Room::Publish(const Player& player, PropertyTable properties) {
 bool Room::Change(const Player& master, RoomOptions changed) {
     if (PasswordOf(changed) != PasswordOf(options)) return false;
     options = std::move(changed);
+    StampOwner();
     Broadcast(wire::RoomChanged{MemberOf(master).actor, options});
     return true;
 }
@@ -126,6 +128,21 @@ void Room::Relay(const Player& sender, wire::Call call) {
 
 Room::Member& Room::MemberOf(const Player& player) {
     return *std::ranges::find(members, &player, &Member::player);
+}
+
+void Room::Stamp(const Player& player, PropertyTable& properties) {
+    properties.Set(USER_ID_PROPERTY, player.userId);
+    if (player.nameForOthers) properties.Set(USER_NAME_PROPERTY, *player.nameForOthers);
+}
+
+void Room::StampOwner() {
+    const std::string* ownerId = FindProperty<std::string>(options.properties, OWNER_ID_PROPERTY);
+    if (!ownerId) return;
+    const auto owner = std::ranges::find(members, *ownerId, [](const Member& member) { return member.player->userId; });
+    if (owner == members.end() || !owner->player->nameForOthers) return;
+    const std::string name = *owner->player->nameForOthers;
+    options.properties.Set(OWNER_NAME_PROPERTY, name);
+    options.properties.Set(OWNER_DEVICE_PROPERTY, name);
 }
 
 void Room::Broadcast(const wire::ServiceMessage& message, const Player* except) const {

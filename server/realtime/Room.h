@@ -48,6 +48,10 @@ private:
     };
 
     Member& MemberOf(const Player& player);
+    /// What the service writes into a member's table whatever he sends.
+    static void Stamp(const Player& player, PropertyTable& properties);
+    /// Puts in the names of an owner who is a member and whose own name was rejected.
+    void StampOwner();
     void Broadcast(const wire::ServiceMessage& message, const Player* except = nullptr) const;
 
     std::string roomName;

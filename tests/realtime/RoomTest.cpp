@@ -122,6 +122,36 @@ TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
     EXPECT_EQ(ann.calls.back().arguments, (RemoteArguments{"2", "こんにちは😀"}));
 }
 
+TEST(RealtimeNames, ARejectedNameReachesNobodyButItsOwner) {
+    LoopbackService service;
+    service.namesForOthers["1"] = "Pixel7";
+    RealtimePeer ann(service.SettingsOf("1"));
+    RealtimePeer ben(service.SettingsOf("2"));
+    const PropertyTable advert{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Rude"}, {"2", 10},
+                               {OWNER_DEVICE_PROPERTY, "Rude too"}};
+    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude"}, {"2", 4}});
+    ASSERT_FALSE(ann.Create("room", {7, advert, {OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, "2", OWNER_DEVICE_PROPERTY}}));
+
+    const PropertyTable stamped{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Pixel7"}, {"2", 10},
+                                {OWNER_DEVICE_PROPERTY, "Pixel7"}};
+    ASSERT_EQ(ben.CatchUp().listed.size(), 1u);
+    EXPECT_EQ(ben.listed[0].properties, stamped);
+    ben.client.SetLocalProperties({{USER_NAME_PROPERTY, "Ben"}});
+    ASSERT_FALSE(ben.Join("room"));
+    EXPECT_EQ(ben.client.roomOptions().properties, stamped);
+    EXPECT_EQ(*ben.client.FindMember(1)->properties,
+              (PropertyTable{{USER_NAME_PROPERTY, "Pixel7"}, {"2", 4}, {USER_ID_PROPERTY, "1"}}));
+
+    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude again"}, {"2", 5}});
+    ann.client.ChangeRoom({7, advert, {}});
+    ann.Settle();
+    ben.CatchUp();
+    EXPECT_EQ(PropertyOr<std::string>(*ben.client.FindMember(1)->properties, USER_NAME_PROPERTY), "Pixel7");
+    EXPECT_EQ(PropertyOr<std::string>(ben.client.roomOptions().properties, OWNER_NAME_PROPERTY), "Pixel7");
+    EXPECT_EQ(PropertyOr<std::string>(*ann.client.FindMember(2)->properties, USER_NAME_PROPERTY), "Ben")
+        << "other names pass as they are";
+}
+
 TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {
     Gather();
     const RemoteArguments arguments{1, true, "1"};

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "base/Text.h"
@@ -19,9 +20,12 @@ class LoopbackService final {
 public:
     explicit LoopbackService(server::RealtimeLimits limits = {}, server::HttpOptions options = {},
                              server::Router otherRoutes = {})
-        : service([](const std::string& userId, const std::string& token) { return token == TokenOf(userId); }, limits,
+        : service([this](const std::string& userId, const std::string& token) { return Login(userId, token); }, limits,
                   [](std::string_view text) { return Contains(text, "BANNED"); }),
           http(std::move(options), Routes(std::move(otherRoutes))) {}
+
+    /// Those whose own names were rejected, with the names that the others see instead. Fill it before they connect.
+    std::map<std::string, std::string> namesForOthers;
 
     static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
     RealtimeSettings SettingsOf(const std::string& userId) const {
@@ -30,6 +34,12 @@ public:
     std::uint16_t port() const { return http.port(); }
 
 private:
+    std::optional<server::Login> Login(const std::string& userId, const std::string& token) const {
+        if (token != TokenOf(userId)) return std::nullopt;
+        const auto rejected = namesForOthers.find(userId);
+        return server::Login{rejected == namesForOthers.end() ? std::nullopt : std::optional(rejected->second)};
+    }
+
     server::Router Routes(server::Router router) {
         service.AddRoute(router);
         return router;
