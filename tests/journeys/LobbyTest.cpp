@@ -183,6 +183,7 @@ TEST_F(LobbyTest, NeitherARejectedNameNorABannedWordReachesOthers) {
     server.Admin(fmt::format("moderate {} name reject", rude.id));
     Host host = OpenRoomAs(std::move(rude), "ひどい名前", "rude", FREE_LOBBY, {}, 7);
     AwaitText("LoungePhone7");
+    player->Shot("lobby-rejected-name");
     EXPECT_FALSE(player->SeesText("ひどい名前")) << "though his own table claims an approved name";
 
     const auto listener = server.Connect(server.NewAccount("Listener"), FREE_LOBBY);
