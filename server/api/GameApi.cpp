@@ -6,7 +6,7 @@
 #include "server/api/Call.h"
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
-#include "server/api/Names.h"
+#include "server/api/Profiles.h"
 
 namespace luminar::server {
 namespace {
