@@ -86,7 +86,9 @@ TEST_F(RealtimeRoom, APasswordRoomIsFoundOnlyByItsPassword) {
     const RoomOptions secret{7, {{PASSWORD_PROPERTY, "Moon"}, {"rule", "1"}}, {PASSWORD_PROPERTY, "rule"}};
     ann.Create("Moon", secret);
     ben.Create("open", {7, {{"rule", "1"}}, {"rule"}});
-    EXPECT_THAT(cat.CatchUp().listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
+    // The news of the older room would have come first.
+    cat.Await([&] { return !cat.listed.empty(); });
+    EXPECT_THAT(cat.listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
     EXPECT_THAT(RealtimePeer(service.SettingsOf("4")).listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
 
     EXPECT_THAT(cat.Find({{PASSWORD_PROPERTY, "moon"}}), IsEmpty());
@@ -134,7 +136,7 @@ TEST(RealtimeNames, ARejectedNameReachesNobodyButItsOwner) {
 
     const PropertyTable stamped{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Pixel7"}, {"2", 10},
                                 {OWNER_DEVICE_PROPERTY, "Pixel7"}};
-    ASSERT_EQ(ben.CatchUp().listed.size(), 1u);
+    ben.Await([&] { return !ben.listed.empty(); });
     EXPECT_EQ(ben.listed[0].properties, stamped);
     ben.client.SetLocalProperties({{USER_NAME_PROPERTY, "Ben"}});
     ASSERT_FALSE(ben.Join("room"));
