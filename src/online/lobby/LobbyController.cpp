@@ -196,10 +196,11 @@ void LobbyController::OnJoinRoom(const RoomInfo& room) {
 }
 
 void LobbyController::CheckPassword(std::string pass) {
+    if (passwordSearch.IsRunning()) return;
     if (pass.empty()) return ChangeState(State::DIALOG_COMMON);
     password = pass;
     OptionData::instance().SetOptionParam(OptionData::OptionType::PASSWORD, password);
-    Run(FindPasswordRoom());
+    passwordSearch = Run(FindPasswordRoom());
 }
 
 Routine LobbyController::FindPasswordRoom() {
