@@ -27,14 +27,18 @@ public:
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
     RealtimeService realtime{
-        [this](const std::string& userId, const std::string& token) -> std::optional<Login> {
-            if (!api.MayPlayOnline(userId, token)) return std::nullopt;
-            return Login{api.NameForOthers(userId)};
-        },
-        {}, [this](std::string_view text) { return HasBannedWord(text, config); }};
+        std::bind_front(&Services::RealtimeLogin, this), {}, std::bind_front(&Services::HoldsBannedWord, this)};
     HttpServer listener{ListenOptions(), Routes()};
 
 private:
+    /// Who may enter the rooms, and whether the others see him under another name than his own.
+    std::optional<Login> RealtimeLogin(const std::string& userId, const std::string& token) const {
+        if (!api.MayPlayOnline(userId, token)) return std::nullopt;
+        return Login{api.NameForOthers(userId)};
+    }
+
+    bool HoldsBannedWord(std::string_view text) const { return HasBannedWord(text, config); }
+
     HttpOptions ListenOptions() const {
         return {.host = options.host,
                 .port = options.port,

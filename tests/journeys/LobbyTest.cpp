@@ -51,8 +51,7 @@ protected:
         host.peer = server.Connect(host.account, lobby);
         PropertyTable all{{"0", std::to_string(host.account.id)}, {"1", name}, {"2", 10}, {"7", std::string("0:2")}};
         MergeProperties(all, properties);
-        EXPECT_FALSE(
-            host.peer->Create(roomName, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "4", "5", "6", "7"}}));
+        EXPECT_FALSE(host.peer->Create(roomName, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "4", "5", "6", "7"}}));
         return host;
     }
 

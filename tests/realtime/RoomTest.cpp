@@ -129,13 +129,13 @@ TEST(RealtimeNames, ARejectedNameReachesNobodyButItsOwner) {
     service.namesForOthers["1"] = "Pixel7";
     RealtimePeer ann(service.SettingsOf("1"));
     RealtimePeer ben(service.SettingsOf("2"));
-    const PropertyTable advert{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Rude"}, {"2", 10},
-                               {OWNER_DEVICE_PROPERTY, "Rude too"}};
+    const PropertyTable advert{
+        {OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Rude"}, {"2", 10}, {OWNER_DEVICE_PROPERTY, "Rude too"}};
     ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude"}, {"2", 4}});
     ASSERT_FALSE(ann.Create("room", {7, advert, {OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, "2", OWNER_DEVICE_PROPERTY}}));
 
-    const PropertyTable stamped{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Pixel7"}, {"2", 10},
-                                {OWNER_DEVICE_PROPERTY, "Pixel7"}};
+    const PropertyTable stamped{
+        {OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Pixel7"}, {"2", 10}, {OWNER_DEVICE_PROPERTY, "Pixel7"}};
     ben.Await([&] { return !ben.listed.empty(); });
     EXPECT_EQ(ben.listed[0].properties, stamped);
     ben.client.SetLocalProperties({{USER_NAME_PROPERTY, "Ben"}});
