@@ -267,6 +267,19 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     EXPECT_EQ(company.LivesLost(guest), 1);
 }
 
+TEST_F(OnlineMatch, SevenWhoKnowOnePasswordFillItsRoom) {
+    std::vector<Player*> members{&SayPassword(), &SayPassword()};
+    company.StartGame(*members[0], *members[1]);
+    company.Play(*members[0], 2);
+    while (members.size() < 7) {
+        members.push_back(&SayPassword());
+        company.AwaitState(*members.back(), "PLAYER_WAIT");
+    }
+    company.Play(*members[0], 4);
+    company.AwaitAgreement(members);
+    members.back()->Shot("online-password-seven");
+}
+
 TEST_F(OnlineMatch, AKilledMasterTakesHisSeatBackInTimeAndLosesItAfterwards) {
     Player& master = OpenRoom();
     Player& other = JoinRoom();
