@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/Text.h"
 #include "server/Json.h"
 #include "server/WireText.h"
 
@@ -9,6 +10,7 @@ namespace luminar::server {
 namespace {
 
 constexpr int LARGEST_NUMBER = 1'000'000;
+constexpr int LONGEST_TITLE = 16;  // as long as a name, which the contest's dialogs have room for
 
 /// Takes the settings out of a file's object one by one, so that what remains is unknown.
 class SettingReader final {
@@ -26,6 +28,18 @@ public:
     void Read(const char* key, bool& setting) {
         const Json value = Take(key, setting);
         if (!value.is_boolean()) throw FormatError(fmt::format("{} must be true or false", key));
+        setting = value;
+    }
+
+    void Read(const char* key, std::string& setting, int longest) {
+        const Json value = Take(key, setting);
+        const auto fits = [&](const std::string& text) {
+            return !text.empty() && IsPlainText(text) && TextLength(Format(text, 12)) <= longest;
+        };
+        if (!value.is_string() || !fits(value.get<std::string>())) {
+            throw FormatError(
+                fmt::format("{} must be a text of 1 to {} characters without quotes or backslashes", key, longest));
+        }
         setting = value;
     }
 
@@ -76,6 +90,7 @@ Config Parse(ByteView text) {
     reader.Read("lives_for_survey", config.livesForSurvey);
     reader.Read("survey_delay_minutes", config.surveyDelayMinutes);
     reader.Read("review_delay_minutes", config.reviewDelayMinutes);
+    reader.Read("contest_title", config.contestTitle, LONGEST_TITLE);
     reader.Read("teams", config.teams);
     reader.Read("banned_words", config.bannedWords);
     reader.RefuseTheRest();

@@ -28,6 +28,8 @@ struct Config {
     int surveyDelayMinutes = 720;
     int reviewDelayMinutes = 720;
 
+    /// The monthly contest's name, in which {0} stands for the month.
+    std::string contestTitle = "{0}月のチーム";
     std::vector<std::string> teams{"紅玉チーム", "蒼玉チーム", "翡翠チーム", "琥珀チーム", "真珠チーム"};
     std::vector<std::string> bannedWords{"死ね",       "氏ね",       "殺す", "ころす", "きちがい", "キチガイ",
                                          "ばかやろう", "バカヤロウ", "fuck", "shit",   "bitch"};

@@ -6,8 +6,7 @@ namespace luminar::server {
 namespace {
 
 bool IsUnfit(char32_t character) {
-    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
-    return control || character == '"' || character == '\\';
+    return IsHiddenCharacter(character) || character == '"' || character == '\\';
 }
 
 }  // namespace

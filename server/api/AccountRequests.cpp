@@ -2,18 +2,38 @@
 #include "server/WireText.h"
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
+#include "server/api/Names.h"
 #include "server/api/Profiles.h"
 
 namespace luminar::server {
 namespace {
 
-constexpr int LONGEST_NAME = 16;
 constexpr int LONGEST_DEVICE_MODEL = 64;
 constexpr int LAST_ICON_VERSION = 255;  // the icon request carries it in one byte
 
+// Wrong transfer codes slow down whoever sends them, and nobody else. A few are free, as typing makes them; after that
+// a device waits twice as long after each, and an address a second longer, and neither ever more than a minute.
+// What makes guessing hopeless is the code's length, not these waits.
 constexpr TimeSpan GUESS_MEMORY = TimeSpan::FromHours(1);
-constexpr int GUESSES_PER_DEVICE = 5;
-constexpr int GUESSES_PER_ADDRESS = 30;
+constexpr TimeSpan LONGEST_WAIT = TimeSpan::FromMinutes(1);
+constexpr int FREE_GUESSES_PER_DEVICE = 3;
+constexpr int FREE_GUESSES_PER_ADDRESS = 30;
+
+/// 2, 4, 8 … seconds after the guesses past the free ones.
+TimeSpan DeviceWait(int guesses) {
+    const int past = guesses - FREE_GUESSES_PER_DEVICE;
+    return past <= 0 ? TimeSpan{} : std::min(TimeSpan::FromSeconds(1 << std::min(past, 6)), LONGEST_WAIT);
+}
+
+/// 1, 2, 3 … seconds after the guesses past the free ones.
+TimeSpan AddressWait(int guesses) {
+    const int past = guesses - FREE_GUESSES_PER_ADDRESS;
+    return past <= 0 ? TimeSpan{} : std::min(TimeSpan::FromSeconds(past), LONGEST_WAIT);
+}
+
+bool IsWaiting(const GuessTally& guesses, TimeSpan wait, DateTime now) {
+    return guesses.count > 0 && now < guesses.latest + wait;
+}
 
 /// Upper case, with full-width Latin letters, digits and signs as their ASCII forms.
 std::string Fold(std::string_view text) {
@@ -24,20 +44,18 @@ std::string Fold(std::string_view text) {
     return ToUpper(EncodeUtf8(characters));
 }
 
-bool HasBannedWord(std::string_view name, const Config& config) {
-    const std::string folded = Fold(name);
+}  // namespace
+
+bool HasBannedWord(std::string_view text, const Config& config) {
+    const std::string folded = Fold(text);
     return std::ranges::any_of(config.bannedWords,
                                [&](const std::string& word) { return Contains(folded, Fold(word)); });
 }
 
+namespace {
+
 std::string DeviceModel(const Call& call) {
     return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
-}
-
-/// The name that the game shows its owner, which is the device's while his own is rejected.
-std::string DisplayedName(const User& user) {
-    if (user.nameState != Moderation::REJECTED) return user.name;
-    return CutText(ReplaceAll(user.deviceModel, " ", ""), LONGEST_NAME);
 }
 
 User Register(Call& call, const std::string& deviceHash) {
@@ -48,7 +66,7 @@ User Register(Call& call, const std::string& deviceHash) {
     User user = users.Create(deviceHash, DeviceModel(call), friendCode);
     // The player has not chosen this name, so it is tidied rather than refused.
     user.name = CutText(ToPlainText(call.fields.OptionalText("name")), LONGEST_NAME);
-    if (user.name.empty() || HasBannedWord(user.name, call.config)) user.name = "プレイヤー";
+    if (IsBlankText(user.name) || HasBannedWord(user.name, call.config)) user.name = "プレイヤー";
     user.lives = {.count = call.config.lifeRules.cap, .since = call.now};
     return user;
 }
@@ -78,9 +96,10 @@ void ChangeName(Call& call) {
     User& user = call.user;
     const std::string& name = call.fields.Text("name");
     Require(!user.IsLocked(Lock::NAME), ResponseCode::BANNED_FOR_NAME);
-    Require(!Trim(name).empty(), ResponseCode::NAME_EMPTY);
+    Require(!name.empty(), ResponseCode::NAME_EMPTY);
     Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
-    Require(IsPlainText(name) && !HasBannedWord(name, call.config), ResponseCode::NAME_FORBIDDEN);
+    // A name that looks blank, or reads otherwise than it is written, is refused as the game knows to explain.
+    Require(IsPlainText(name) && !IsBlankText(name) && !HasBannedWord(name, call.config), ResponseCode::NAME_FORBIDDEN);
     if (name != user.name) {
         user.name = name;
         user.nameState = Moderation::APPROVED;
@@ -114,9 +133,13 @@ void TransferAccount(Call& call) {
     const std::string device = call.user.deviceHash;
     const std::string& address = call.request.remoteAddress;
     transfers.ForgetGuessesBefore(call.now - GUESS_MEMORY);
-    Require(transfers.CountWrongGuesses(device) < GUESSES_PER_DEVICE &&
-                transfers.CountWrongGuesses(address) < GUESSES_PER_ADDRESS,
-            ResponseCode::TOO_MANY_GUESSES);
+    // A device that has not guessed wrong itself is never held back by the others behind its address.
+    if (const GuessTally own = transfers.TallyWrongGuesses(device); own.count > 0) {
+        const GuessTally neighbours = transfers.TallyWrongGuesses(address);
+        Require(!IsWaiting(own, DeviceWait(own.count), call.now) &&
+                    !IsWaiting(neighbours, AddressWait(neighbours.count), call.now),
+                ResponseCode::TOO_MANY_GUESSES);
+    }
 
     const std::optional<User> account = FindAccountToTransfer(call);
     if (!account) {

@@ -34,8 +34,8 @@ void EndRelationIf(Call& call, std::initializer_list<Friendship> states) {
     SendFriends(call);
 }
 
-Json FriendRow(const User& other, const Relation& relation) {
-    Json row = PublicProfile(other);
+Json FriendRow(const User& other, const User& viewer, const Relation& relation) {
+    Json row = PublicProfile(other, viewer);
     row["status"] = ToInt(relation.state);
     row["block"] = BlockState(relation);
     row["record"].push_back(
@@ -114,7 +114,7 @@ void SendFriends(Call& call) {
     call.answer["target_data"] = Json::array();
     for (const Relation& relation : call.store.relations.LoadAll(call.user.id)) {
         const User other = *call.store.users.Find(relation.other);
-        rows.push_back(FriendRow(other, relation));
+        rows.push_back(FriendRow(other, call.user, relation));
         SendProfile(call, other);
     }
 }

@@ -1,6 +1,7 @@
 #include "server/api/Profiles.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace luminar::server {
 namespace {
@@ -32,7 +33,7 @@ Json Statistics(const Tally& tally) {
 }  // namespace
 
 void SendOwnProfile(Call& call) {
-    Json& block = call.answer["user_data"] = PublicProfile(call.user);
+    Json& block = call.answer["user_data"] = PublicProfile(call.user, call.user);
     block["status"] = call.user.locks;
 }
 
@@ -48,7 +49,7 @@ void SendAllStatistics(Call& call) {
 void SendProfile(Call& call, const User& player) {
     const Relation relation = call.store.relations.Load(call.user.id, player.id);
     Json element;
-    Json& profile = element["user"] = PublicProfile(player);
+    Json& profile = element["user"] = PublicProfile(player, call.user);
     profile["friend_status"] = ToInt(relation.state);
     profile["friend_block"] = BlockState(relation);
     for (const ModeBlock& block : MODE_BLOCKS) {
@@ -57,12 +58,17 @@ void SendProfile(Call& call, const User& player) {
     call.answer["target_data"].push_back(std::move(element));
 }
 
-Json PublicProfile(const User& player) {
+std::string DisplayedName(const User& player) {
+    if (player.nameState != Moderation::REJECTED) return player.name;
+    return CutText(ReplaceAll(player.deviceModel, " ", ""), LONGEST_NAME);
+}
+
+Json PublicProfile(const User& player, const User& viewer) {
     Json profile;
     profile["id"] = player.id;
     profile["friend_id"] = player.friendCode;
     profile["device"] = player.deviceModel;
-    profile["name"] = player.name;
+    profile["name"] = player.id == viewer.id ? player.name : DisplayedName(player);
     profile["name_existing_flg"] = 1;
     profile["name_status"] = ToInt(player.nameState);
     profile["name_ver"] = player.nameVersion;

@@ -1,4 +1,5 @@
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "server/api/Handlers.h"
 #include "server/api/Profiles.h"
 
@@ -75,7 +76,7 @@ void AddContest(Call& call, int monthsBack) {
     const DateTime start = MonthStart(call.now, monthsBack);
     const DateTime end = start.AddMonths(1).AddSeconds(-1);
     const int month = MonthKey(start);
-    Json row = EventRow(month, CONTEST_EVENT, start, end, start.ToString("M月のチーム"));
+    Json row = EventRow(month, CONTEST_EVENT, start, end, Format(call.config.contestTitle, start.Month()));
     row["param_1"] = TEAM_SET;
     row["body"] = CONTEST_TEXT;
     call.answer["event_data"]["master"].push_back(std::move(row));

@@ -22,8 +22,11 @@ void TransferTable::AddWrongGuess(std::string_view source, std::string_view gues
     database.Change("INSERT OR IGNORE INTO wrong_guesses VALUES (?, ?, ?)", source, guessHash, time);
 }
 
-int TransferTable::CountWrongGuesses(std::string_view source) {
-    return *database.Find<int>("SELECT count(*) FROM wrong_guesses WHERE source = ?", source);
+GuessTally TransferTable::TallyWrongGuesses(std::string_view source) {
+    GuessTally tally;
+    database.Query("SELECT count(*), coalesce(max(time), 0) FROM wrong_guesses WHERE source = ?", source)
+        .Next(tally.count, tally.latest);
+    return tally;
 }
 
 void TransferTable::ForgetGuessesBefore(DateTime time) {

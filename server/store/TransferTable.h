@@ -4,6 +4,12 @@
 
 namespace luminar::server {
 
+/// The wrong guesses that one source has made lately.
+struct GuessTally {
+    int count = 0;
+    DateTime latest;
+};
+
 /// What moving an account between devices needs to remember. Codes, devices and guesses are all hashes here.
 class TransferTable final : public Table {
 public:
@@ -17,7 +23,7 @@ public:
 
     /// The same guess from the same source counts once.
     void AddWrongGuess(std::string_view source, std::string_view guessHash, DateTime time);
-    int CountWrongGuesses(std::string_view source);
+    GuessTally TallyWrongGuesses(std::string_view source);
     void ForgetGuessesBefore(DateTime time);
 };
 

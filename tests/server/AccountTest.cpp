@@ -112,17 +112,29 @@ TEST_F(AccountTest, NamesAreChecked) {
     const std::pair<const char*, int> cases[] = {
         {"あいうえおかきくけこさし", 200},
         {"", 202},
-        {"  ", 202},
         {"12345678901234567", 203},
         {"xＦｕCkx", 204},
         {"a\"b", 204},
         {"a\\b", 204},
         {"a\nb", 204},
+        {"a\u0085b", 204},
         {"\xFF", 204},
+        {"  ", 204},
+        {"\u3000 \u3000", 204},
+        {"evil\u202Egnp.exe", 204},
+        {"a\u2067b", 204},
+        {"Bo\u200Bb", 204},
+        {"\uFEFFBob", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
                     {{"name", cases[0].first}, {"name_status", 10}, {"name_ver", 1}}));
+
+    // What the name field can give: blanks inside, either width, half-width kana with their marks, combining marks,
+    // and characters beyond the basic plane.
+    for (const char* name : {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+="}) {
+        EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
+    }
     Admin("lock 1 name on");
     EXPECT_EQ(player.Code("user/cname", {{"name", "Other"}}), 503);
     EXPECT_EQ(player.Boot()["user_data"]["status"], 4);
@@ -175,15 +187,46 @@ TEST_F(AccountTest, ATransferMovesTheAccountAndShutsTheOldDeviceOut) {
     EXPECT_EQ(oldDevice.Code("resume/top"), 210);
 }
 
-TEST_F(AccountTest, GuessingTransferCodesIsLimited) {
-    ApiPlayer owner = NewPlayer(), guesser = NewPlayer("Mallory");
-    const Json right{{"name", "Alice"}, {"code", owner.Post("trcode/top")["transcode"]["code"]}};
-    for (const int guess : {1, 1, 2, 3, 4, 5}) {
-        EXPECT_EQ(guesser.Code("trans/top", {{"name", "Alice"}, {"code", guess}}), 208);
+class TransferGuessTest : public AccountTest {
+protected:
+    int Guess(ApiPlayer& device, const Json& code) {
+        return device.Code("trans/top", {{"name", "Alice"}, {"code", code}});
     }
-    EXPECT_EQ(guesser.Code("trans/top", right), 500);
-    Wait(3601);
-    EXPECT_EQ(guesser.Code("trans/top", right), 200);
+
+    ApiPlayer owner = NewPlayer();
+    const Json rightCode = owner.Post("trcode/top")["transcode"]["code"];
+    int wrongCode = 0;
+};
+
+TEST_F(TransferGuessTest, OthersBehindTheSameAddressNeverLockTheOwnerOut) {
+    for (int device = 0; device < 7; ++device) {
+        ApiPlayer guesser = NewPlayer(fmt::format("Mallory{}", device));
+        for (int guess = 0; guess < 5; ++guess) {
+            EXPECT_EQ(Guess(guesser, ++wrongCode), 208) << wrongCode;
+            Wait(5);
+        }
+    }
+    ApiPlayer newPhone = NewPlayer("Fresh");
+    ApiPlayer busy = NewPlayer("Busy");
+    EXPECT_EQ(Guess(busy, ++wrongCode), 208) << "a device's first wrong code is answered";
+    EXPECT_EQ(Guess(busy, ++wrongCode), 500) << "its second waits for the address";
+    EXPECT_EQ(Guess(newPhone, rightCode), 200) << "the address waits, but not for this device";
+}
+
+TEST_F(TransferGuessTest, WrongCodesSlowTheirDeviceDownForAMinuteAtMost) {
+    ApiPlayer guesser = NewPlayer("Mallory");
+    // The wait before each guess.
+    for (const double before : {0, 0, 0, 0, 2, 4, 8, 16, 32, 60, 60}) {
+        if (before > 0) {
+            Wait(before - 1);
+            EXPECT_EQ(Guess(guesser, rightCode), 500) << "waiting " << before;
+            Wait(1);
+        }
+        EXPECT_EQ(Guess(guesser, ++wrongCode), 208) << "waiting " << before;
+    }
+    EXPECT_EQ(Guess(guesser, wrongCode), 500) << "a repeat waits too";
+    Wait(60);
+    EXPECT_EQ(Guess(guesser, rightCode), 200);
 }
 
 TEST_F(AccountTest, TheOperatorCanShutPlayersOut) {

@@ -76,6 +76,30 @@ TEST_F(CommunityTest, PlayersAreFoundWithTheirRecords) {
     EXPECT_EQ(carol.Code("user/get", {{"targetid", 99}}), 510);
 }
 
+TEST_F(CommunityTest, ARejectedNameReachesOnlyItsOwner) {
+    Befriend(alice, bob);
+    PlayOnline(alice, 12, bob.id, 48);
+    Admin("moderate 1 name reject");
+    const std::string friendCode = alice.Boot()["user_data"]["friend_id"].dump();
+    const Json shown{{"name", "LoungePhone7"}, {"name_status", 11}};
+
+    const Json answers[] = {
+        bob.Post("user/get", {{"targetid", alice.id}})["target_data"],
+        carol.Post("friend/search", {{"fcode", friendCode}})["target_data"],
+        Ranking(bob, 11)["target_data"],
+        bob.Post("friend/get")["target_data"],
+    };
+    for (const Json& answer : answers) {
+        EXPECT_FALSE(Contains(answer.dump(), "Alice")) << answer.dump();
+        EXPECT_TRUE(Has(answer[0]["user"], shown));
+    }
+    EXPECT_TRUE(Has(bob.Post("friend/get")["friend"][0], shown));
+    EXPECT_TRUE(Has(alice.Boot()["user_data"], {{"name", "Alice"}, {"name_status", 11}}));
+
+    Admin("moderate 1 name friends-only");
+    EXPECT_EQ(carol.Post("user/get", {{"targetid", alice.id}})["target_data"][0]["user"]["name"], "Alice");
+}
+
 TEST_F(CommunityTest, TournamentOccupancyRanksThePlayers) {
     EXPECT_EQ(Ranking(alice, 12)["ranking"].dump(), R"({"list":[],"self_rank":-1,"self_score":0})");
     PlayOnline(alice, 12, bob.id, 16);
@@ -124,6 +148,16 @@ TEST_F(CommunityTest, TeamsHaveTheirMembersPointsOfTheMonth) {
     EXPECT_EQ(boot["event_user"]["prev"]["const_id"], 3);
     EXPECT_TRUE(Has(TeamRanking(3, 12), {{"event_id", 202603}, {"list", total}}));
     EXPECT_EQ(join(alice, 1)["system"]["response"], 400) << "that contest is over";
+    EXPECT_EQ(Column(boot["event_data"]["master"], "title"), R"(["4月のチーム","3月のチーム","2月のチーム"])");
+}
+
+TEST_F(CommunityTest, TheOperatorNamesTheContest) {
+    Configure(R"({"contest_title":"ラウンジ杯 {0}月"})");
+    EXPECT_EQ(Column(alice.Boot()["event_data"]["master"], "title"),
+              R"(["ラウンジ杯 3月","ラウンジ杯 2月","ラウンジ杯 1月"])");
+    Configure(R"({"contest_title":"ラウンジ杯"})");
+    EXPECT_EQ(alice.Post("ranking/event", {{"sort", 3}, {"term", 11}})["event_data"]["master"][0]["title"],
+              "ラウンジ杯");
 }
 
 }  // namespace

@@ -105,8 +105,9 @@ TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
 }
 
 TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
-    for (const char* config :
-         {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})", R"({"teams":["\""]})"}) {
+    for (const char* config : {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})",
+                               R"({"teams":["\""]})", R"({"contest_title":""})", R"({"contest_title":"a\"b"})",
+                               R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})"}) {
         EXPECT_THROW(Configure(config), FormatError) << config;
     }
     Database(options.dataFolder / "server.db").RunScript("PRAGMA user_version = 999");

@@ -73,8 +73,11 @@ private:
 
     // The player's choices
     void StartWait();
+    /// The ranked lobby lists no rooms: the player chooses his rules and searches, over whichever state he is in.
+    void OpenRankedRules();
     void OnJoinRoom(const RoomInfo& room) override;
     void CheckPassword(std::string pass);
+    Routine FindPasswordRoom();
     void ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg);
     void ShowRuleConfirmDialog();
     void ShowRuleHelpDialog(HelpIndex helpIndex);
@@ -86,6 +89,7 @@ private:
     Routine HideThen(Ref<CommonNGUIDialog> dialog, Action next);
     /// Hides a dialog and gives the screen back to the player.
     Routine Dismiss(Ref<CommonNGUIDialog> dialog);
+    Routine HideConnectWarningDialog();
 
     Routine StartToTitle();
     bool IsRanked() const { return gameMode == GameMode::ONLINE_RANKING; }
@@ -99,6 +103,8 @@ private:
     RoomInfo targetJoinRoomInfo;
     /// The last one that the player decided on. Never log it.
     std::string password;
+    /// The service's search for the rooms of that password, which takes a moment: a decision meanwhile is ignored.
+    RoutineHandle passwordSearch;
 
     Ref<ConnectJsonObject> connectObject;
     Ref<ConnectDialog> dialogConnect;

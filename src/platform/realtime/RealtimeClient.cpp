@@ -96,6 +96,10 @@ void RealtimeClient::JoinRandomRoom(PropertyTable expected, std::uint8_t maxPlay
     RequestRoom(RoomRequest::JOIN_RANDOM, wire::JoinRandomRoom{maxPlayers, std::move(expected), *local.properties});
 }
 
+void RealtimeClient::FindRooms(PropertyTable expected) {
+    Request(State::IN_LOBBY, State::IN_LOBBY, wire::FindRooms{std::move(expected)});
+}
+
 void RealtimeClient::LeaveRoom() {
     Request(State::IN_ROOM, State::LEAVING_ROOM, wire::LeaveRoom{});
 }
@@ -159,8 +163,9 @@ bool RealtimeClient::IsInTurn(const wire::ServiceMessage& message) const {
             if constexpr (std::is_same_v<Message, wire::Farewell>) return true;
             if constexpr (std::is_same_v<Message, wire::Handled>) return unansweredMessages > 0;
             if constexpr (std::is_same_v<Message, wire::LobbyJoined>) return current == State::JOINING_LOBBY;
-            if constexpr (std::is_same_v<Message, wire::RoomsListed> || std::is_same_v<Message, wire::PlayersCounted>) {
-                return current != State::CONNECTING;  // lobby news may still be on its way after the lobby is left
+            if constexpr (std::is_same_v<Message, wire::RoomsListed> || std::is_same_v<Message, wire::PlayersCounted> ||
+                          std::is_same_v<Message, wire::RoomsFound>) {
+                return current != State::CONNECTING;  // lobby news and answers may still come after the lobby is left
             }
             if constexpr (std::is_same_v<Message, wire::RoomEntered>) {
                 return current == State::JOINING_ROOM && !content.members.empty() &&
@@ -233,6 +238,10 @@ void RealtimeClient::On(wire::LobbyJoined message) {
 
 void RealtimeClient::On(wire::RoomsListed message) {
     Tell(&RealtimeListener::OnRoomsListed, message.rooms);
+}
+
+void RealtimeClient::On(wire::RoomsFound message) {
+    Tell(&RealtimeListener::OnRoomsFound, message.rooms);
 }
 
 void RealtimeClient::On(wire::PlayersCounted message) {

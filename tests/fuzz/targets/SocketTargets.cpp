@@ -162,6 +162,7 @@ public:
     void OnMatchmakingReached() override { Heard(); }
     void OnLobbyJoined() override { Heard(); }
     void OnRoomsListed(const std::vector<RoomInfo>&) override { Heard(); }
+    void OnRoomsFound(const std::vector<RoomInfo>&) override { Heard(); }
     void OnPlayerCountChanged() override { Heard(); }
     void OnRoomJoined() override {
         Heard();
@@ -254,7 +255,7 @@ private:
     }
 
     wire::ServiceMessage Compose() {
-        switch (input.ConsumeIntegralInRange(0, 13)) {
+        switch (input.ConsumeIntegralInRange(0, 14)) {
         case 0: return wire::Welcome{};
         case 1: return wire::Farewell{static_cast<DisconnectCause>(input.ConsumeIntegralInRange(0, 8))};
         case 2: return wire::Handled{};
@@ -273,6 +274,7 @@ private:
         case 10: return wire::MemberEntered{Member()};
         case 11: return wire::MemberLeft{Actor()};
         case 12: return wire::MemberChanged{Actor(), {{"1", input.ConsumeIntegral<std::int32_t>()}}};
+        case 13: return wire::RoomsFound{{{"room", 2, input.ConsumeIntegral<std::uint8_t>()}}};
         default: return wire::Called{Actor(), "call", {input.ConsumeIntegral<std::int32_t>()}};
         }
     }
@@ -285,7 +287,7 @@ private:
     /// What the game may ask in any state; a request that the state does not allow is the game's own mistake.
     void Ask() {
         try {
-            switch (input.ConsumeIntegralInRange(0, 9)) {
+            switch (input.ConsumeIntegralInRange(0, 10)) {
             case 0: client.JoinLobby("lobby"); break;
             case 1: client.CreateRoom("", {2}); break;
             case 2: client.JoinRoom("room"); break;
@@ -295,6 +297,7 @@ private:
             case 6: client.Call(CallTarget::ALL, "call"); break;
             case 7: client.ChangeRoom({3}); break;
             case 8: client.CloseConnection(Actor()); break;
+            case 9: client.FindRooms({{PASSWORD_PROPERTY, "secret"}}); break;
             default: return Disconnect();
             }
         } catch (const std::logic_error&) {

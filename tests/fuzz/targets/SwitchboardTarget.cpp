@@ -1,6 +1,7 @@
 // Several clients, honest or not, talk to the switchboard in turns that the input chooses. After every turn what the
-// clients have been told must add up: each seat is held by one connected user, each member list is the room's own, and
-// a browsing client's picture of his lobby is the lobby as it is.
+// clients have been told must add up: each seat is held by one connected user, each member list is the room's own, a
+// browsing client's picture of his lobby is the lobby as it is, no password room is shown to one who did not name its
+// password, and neither a refused line of chat nor a rejected name reaches anybody.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -9,6 +10,8 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "base/Text.h"
+
 #include "server/realtime/Switchboard.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
@@ -23,6 +26,10 @@ constexpr std::size_t MAX_PLAYERS = 6;
 constexpr const char* LOBBY_NAMES[] = {"free", "password"};
 constexpr const char* ROOM_NAMES[] = {"", "r1", "r2"};
 constexpr const char* KEYS[] = {"0", "1", "5", "6"};
+/// One user's own name was rejected; the others must only ever see this in its place.
+constexpr const char* REJECTED_NAME_USER = "5";
+constexpr const char* NAME_FOR_OTHERS = "device";
+constexpr std::string_view BANNED_WORD = "banned";
 
 /// What one client believes, from what he has been told.
 struct Picture {
@@ -38,6 +45,9 @@ struct Picture {
     std::vector<std::pair<int, std::string>> members;  // actor and user id, in the order of entry
     std::string lastRoomName;                          // one that the service made up, too
     bool handled = false;
+
+    std::optional<PropertyTable> search;  // of the last search, while its answer is checked
+    std::vector<RoomInfo> found;          // checked in the turn of the search
 };
 
 void Fault(std::string_view what, const std::string& userId) {
@@ -47,7 +57,10 @@ void Fault(std::string_view what, const std::string& userId) {
 /// One connection's socket: it writes down what the service says, as the client would take it.
 class Connection final : public WebSocket {
 public:
-    explicit Connection(std::string userId) : player{std::move(userId)} { player.socket = this; }
+    explicit Connection(std::string userId) : player{std::move(userId)} {
+        player.socket = this;
+        if (player.userId == REJECTED_NAME_USER) player.nameForOthers = NAME_FOR_OTHERS;
+    }
 
     void Send(std::shared_ptr<const std::string> message) override {
         if (closed) return;
@@ -86,6 +99,10 @@ private:
         }
     }
     void Take(wire::PlayersCounted message) { picture.playerCount = message.playerCount; }
+    void Take(wire::RoomsFound message) {
+        if (!picture.search) return Fault("found rooms that nobody looked for", player.userId);
+        picture.found = std::move(message.rooms);
+    }
     void Take(wire::RoomEntered message) {
         if (!picture.lobby || picture.room) return Fault("seated twice", player.userId);
         if (message.members.empty() ||
@@ -119,15 +136,35 @@ private:
         }
     }
     void Take(wire::MemberChanged message) {
-        if (!picture.room || !FindActor(message.actor)) Fault("told of a change by nobody", player.userId);
+        if (!picture.room || !FindActor(message.actor)) return Fault("told of a change by nobody", player.userId);
+        CheckName(UserOf(message.actor), message.changes, false);
     }
     void Take(wire::Called message) {
         if (!picture.room || !FindActor(message.sender)) Fault("relayed a call from nobody", player.userId);
+        if (message.name != wire::CHAT_CALL) return;
+        for (const RealtimeValue& argument : message.arguments) {
+            const auto* text = std::get_if<std::string>(&argument);
+            if (text && (text->find(BANNED_WORD) != text->npos || HasHiddenCharacter(*text))) {
+                Fault("relayed a refused line of chat", player.userId);
+            }
+        }
     }
 
     void Enter(const wire::Member& member) {
         if (FindActor(member.actor)) Fault("one actor entered twice", player.userId);
-        picture.members.emplace_back(member.actor, PropertyOr<std::string>(member.properties, USER_ID_PROPERTY));
+        const auto userId = PropertyOr<std::string>(member.properties, USER_ID_PROPERTY);
+        CheckName(userId, member.properties, true);
+        picture.members.emplace_back(member.actor, userId);
+    }
+    /// A user whose name was rejected goes by the name for others, in every table that carries his name.
+    void CheckName(const std::string& userId, const PropertyTable& properties, bool whole) const {
+        if (userId != REJECTED_NAME_USER) return;
+        const auto* name = FindProperty<std::string>(properties, USER_NAME_PROPERTY);
+        if (name ? *name != NAME_FOR_OTHERS : whole) Fault("a rejected name reached the room", player.userId);
+    }
+    std::string UserOf(int actor) const {
+        const auto found = std::ranges::find(picture.members, actor, &std::pair<int, std::string>::first);
+        return found == picture.members.end() ? "" : found->second;
     }
     bool FindActor(int actor) const {
         return std::ranges::any_of(picture.members, [&](const auto& member) { return member.first == actor; });
@@ -142,6 +179,9 @@ public:
     void Play() {
         while (input.remaining_bytes() > 0) {
             const std::size_t slot = input.ConsumeIntegralInRange<std::size_t>(0, CONNECTIONS - 1);
+            for (auto& connection : connections) {
+                if (connection) connection->picture.found.clear();  // a search's answer holds for its own turn
+            }
             TakeTurn(slot);
             Check();
         }
@@ -173,6 +213,8 @@ private:
 
     void Handle(Connection& connection, const wire::ClientMessage& message) {
         if (const auto* join = std::get_if<wire::JoinLobby>(&message)) connection.picture.requestedLobby = join->name;
+        const auto* search = std::get_if<wire::FindRooms>(&message);
+        connection.picture.search = search ? std::optional(search->expected) : std::nullopt;
         connection.picture.handled = false;
         board.Handle(connection.player, message);
         if (!connection.picture.handled && !connection.closed)
@@ -181,7 +223,7 @@ private:
 
     /// Mostly what an honest client might send in some state, with odd values now and then.
     wire::ClientMessage Compose(const Connection& connection) {
-        switch (input.ConsumeIntegralInRange(0, 8)) {
+        switch (input.ConsumeIntegralInRange(0, 9)) {
         case 0: return wire::JoinLobby{Pick(LOBBY_NAMES)};
         case 1: return wire::CreateRoom{Pick(ROOM_NAMES), Options(), Properties()};
         case 2: return wire::JoinRoom{RoomName(connection), Properties()};
@@ -190,12 +232,17 @@ private:
         case 4: return wire::LeaveRoom{};
         case 5: return wire::PublishMember{Properties()};
         case 6: return wire::ChangeRoom{Options()};
-        case 7:
-            return wire::Call{static_cast<CallTarget>(input.ConsumeIntegralInRange(0, 3)),
-                              "call",
-                              {input.ConsumeIntegral<std::int32_t>()}};
+        case 7: return Call();
+        case 8: return wire::FindRooms{Properties()};
         default: return wire::CloseMember{input.ConsumeIntegralInRange(0, 8)};
         }
+    }
+
+    wire::Call Call() {
+        constexpr const char* LINES[] = {"hello", "a banned word", "\u202eright to left", "zero\u200bwidth"};
+        const auto target = static_cast<CallTarget>(input.ConsumeIntegralInRange(0, 3));
+        if (input.ConsumeBool()) return {target, "call", {input.ConsumeIntegral<std::int32_t>()}};
+        return {target, wire::CHAT_CALL, {input.ConsumeIntegralInRange(0, 2), Pick(LINES)}};
     }
 
     template <std::size_t N>
@@ -243,8 +290,12 @@ private:
             admitted += picture.welcomed;
             if (picture.room) rooms[{*picture.lobby, *picture.room}].push_back({connection.get(), &picture});
         }
+        std::map<std::pair<std::string, std::string>, RealtimeValue> passwords;
         for (const auto& [where, seats] : rooms) {
             const Picture& first = *seats.front().picture;
+            if (const RealtimeValue* password = first.options.properties.Find(PASSWORD_PROPERTY)) {
+                passwords.emplace(where, *password);
+            }
             if (seats.size() != first.members.size())
                 Fault("a member list holds somebody who is not there", where.second);
             for (const Seat& seat : seats) {
@@ -274,6 +325,9 @@ private:
             // A lobby may keep some rooms from some members, and some of their properties, but what it does list
             // is there and as full as it says.
             for (const auto& [name, seen] : picture.listed) {
+                if (passwords.contains({*picture.lobby, name})) {
+                    Fault("a lobby listed a room with a password", connection->player.userId);
+                }
                 const auto real = actual.find(name);
                 if (real == actual.end() || seen.maxPlayers != real->second.maxPlayers ||
                     seen.playerCount != real->second.playerCount ||
@@ -284,11 +338,21 @@ private:
                     Fault("a lobby lists a room that is not so", connection->player.userId);
                 }
             }
+            for (const RoomInfo& room : picture.found) {
+                const auto password = passwords.find({*picture.lobby, room.name});
+                if (password != passwords.end() && picture.search->ValueOr(PASSWORD_PROPERTY) != password->second) {
+                    Fault("a search found a room with another password", connection->player.userId);
+                }
+                const auto real = actual.find(room.name);
+                if (real == actual.end() || room.playerCount != real->second.playerCount) {
+                    Fault("a search found a room that is not so", connection->player.userId);
+                }
+            }
         }
     }
 
     FuzzedDataProvider input;
-    Switchboard board{MAX_PLAYERS};
+    Switchboard board{MAX_PLAYERS, [](std::string_view text) { return text.find(BANNED_WORD) != text.npos; }};
     std::array<std::unique_ptr<Connection>, CONNECTIONS> connections;
 };
 
