@@ -188,6 +188,19 @@ std::string ToUpper(std::string_view text) {
     return ShiftLetters(text, 'a', 'A');
 }
 
+bool IsHiddenCharacter(char32_t character) {
+    const auto within = [&](char32_t first, char32_t last) { return character >= first && character <= last; };
+    const bool control = character < 0x20 || within(0x7F, 0x9F);
+    const bool direction = character == 0x061C || within(0x200E, 0x200F) || within(0x202A, 0x202E) ||
+                           within(0x2066, 0x2069);
+    const bool zeroWidth = within(0x200B, 0x200D) || within(0x2060, 0x2064) || character == 0xFEFF;
+    return control || direction || zeroWidth;
+}
+
+bool HasHiddenCharacter(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), IsHiddenCharacter);
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

@@ -37,6 +37,12 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+/// Whether the character steers or hides text instead of showing it: a control character, a mark, embedding,
+/// override or isolate of writing direction, a zero-width character, or the byte-order mark. Text that people read
+/// from each other, such as names and chat, holds none of these.
+bool IsHiddenCharacter(char32_t character);
+bool HasHiddenCharacter(std::string_view text);
+
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
