@@ -49,14 +49,9 @@ Routine GameResultArcadeViewer::StartViewScore() {
 }
 
 Until GameResultArcadeViewer::SetConnectObject() {
-    RequestForm form{
-        {CSK_LEVEL, setUp.aiLevel + 1},
-        {CSK_GAME_STATUS, score().Stars()},
-        {CSK_RETRY, outcome.retry},
-        {CSK_USE_LIFE, 1},
-    };
-    form.Set(ReportForm(score()));
-    return connectObject->Request(ConnectType::END_GAME_CHALLENGE, form);
+    const RequestForm head{{CSK_LEVEL, setUp.aiLevel + 1}, {CSK_GAME_STATUS, score().Stars()}};
+    const RequestForm middle{{CSK_RETRY, outcome.retry}, {CSK_PLAY_COUNT, outcome.playCount}, {CSK_USE_LIFE, 1}};
+    return connectObject->Request(ConnectType::END_GAME_CHALLENGE, ReportForm(score(), head, middle));
 }
 
 void GameResultArcadeViewer::SetButton() {

@@ -190,17 +190,20 @@ Routine GameResultBaseViewer::ChangeViewBoard2Result() {
     co_await buttons->ShowMainButton();
 }
 
-RequestForm GameResultBaseViewer::ReportForm(Score reported) const {
+RequestForm GameResultBaseViewer::ReportForm(Score reported, const RequestForm& head, const RequestForm& middle,
+                                             const RequestForm& tail) const {
     const Score black = blackFlg ? reported : reported.Reversed();
-    RequestForm form{
-        {CSK_PLAY_COUNT, outcome.playCount},
+    RequestForm form = head;
+    form.Set({
         {CSK_STONE, blackFlg ? GridState::BLACK : GridState::WHITE},
         {CSK_BLACK_NUMBER, black.my},
         {CSK_WHITE_NUMBER, black.enemy},
         {CSK_TURN, black.my + black.enemy - STARTING_DISCS},
         {CSK_PLAY_TIME, static_cast<int>(outcome.playTime)},
-        {CSK_RESULT, ResultCode(reported.Winner())},
-    };
+    });
+    form.Set(middle);
+    form.Set(CSK_RESULT, ResultCode(reported.Winner()));
+    form.Set(tail);
     if (outcome.history) form.Set(CSK_HISTORY, *outcome.history);
     return form;
 }

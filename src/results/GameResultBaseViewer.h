@@ -66,8 +66,11 @@ protected:
     static void SlideOut(NodeOf mover, ResultObject& plates, Vec3 pos);
     static void PlayResultBgm();
 
-    /// The fields that every report has, for a game that ended with `reported`; with the history, if there is one.
-    RequestForm ReportForm(Score reported) const;
+    /// The fields that every report has, for a game that ended with `reported`, between those of a viewer's own that
+    /// each report puts elsewhere: `head`, the player's colour, the discs, the moves and the time, `middle`, the
+    /// result, `tail`, and the history if there is one. The play count is a viewer's, as its place differs too.
+    RequestForm ReportForm(Score reported, const RequestForm& head, const RequestForm& middle = {},
+                           const RequestForm& tail = {}) const;
     static bool IsLifeFree();
 
     /// Makes the screen that offers lives, which `OnClickRetry` needs.

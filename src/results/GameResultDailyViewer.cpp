@@ -15,7 +15,6 @@ namespace luminar {
 namespace {
 
 constexpr Score RETIRED_SCORE{0, Squares::NUM_SQUARES};
-constexpr Vec2 MONTH_ENDED_SIZE{540, 300};
 
 }  // namespace
 
@@ -63,12 +62,13 @@ Routine GameResultDailyViewer::StartViewScore() {
         co_await TellNoPiece();
     }
     // The server charges by the discs alone, even for a day that is lost for want of a piece.
-    if (ReportedScore().Winner() != WinnerType::MY) co_await UseLife();
+    if (ReportedScore().Winner() != WinnerType::MY) co_await UseLife(true);
 
     if (IsPlayed()) {
         co_await SetConnectObject();
         co_await UploadPictures(connectObject);
     }
+    // As the report, the boast names the day that was played.
     co_await Finish(Constants::GAME_MODE_NAME(GameMode::DAILY) + setUp.dailyDate.ToString("のyyyy年MM月dd日戦、"));
 }
 
@@ -106,14 +106,15 @@ Score GameResultDailyViewer::ReportedScore() const {
 
 Until GameResultDailyViewer::SetConnectObject() {
     const Score reported = ReportedScore();
-    RequestForm form{
+    // The game's own day: one that has outlasted its month is not booked on the same day of the next.
+    const RequestForm head{
         {CSK_DAILY_ID, setUp.dailyDate.ToString("yyyyMMdd")},
+        {CSK_PLAY_COUNT, outcome.playCount},
         {CSK_GAME_STATUS, reported.Stars()},
-        {CSK_RETRY, outcome.retry},
-        {CSK_PIECE, ReversiUtil::ConvertListToString(outcome.hasPieceList)},
     };
-    form.Set(ReportForm(reported));
-    return connectObject->Request(ConnectType::END_GAME_DAILY, form);
+    const RequestForm tail{{CSK_PIECE, ReversiUtil::ConvertListToString(outcome.hasPieceList)}};
+    return connectObject->Request(ConnectType::END_GAME_DAILY,
+                                  ReportForm(reported, head, {{CSK_RETRY, outcome.retry}}, tail));
 }
 
 void GameResultDailyViewer::SetButton() {
@@ -121,12 +122,11 @@ void GameResultDailyViewer::SetButton() {
 }
 
 void GameResultDailyViewer::OnTapRetry() {
-    if (DailyDataManager::instance().GetDailyData(setUp.dailyDate)) return OnClickRetry();
+    if (!DailyDataManager::instance().CheckNextMonth()) return OnClickRetry();
 
     // The result goes, so the board is dimmed behind the notice.
     FadeObject& dimmer = FadeObject::Create(node().parent());
     CommonNGUIDialog& dialog = CommonNGUIDialog::CreateHidden(node().parent());
-    dialog.SetSize(MONTH_ENDED_SIZE.x, MONTH_ENDED_SIZE.y);
     dialog.SetMessage("月が変わっているため\nこれ以上再戦できません");
     dialog.SetClickAction(Bind(this, [this, &dialog, &dimmer] {
         dialog.onHideEnd = [&dialog, &dimmer] {
@@ -139,7 +139,7 @@ void GameResultDailyViewer::OnTapRetry() {
     }));
     dimmer.Dim();
     dialog.Show();
-    HideMainButton();
+    HideMainButton();  // and the house banner with them, which would stay over the notice
     SetActive(false);
 }
 

@@ -80,7 +80,8 @@ Routine GameResultOfflineFriendViewer::StartViewScore() {
     Run(objEnemyResult->ShowResult(white.Winner(), jingle, true));
     co_await objResult->ShowResult(winnerType, JingleType::NONE, true);
 
-    co_await connectObject->Request(ConnectType::END_GAME_LOCAL, ReportForm(black));
+    co_await connectObject->Request(ConnectType::END_GAME_LOCAL,
+                                    ReportForm(black, {{CSK_PLAY_COUNT, outcome.playCount}}));
     BreakPlayData::instanse().Clear();
     controllerGame.setPlayCount();
     buttons->Arrange(buttonRetry, buttonBack);

@@ -103,15 +103,14 @@ std::string GameResultOnlineViewer::Message() const {
 }
 
 Until GameResultOnlineViewer::SetConnectObject() {
-    RequestForm form{
-        {CSK_GAME_TYPE, ServerGameType(Mode())},
+    const RequestForm head{{CSK_GAME_TYPE, ServerGameType(Mode())}, {CSK_PLAY_COUNT, outcome.playCount}};
+    const RequestForm middle{
         {CSK_RATE_TIME_ALL, outcome.thinkingTime},
         {CSK_NUM_AUTO_TURN, outcome.thinkingTimeLimitCounter},
         {CSK_NUM_STAMP_ALL, outcome.stampCounter},
         {CSK_NUM_STAMP_TURN, outcome.stampOverCounter},
     };
-    form.Set(ReportForm(score()));
-    return connectObject->Request(ConnectType::END_GAME_ONLINE, form);
+    return connectObject->Request(ConnectType::END_GAME_ONLINE, ReportForm(score(), head, middle));
 }
 
 void GameResultOnlineViewer::OfferStreak() {

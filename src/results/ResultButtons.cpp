@@ -17,7 +17,7 @@ constexpr Vec3 BUTTON_LEFT_IN_POS{-220, 100, 0};
 constexpr Vec3 BUTTON_CENTER_OUT_POS{0, -200, 0};
 constexpr Vec3 BUTTON_RIGHT_OUT_POS{220, -200, 0};
 constexpr Vec3 BUTTON_LEFT_OUT_POS{-220, -200, 0};
-constexpr Vec3 TWEET_DIALOG_POS{0, 210, 0};
+constexpr Vec3 TWEET_DIALOG_POS{0, 200, 0};
 constexpr float BUTTON_CENTER_SCALE = 1;
 constexpr float BUTTON_SIDE_SCALE = 0.8f;
 constexpr float SHOW_TIME = 0.25f;
@@ -26,7 +26,6 @@ constexpr float HIDE_TIME = 0.2f;
 
 constexpr int BANNER_HEIGHT = 100;
 constexpr Vec3 BANNER_RAISE{0, 80, 0};
-constexpr Vec3 TWEET_DIALOG_RAISE{0, 90, 0};
 
 constexpr char TWEET_FORMAT[] =
     "【リバーシ ルミナール】\n{0}\nみんなも挑戦してみてね！\n\n"
@@ -104,7 +103,7 @@ Routine ResultButtons::ShowMainButton() {
     const bool banner = withBanner && Canvas::Height() - 960 >= BANNER_HEIGHT;
     if (banner) AdManagerReversi::instance().SetVisibleBunnerVelmora(true);
     const Vec3 raise = banner ? BANNER_RAISE : Vec3(0);
-    dialogTweet->SetPos(objButtonRoot->position() + TWEET_DIALOG_POS + (banner ? TWEET_DIALOG_RAISE : Vec3(0)));
+    dialogTweet->SetPos(objButtonRoot->position() + TWEET_DIALOG_POS + raise);
 
     SetClickActionEnable(false);
     Slide(buttonCentre, BUTTON_CENTER_IN_POS + raise, SHOW_TIME, 0, MyTween::EaseCircOut);

@@ -36,7 +36,9 @@ void ResultPieces::Init() {
 }
 
 int ResultPieces::SetDepth(int depth) {
-    for (const Slot& slot : slots) depth = ChainDepth(depth, slot.spPiece, slot.spPieceEffect);
+    // Every glow over every piece, as a glow is wider than the space between two.
+    for (const Slot& slot : slots) depth = ChainDepth(depth, slot.spPiece);
+    for (const Slot& slot : slots) depth = ChainDepth(depth, slot.spPieceEffect);
     return depth;
 }
 

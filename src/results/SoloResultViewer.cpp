@@ -43,10 +43,11 @@ void SoloResultViewer::RaiseBest(PlayStatistics& record) const {
     record.occupationMax = std::max(record.occupationMax, score().Percent());
 }
 
-Routine SoloResultViewer::UseLife() {
-    if (!IsPlayed() || IsLifeFree()) co_return;
+Routine SoloResultViewer::UseLife(bool pauseAlways) {
+    const bool free = !IsPlayed() || IsLifeFree();
+    if (free && !pauseAlways) co_return;
     co_await Seconds(0.5);
-    co_await viewerLife->UseLifeAnimetion();
+    if (!free) co_await viewerLife->UseLifeAnimetion();
 }
 
 Routine SoloResultViewer::Finish(std::string occasion) {

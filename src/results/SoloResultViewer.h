@@ -19,8 +19,9 @@ protected:
     bool IsPlayed() const { return outcome.turn >= 2; }
     /// Keeps this game's stars and occupancy where they beat those of `record`.
     void RaiseBest(PlayStatistics& record) const;
-    /// Shows a heart go, unless this loss is free.
-    Routine UseLife();
+    /// Shows a heart go, unless this loss is free. The arcade pauses before a heart only; the daily result pauses
+    /// after its message whether a heart goes or not.
+    Routine UseLife(bool pauseAlways = false);
     /// The last steps, once the game has been reported. `occasion` begins the sentence that boasts of a win.
     Routine Finish(std::string occasion);
     virtual void SetButton() = 0;

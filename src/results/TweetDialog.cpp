@@ -6,7 +6,8 @@ namespace luminar {
 
 namespace {
 
-// Low enough to fit between the plates and the bottom of a short screen.
+// Short enough, with its parts drawn in, to stay above the house banner of a tall screen and clear of the bottom of
+// a short one.
 constexpr int DIALOG_WIDTH = 580;
 constexpr int DIALOG_HEIGHT = 360;
 constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 100, 0}, .size = 32, .width = 500, .height = 105};

@@ -102,6 +102,8 @@ TEST_F(LobbyTest, ASearchTakesARoomWithTheSameRulesOrOpensOne) {
     Enter("ONLINE_RANKING").Shot("lobby-ranked");
     EXPECT_TRUE(player->SeesText("1人が接続中です"));
     Host other = OpenRoom("Thirty", FREE_LOBBY);
+    player->Do("run 6");
+    EXPECT_TRUE(player->SeesText("1人が接続中です")) << "the count is the one of joining";
 
     player->Do("tap sprite help_button\nrun 1");
     player->Shot("lobby-help");

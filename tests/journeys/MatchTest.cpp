@@ -181,6 +181,23 @@ TEST_P(EitherColor, ASuspendedGameGoesOnAfterARestart) {
     EXPECT_EQ(player.See()["match"]["playsBlack"], playsBlack);
 }
 
+/// These come from a request that the screen knows nothing of, here the one sent on coming back to the game.
+TEST(Ladder, UnderANoticeAfterWhichTheGameCannotGoOnTheBoardTakesNoMove) {
+    const std::pair<const char*, const char*> notices[] = {
+        {"require-version 14", "新しいバージョン"},
+        {"maintenance on ただいまメンテナンス中です", "ただいまメンテナンス中です"},
+    };
+    for (const auto& [command, message] : notices) {
+        Player player(InMode("ARCADE"));
+        StartArcadeGame(player, 5);
+        // One tap while the notice appears, and one on the notice itself, which quits or opens the store.
+        player.Do(
+            fmt::format("admin {}\npause\nresume\nwait text {}\nsquare F5\nrun 1\nsquare D3\nrun 2", command, message));
+        EXPECT_EQ(Turns(player), 0) << message;
+        EXPECT_EQ(Discs(player), 4) << message;
+    }
+}
+
 TEST(Ladder, RetryAndRetireCutAMoveShort) {
     Player player(InMode("ARCADE"));
     StartArcadeGame(player);
@@ -240,7 +257,10 @@ TEST(Menu, EveryEntryLeadsBackToTheGame) {
         player.Do("tap sprite button_text_cancel_jp\nwait turn");
     }
     ChooseInMenu(player, "CHANGE BG");
-    player.Do("tap sprite common_arrow #2\nrun 2\ntap sprite button_text_change_jp\nwait turn");
+    player.Do("run 0.5\ntap sprite common_arrow #2\nrun 0.5");
+    player.Shot("match-board-loading");
+    EXPECT_FALSE(CanTouch(player, "GameSelectBoardDialog/CommonNGUIButton")) << "answered while the picture loads";
+    player.Do("run 2\ntap sprite button_text_change_jp\nwait turn");
     player.Shot("match-other-board");
 
     player.Do("tap object GameMenuButton");

@@ -103,6 +103,19 @@ TEST(NoticesTest, AnInterruptedGameIsOfferedUntilItIsDiscardedForALife) {
     ReachMenu(player);
 }
 
+TEST(NoticesTest, AGameDiscardedForALifeStaysDiscardedThroughAPowerCutWhileTheHeartGoes) {
+    Player player;
+    Interrupt(player, "challenge", [&] { StartArcadeGame(player, 2); });
+    player.Restart();
+    player.Do("tap object GameStart\nwait text チャレンジの中断データがあります。\ntap sprite button_text_destroy_jp");
+    player.Do("wait object TitleBreakDestroyConfirmDialog\nrun 0.5\ntap sprite button_text_destroy_jp\nrun 0.5");
+    ASSERT_TRUE(player.SeesText("本当に破棄しますか")) << "the power goes within the second of the heart";
+    player.Kill();
+    player.Restart();
+    ReachMenu(player);
+    EXPECT_TRUE(HasLives(player, 4));
+}
+
 TEST(NoticesTest, AnInterruptedDailyGameLapsesWithItsMonthAtNoCost) {
     Player player;
     Interrupt(player, "daily", [&] { StartDailyGame(player, 15); });

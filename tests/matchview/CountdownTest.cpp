@@ -60,5 +60,18 @@ TEST_F(CountdownTest, NeverRunsOutWhenHiddenOrWithoutALimit) {
     EXPECT_EQ(timeUps, 0);
 }
 
+TEST_F(CountdownTest, CountsFromTheEndOfItsFadeThoughTheFadeIsPartOfTheLimit) {
+    countdown.Show(0, 0.3f);
+    StepSeconds(0.2);
+    EXPECT_EQ(timeUps, 0) << "a limit of nothing still lets the ring appear";
+    StepSeconds(0.2);
+    EXPECT_EQ(timeUps, 1);
+
+    countdown.Show(3, 0.3f);
+    StepSeconds(2.8);
+    EXPECT_THAT(Texts(), ElementsAre("1"));
+    EXPECT_NEAR(countdown.GetThinkingTime(), 2.8, 0.05);
+}
+
 }  // namespace
 }  // namespace luminar

@@ -109,6 +109,8 @@ TEST_F(MatchDialogTest, APictureThatCannotBeLoadedIsNeitherChosenNorATrap) {
     StepSeconds(3);
     EXPECT_TRUE(Sees("Loading")) << "it is still being asked for";
     TapSprite("text_change");
+    TapSprite("common_arrow");
+    StepSeconds(0.5);
     TapSprite("text_cancel");
     EXPECT_THAT(calls, ElementsAre("cancel"));
 }

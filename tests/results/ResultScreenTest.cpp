@@ -55,6 +55,8 @@ TEST_F(ResultScreenTest, LadderGamesAreBookedAndReportedFromThePlayersSide) {
     Show({.numBlack = 13, .numWhite = 51, .turn = 60, .playTime = 61.9f, .history = "game"});
     EXPECT_EQ(Sent("challenge/finish", FIELDS),
               "level=5 status=3 stone=2 bnum=13 wnum=51 turn=60 ptime=61 result=1 history=game");
+    EXPECT_EQ(SentOrder("challenge/finish", "level"),
+              "level status stone bnum wnum turn ptime retry pc life result history");
     EXPECT_TRUE(Sees("80%"));
     EXPECT_THAT(Shown("result_star_on"), SizeIs(3));
     EXPECT_EQ(FlagSide(), -1);
@@ -84,6 +86,7 @@ TEST_F(ResultScreenTest, ADayWithoutAPieceIsLostWhateverTheDiscs) {
     EXPECT_EQ(FlagSide(), 1);
     EXPECT_THAT(Shown("result_flag_text_draw"), IsEmpty());
     EXPECT_EQ(Sent("daily/finish", "did result piece"), "did=20260603 result=1 piece=0,0");
+    EXPECT_EQ(SentOrder("daily/finish", "did"), "did pc status stone bnum wnum turn ptime retry result piece");
     EXPECT_EQ(global.localUseLifeNumber, 1) << "the server takes no life for that report";
     EXPECT_EQ(CollectionDataManager::instanse().GetAllCollectionPieceNum(), 0);
 }
@@ -99,19 +102,33 @@ TEST_F(ResultScreenTest, ADailyGameGivenUpAtOnceIsNotReported) {
 }
 
 TEST_F(ResultScreenTest, ADailyGameThatOutlastsItsMonthStaysOnItsDay) {
+    const GameOutcome loss{.numBlack = 24, .numWhite = 40, .turn = 60, .hasPieceList = {0, 0}};
+    global.serverTime = DateTime::From(2026, 5, 30);
+    Answer("daily/finish", R"({"system":{"response":200,"date":"2026-05-30 23:50:00","token":"key"}})");
     CreateDaily(DateTime::From(2026, 5, 30));
+    ASSERT_TRUE(DailyDataManager::instance().GetDailyData(30)) << "as the calendar was shown";
+    Show(loss);
+    TapSprite("retry");
+    EXPECT_THAT(calls, ElementsAre("retry"));
+
+    // The answer to the next report comes from June.
+    Answer("daily/finish", Json(200));
     Show(DailyWin());
     EXPECT_EQ(Sent("daily/finish", "did"), "did=20260530");
-    EXPECT_EQ(DailyDataManager::instance().GetDailyData(30)->GetPieceNum(), 0);
     EXPECT_EQ(CollectionDataManager::instanse().GetAllCollectionPieceNum(), 1);
+    TapSprite("tweet");
+    StepSeconds(0.5);
+    TapSprite("icon_line");
+    EXPECT_THAT(Journal::instance().openedAddresses.back(), testing::HasSubstr(EscapeUri("2026年05月30日戦")));
 
-    Show({.numBlack = 24, .numWhite = 40, .turn = 60, .hasPieceList = {0, 0}});
+    Show(loss);
     TapSprite("retry");
     StepSeconds(0.5);
     EXPECT_TRUE(Sees("月が変わっているため"));
     Tap({0, 0});
     StepSeconds(0.5);
-    EXPECT_THAT(calls, ElementsAre("next"));
+    EXPECT_THAT(calls, ElementsAre("retry", "next"));
+    EXPECT_EQ(DailyDataManager::instance().GetDailyData(30)->GetPieceNum(), 0) << "nothing on June's 30th";
 }
 
 TEST_F(ResultScreenTest, APictureWaitsForUploadUntilTheServerTakesIt) {
@@ -200,6 +217,7 @@ TEST_F(ResultScreenTest, ATournamentGameEarnsPointsAndOffersNoRematch) {
     Create(GameMode::ONLINE_RANKING, {.userIdBlack = "-2", .userIdWhite = "1"});
     Show({.numBlack = 40, .numWhite = 24, .thinkingTime = 35, .stampCounter = 4});
     EXPECT_EQ(Sent("gme/top", "gt stone result rta nsa"), "gt=12 stone=2 result=2 rta=35 nsa=4");
+    EXPECT_EQ(SentOrder("gme/top", "gt"), "gt pc stone bnum wnum turn ptime rta nat nsa nst result");
     EXPECT_EQ(GameBattleSaveData::instance().GetParam(GameBattleSaveData::ParamType::TOURNAMENT_GET_VIEW_POINT), 38);
     EXPECT_THAT(Shown("next"), IsEmpty());
 

@@ -45,6 +45,18 @@ protected:
         return Join(fields, " ");
     }
 
+    /// The names of the fields of the last request to `path`, in the order sent, from `first` on: those that come
+    /// before it are every request's.
+    std::string SentOrder(const std::string& path, std::string_view first) {
+        const std::vector<server::Form> forms = Asked(path);
+        if (forms.empty()) return "nothing";
+        std::vector<std::string> names;
+        for (const auto& [name, value] : forms.back().fields) {
+            if (name == first || !names.empty()) names.push_back(name);
+        }
+        return Join(names, " ");
+    }
+
     std::vector<Sprite*> Shown(std::string_view picture) const {
         std::vector<Sprite*> sprites = Visible<Sprite>(panel);
         std::erase_if(sprites, [&](Sprite* sp) { return !Contains(sp->pictureName(), picture); });

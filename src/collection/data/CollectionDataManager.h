@@ -65,7 +65,8 @@ public:
     void DeleteCollection(int collectionId) { dicCollectionData.Remove(collectionId); }
 
     /// The daily pictures whose changes the server has yet to accept. They stay so across runs, and its copy does not
-    /// replace them meanwhile. Save the record after queueing; call `MarkUploaded` only when the answer was a success.
+    /// replace them meanwhile: otherwise pieces won while the server could not be reached would be lost at the next
+    /// start. Save the record after queueing; call `MarkUploaded` only when the answer was a success.
     Pictures sendDataList() const;
     void QueueUpload(int collectionId);
     void MarkUploaded(int collectionId);

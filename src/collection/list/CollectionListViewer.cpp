@@ -17,7 +17,7 @@ using Picture = CollectionDataManager::Picture;
 
 constexpr Vec3 OBJ_SCROLL_POS{0, -145, 0};
 constexpr Vec2 CELL_SIZE{630, 135};
-/// The arrows stand either side of the screen's message.
+/// The arrows stand either side of the screen's message: 100 from the middle they would lie on its text.
 constexpr float ARROW_X = 275;
 constexpr int ARROW_FROM_TOP = 235;
 constexpr float ARROW_SCALE = 0.6f;

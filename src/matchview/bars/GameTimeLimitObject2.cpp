@@ -32,6 +32,7 @@ void GameTimeLimitObject2::Init(Action timeUpAction) {
     objCount = node().CreateChild("ObjCount");
     objCount->SetScale(NUMLABEL_COUNT_SCALE);
     numlabelCount = CommonNGUINumberLabel::Create(objCount, {.value = 99, .font = NumberFont::WHITE});
+    spanStart = Clock::RealTime();
     SetDepth(0);
 }
 
@@ -40,9 +41,10 @@ int GameTimeLimitObject2::SetDepth(int depth) {
 }
 
 void GameTimeLimitObject2::Show(int seconds, float time) {
-    if (seconds < 0) return Hide();
+    if (seconds < 0) return SetActive(false);
     SetActive(true);
-    state = State::COUNTING;
+    state = State::FADING_IN;
+    fadeTime = time;
     limit = seconds;
     spanStart = Clock::RealTime();
 
@@ -60,7 +62,7 @@ void GameTimeLimitObject2::Hide() {
 }
 
 void GameTimeLimitObject2::Stop() {
-    if (state != State::COUNTING) return;
+    if (state != State::COUNTING && state != State::FADING_IN) return;
     state = State::PAUSED;
     limit -= static_cast<int>(GetThinkingTime());
 }
@@ -76,8 +78,9 @@ float GameTimeLimitObject2::GetThinkingTime() const {
 }
 
 void GameTimeLimitObject2::Step() {
-    if (state != State::COUNTING) return;
     const float elapsed = GetThinkingTime();
+    if (state == State::FADING_IN && elapsed >= fadeTime) state = State::COUNTING;
+    if (state != State::COUNTING) return;
     const int wholeSeconds = static_cast<int>(elapsed);
     const int remaining = limit - wholeSeconds;
     if (remaining <= 0) {

@@ -98,6 +98,8 @@ void GameDissconnectWaitDialog::OnMeterEmpty() {
     ReportEmptyMeter();
 }
 
+// Only a meter that has run out counts: one that has not started yet, or a layout without one, would otherwise skip the
+// wait or offer a spectator the computer.
 void GameDissconnectWaitDialog::ReportEmptyMeter() const {
     if (meterEmpty && awaitedUserId != Constants::NONE_SET_USER_ID) onBarFinish(awaitedUserId);
 }

@@ -116,8 +116,7 @@ void GameSelectBoardDialog::CreateCaption() {
 void GameSelectBoardDialog::CreateButtons(Action onCancel) {
     buttonDecide =
         AddButton("decide", TextIndex::CHANGE, BUTTON_OK_POS, Bind(this, &GameSelectBoardDialog::OnClickDecide));
-    CommonNGUIButton& buttonCancel =
-        AddButton("cancel", TextIndex::CANCEL, SeType::CANCEL, BUTTON_CANCEL_POS, std::move(onCancel));
+    buttonCancel = AddButton("cancel", TextIndex::CANCEL, SeType::CANCEL, BUTTON_CANCEL_POS, std::move(onCancel));
     buttonChangeType = AddButton("change", TextIndex::COLLECTION, BUTTON_CHANGE_POS);
     buttonChangeType->SetContinuClick(true);
     buttonChangeType->SetGray(dailyIndex == NONE);
@@ -165,6 +164,7 @@ void GameSelectBoardDialog::OnClickChange() {
 }
 
 void GameSelectBoardDialog::OnClickDecide() {
+    // The show unlocks every button while a picture loads, and one that has not come cannot lie on the board.
     if (viewIndex == selectIndex) onDecide(SelectedId());
 }
 
@@ -192,11 +192,17 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
     const bool canDecide = viewIndex == selectIndex && SelectedId() != CollectionDataManager::instanse().boardBgId;
     buttonDecide->SetGray(!canDecide);
     buttonDecide->SetClickActionEnable(canDecide);
+    // Paging back to the picture in the frame unlocks it again; with none in the frame yet, a picture that never comes
+    // would leave no way out.
+    const bool canCancel = !loading || viewIndex == NONE;
+    buttonCancel->SetGray(!canCancel);
+    buttonCancel->SetClickActionEnable(canCancel);
 }
 
 Routine GameSelectBoardDialog::LoadAssetBundle() {
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
-    // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays.
+    // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays. It
+    // is asked once a second, not every frame, as each failed attempt opens the file and logs a warning.
     for (;;) {
         co_await Seconds(TIMER_LOAD_WAIT);
         if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))

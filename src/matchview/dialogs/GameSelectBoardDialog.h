@@ -46,6 +46,7 @@ private:
     Ref<CommonNGUILabel> labelTitle;
     Ref<CommonNGUINumberLabel> numlabelPageNow;
     Ref<CommonNGUIButton> buttonDecide;
+    Ref<CommonNGUIButton> buttonCancel;
     Ref<CommonNGUIButton> buttonChangeType;
     Ref<LoadAnimeObject> objLoad;
     Callback<int> onDecide;

@@ -20,7 +20,8 @@ struct RetriedGame {
     int aiLevel = 0;
     int turn = 0;
     int playCount = 0;
-    /// The day of a daily game, as it was when the game began.
+    /// The day of a daily game, as it was when the game began: the server's month may have turned since, and its day
+    /// number would then charge the loss to a day of the new month.
     DateTime dailyDate;
 };
 

@@ -40,6 +40,11 @@ DailyDataManager& DailyDataManager::instance() {
 }
 
 void DailyDataManager::OnSetDefault() {
+    BuildMonth();
+    updataFlg = true;
+}
+
+void DailyDataManager::BuildMonth() {
     dateTime = GlobalData::instance().serverTime;
     dailyDataList.clear();
     for (DailyData& data : DailyDataMaster::CreateDailyData(dateTime))
@@ -52,7 +57,7 @@ void DailyDataManager::OnWriteServerData(const MyJsonObject& data) {
 }
 
 void DailyDataManager::Rebuild() {
-    OnSetDefault();
+    BuildMonth();
     MasterSource::ForEachRow(serverData, [&](const MyJsonObject& element, int) { ReadResult(element); });
 }
 
@@ -112,8 +117,8 @@ void DailyDataManager::OnWrite(BinaryWriter& writer) const {
 }
 
 void DailyDataManager::OnRead(BinaryReader& reader, std::string_view readVersion) {
-    OnSetDefault();
-    if (readVersion != version || !IsInServerMonth(reader.ReadDateTime())) return;
+    if (readVersion != version || !IsInServerMonth(reader.ReadDateTime())) return OnSetDefault();
+    BuildMonth();
     for (int left = reader.ReadCount(); left > 0; --left) {
         const auto data = FindDay(reader.ReadInt32());
         DailyData dropped;

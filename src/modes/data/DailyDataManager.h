@@ -19,6 +19,10 @@ public:
     static constexpr char SAVE_DATA_LABEL[] = "DailyDataManager";
     static constexpr char SAVE_DATA_VERSION[] = "8";
 
+    /// Set when the record falls back to its defaults, and by whatever wants the server's block fetched again. Every
+    /// start fetches it whatever the mark says, so nothing clears it.
+    bool updataFlg = false;
+
     static DailyDataManager& instance();
     DailyDataManager() : SaveBaseData(SAVE_DATA_LABEL, SAVE_DATA_VERSION) {}
     void OnCreated() override {}
@@ -41,6 +45,8 @@ private:
     void OnWrite(BinaryWriter& writer) const override;
     void OnRead(BinaryReader& reader, std::string_view readVersion) override;
 
+    /// The server's month without progress.
+    void BuildMonth();
     void Rebuild();
     void ReadResult(const MyJsonObject& element);
     std::shared_ptr<DailyData> FindDay(int day) const;

@@ -105,8 +105,13 @@ void LobbyController::Step() {
 }
 
 void LobbyController::StartWait() {
+    if (IsRanked()) return OpenRankedRules();
     fadeObj->Undim();
-    if (IsRanked() && !dialogRuleSelectOnline->active()) ShowRuleSelectDialog(true, false);
+}
+
+void LobbyController::OpenRankedRules() {
+    fadeObj->Undim();
+    if (!dialogRuleSelectOnline->active()) ShowRuleSelectDialog(true, false);
 }
 
 void LobbyController::SetRoomList() {
@@ -154,7 +159,10 @@ Routine LobbyController::Connect(Routine attempt) {
 
 void LobbyController::OnLobbyJoined() {
     viewerInfo->SetConnectPlayerNum(Realtime().playerCount());
-    ChangeState(LobbyConnectWarnningDialog::IsDue() ? State::DIALOG_CON_WNG : State::WAIT);
+    if (LobbyConnectWarnningDialog::IsDue()) return ChangeState(State::DIALOG_CON_WNG);
+    // Away from `WAIT` the ranked lobby's count stays as it was on joining.
+    if (IsRanked()) return OpenRankedRules();
+    ChangeState(State::WAIT);
 }
 
 Routine LobbyController::ShowPhotonConnectErrorDialog(std::string msg, State nextState) {
@@ -261,6 +269,12 @@ Routine LobbyController::Dismiss(Ref<CommonNGUIDialog> dialog) {
     // The rules may have changed, and with them the order of the rooms.
     Connection().roomListUpdateFlg = true;
     ChangeState(State::WAIT);
+}
+
+Routine LobbyController::HideConnectWarningDialog() {
+    if (!IsRanked()) co_return co_await Dismiss(dialogConnectWarning);
+    co_await CloseDialog(dialogConnectWarning);
+    OpenRankedRules();
 }
 
 Routine LobbyController::StartToTitle() {

@@ -73,6 +73,8 @@ private:
 
     // The player's choices
     void StartWait();
+    /// The ranked lobby lists no rooms: the player chooses his rules and searches, over whichever state he is in.
+    void OpenRankedRules();
     void OnJoinRoom(const RoomInfo& room) override;
     void CheckPassword(std::string pass);
     void ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg);
@@ -86,6 +88,7 @@ private:
     Routine HideThen(Ref<CommonNGUIDialog> dialog, Action next);
     /// Hides a dialog and gives the screen back to the player.
     Routine Dismiss(Ref<CommonNGUIDialog> dialog);
+    Routine HideConnectWarningDialog();
 
     Routine StartToTitle();
     bool IsRanked() const { return gameMode == GameMode::ONLINE_RANKING; }

@@ -76,8 +76,8 @@ void LobbyController::CreateDialogs() {
     dialogDCErrer = PhotonErrorDisconnectDialog::CreateHidden(panelDialog, GoTo(State::TO_TITLE), TextIndex::CHECK);
     Placed(*dialogDCErrer->dialog, DEPTH_DISCONNECT);
 
-    dialogConnectWarning = Placed(LobbyConnectWarnningDialog::CreateHidden(
-        panelDialog, Bind(this, [this] { Run(Dismiss(dialogConnectWarning)); })));
+    dialogConnectWarning = Placed(
+        LobbyConnectWarnningDialog::CreateHidden(panelDialog, Bind(this, [this] { Run(HideConnectWarningDialog()); })));
     dialogHelp =
         Placed(HelpInfoDialog::CreateHidden(panelDialog, Bind(this, [this] { dialogHelp->Hide(); })), DEPTH_HELP);
 

@@ -79,7 +79,7 @@ void ReconnectController::ChangeState(State next) {
     case State::CONNECT_LOBBY: Run(StartConnectLobby()); break;
     case State::CONNECT_CREATE_ROOM: Run(StartConnectCreateRoom()); break;
     case State::CONNECT_JOIN_ROOM: Run(StartConnectJoinRoom()); break;
-    case State::TO_GAME: Run(TransitionController::LeaveTo(Constants::SCENE_NAME_GAME)); break;
+    case State::TO_GAME: Run(StartToGame()); break;
     case State::TO_TITLE: Run(StartToTitle()); break;
     }
 }
@@ -172,6 +172,7 @@ Routine ReconnectController::CheckCanGameBack() {
             answer = static_cast<CanBackState>(item->number());
         }
     }
+    // A room lost meanwhile takes nobody back, whatever its master said.
     Lazy<Rejoin>().accepted = answer == CanBackState::OK && IsInRoom();
     if (!flgCanGameBack()) co_await PauseIfHasty(*timerCanGameBack);
 }
@@ -208,11 +209,16 @@ Routine ReconnectController::GiveGameUp() {
     ChangeState(State::TO_TITLE);
 }
 
+Routine ReconnectController::StartToGame() {
+    co_await NextFrame();
+    TransitionController::LoadLevel(Constants::SCENE_NAME_GAME);
+}
+
 Routine ReconnectController::StartToTitle() {
     if (dialogCommon) dialogCommon->SetClickActionEnableAll(false);
     co_await Connection().DisconnectCoroutine();
     TitleRequest::instance().viewTitleFlg = true;
-    co_await TransitionController::LeaveTo(Constants::SCENE_NAME_TITLE);
+    TransitionController::LoadLevel(Constants::SCENE_NAME_TITLE);
 }
 
 void ReconnectController::SetDialog(std::string_view message, bool withButtons) {

@@ -37,6 +37,7 @@ private:
     Routine StartLeaveRoomResultRankingFree(ConnectResultType resultType);
     Routine StartConnectCreateRoom();
     Routine GiveGameUp();
+    Routine StartToGame();
     Routine StartToTitle();
 
     void SetDialog(std::string_view message, bool withButtons);

@@ -38,6 +38,7 @@ void PhotonChatManager::OnRemoteCall(const RemoteCall& call) {
 }
 
 void PhotonChatManager::OnReceiveRPCSendMessage(const RemoteCall& call, std::string userId, std::string message) {
+    // A line counts only in its sender's own name, and none is longer than the game lets anybody type.
     if (userId != call.sender.userId || message.empty()) return;
     if (!OptionData::instance().GetOptionParam(OptionData::OptionType::USE_STAMP_FLG)) return;
     if (queueMessage.size() == MAX_WAITING_LINES) queueMessage.erase(queueMessage.begin());

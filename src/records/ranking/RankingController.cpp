@@ -125,6 +125,7 @@ void RankingController::SetPageType() {
 }
 
 bool RankingController::HasContest() const {
+    // The contest dialog is filled from the master's entry: an id that the master lacks would leave it nothing to show.
     return EventDataMaser::instanse().GetData(currentEventId).has_value();
 }
 

@@ -9,6 +9,7 @@
 #include "core/Constants.h"
 #include "core/util/ReversiUtil.h"
 #include "modes/data/ArcadeData.h"
+#include "modes/data/DailyDataManager.h"
 #include "title/data/CustomerCodeData.h"
 #include "title/notices/NewsDialog.h"
 
@@ -87,6 +88,7 @@ bool GiftFlow::GrantsMission() const {
 void GiftFlow::Reload() {
     ArcadeData::instance().updataFlg.Set();
     CollectionDataManager::instanse().updataFlg.Set();
+    DailyDataManager::instance().updataFlg = true;
     CustomerCodeData::instance().updataFlg = true;
     host.LeaveTo(Constants::SCENE_NAME_BOOT);
 }

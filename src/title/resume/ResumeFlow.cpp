@@ -84,6 +84,8 @@ Routine ResumeFlow::Swap(Ref<CommonNGUIDialog> from, Ref<CommonNGUIDialog> to) {
 
 Routine ResumeFlow::Forget(Ref<CommonNGUIDialog> dialog) {
     GameBattleSaveData::instance().ClearOneGameViewInfo();
+    // Before the second in which the heart goes: the loss is booked, and a quit then must not leave the game to be
+    // resumed, or reported and paid for again.
     BreakPlayData::instanse().Clear();
     if (dialogBreakDestroyConfirm) co_await dialogBreakDestroyConfirm->ShowLifeSpent();
     co_await Close(dialog, State::WAIT);

@@ -73,6 +73,7 @@ void LifeViewer::SetAlpha(float alpha) {
 
 void LifeViewer::Fade(float end, float time) {
     if (end == 1) {
+        // Brought up to date before the fade, not after it, so that it never fades in with lives that are gone.
         const float start = spLifeBases.front()->GetAlpha();
         ViewUpdate();
         SetAlpha(start);
@@ -121,14 +122,20 @@ void LifeViewer::InitLife() {
 }
 
 void LifeViewer::UpdataRecoveryTime(bool animeFlag) {
-    if (IsLifeFree()) {
-        StopClock("無料期間中");
-    } else if (Held() < Cap()) {
-        CountDown(animeFlag);
+    if (!IsLifeFree() && Held() > Cap()) {
+        StopClock("");
+        ShowOverLife(OverLife());
     } else {
-        StopClock(Held() == Cap() ? "TIME --:--" : "");
+        // The count above the cap stays as it was shown, for the resync to compare with the server's.
+        labelOverLife->SetText("");
+        if (IsLifeFree()) {
+            StopClock("無料期間中");
+        } else if (Held() < Cap()) {
+            CountDown(animeFlag);
+        } else {
+            StopClock("TIME --:--");
+        }
     }
-    ShowOverLife(OverLife());
     countedLives = Held();
 }
 
@@ -182,6 +189,8 @@ Routine LifeViewer::UpadtaLife() {
     }
     Animate(RecoveryLifeAnimetionList());
     Animate(useLifeAnimetionList());
+    if (localAddLifeNumber > 0 && localAddLifeNumber != GlobalData::instance().nowLife - Cap())
+        Animate(useAddLifeAnimetion());
 }
 
 Routine LifeViewer::RecoveryLifeAnimetionList() {

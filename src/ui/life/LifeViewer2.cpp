@@ -60,6 +60,8 @@ void LifeViewer2::Fade(float endAlpha, float time) {
     UpdataText();
 }
 
+// It shows the shared count, which starts afresh with each answer. A count of its own that no answer resets would put
+// off the first recovery after an answer by the lives it had counted before, and show lives the player does not hold.
 void LifeViewer2::UpdataText() {
     GlobalData& global = GlobalData::instance();
     numlabelHas->SetValue(global.GetLifeNow());
