@@ -82,8 +82,10 @@ public:
     }
 
 private:
+    static bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
     bool Take(char wanted) {
-        rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        while (!rest.empty() && IsWhiteSpace(rest.front())) rest.remove_prefix(1);
         if (!rest.starts_with(wanted)) return false;
         rest.remove_prefix(1);
         return true;
@@ -104,19 +106,25 @@ private:
         MyJsonObject container(type);
         if (Take(closer)) return container;
         if (static_cast<int>(gathered.size()) <= depth) gathered.resize(depth + 1);
+        Members& members = gathered[depth];  // a deque keeps it in place while deeper levels are added
         do {
             if (type == Type::OBJECT) {
-                gathered[depth].names.emplace_back(ReadString());
+                members.names.emplace_back(ReadString());
                 Expect(':');
             }
             MyJsonObject value = ReadValue(depth + 1);
-            gathered[depth].values.push_back(std::move(value));
+            members.values.push_back(std::move(value));
         } while (Take(','));
         Expect(closer);
 
-        Members& members = gathered[depth];
-        container.list.assign(std::make_move_iterator(members.values.begin()),
-                              std::make_move_iterator(members.values.end()));
+        // A long list is handed over whole rather than moved a second time.
+        constexpr std::size_t HANDED_OVER = 1024;
+        if (members.values.size() >= HANDED_OVER) {
+            container.list = std::exchange(members.values, {});
+        } else {
+            container.list.assign(std::make_move_iterator(members.values.begin()),
+                                  std::make_move_iterator(members.values.end()));
+        }
         container.keys.assign(members.names.begin(), members.names.end());
         container.keyIndex.Rebuild(Names{container.keys});
         members.values.clear();
