@@ -13,6 +13,13 @@ struct CharacterRange {
     char32_t first, last;
 };
 
+constexpr CharacterRange HIDDEN_CHARACTERS[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F},                                      // controls
+    {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069},  // bidirectional formatting
+    {0x180E, 0x180E}, {0x200B, 0x200D}, {0x2060, 0x2064},                    // zero width
+    {0xFEFF, 0xFEFF},                                                        // byte-order mark
+};
+
 constexpr CharacterRange BLANK_CHARACTERS[] = {
     {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
     {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
@@ -140,6 +147,14 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
+bool IsHiddenCharacter(char32_t character) {
+    return InRanges(character, HIDDEN_CHARACTERS);
+}
+
+bool HasHiddenCharacter(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), IsHiddenCharacter);
+}
+
 bool IsBlankText(std::string_view text) {
     return std::ranges::all_of(DecodeUtf8(text),
                                [](char32_t character) { return InRanges(character, BLANK_CHARACTERS); });
@@ -175,19 +190,6 @@ std::string ToLower(std::string_view text) {
 
 std::string ToUpper(std::string_view text) {
     return ShiftLetters(text, 'a', 'A');
-}
-
-bool IsHiddenCharacter(char32_t character) {
-    const auto within = [&](char32_t first, char32_t last) { return character >= first && character <= last; };
-    const bool control = character < 0x20 || within(0x7F, 0x9F);
-    const bool direction = character == 0x061C || within(0x200E, 0x200F) || within(0x202A, 0x202E) ||
-                           within(0x2066, 0x2069);
-    const bool zeroWidth = within(0x200B, 0x200D) || within(0x2060, 0x2064) || character == 0xFEFF;
-    return control || direction || zeroWidth;
-}
-
-bool HasHiddenCharacter(std::string_view text) {
-    return std::ranges::any_of(DecodeUtf8(text), IsHiddenCharacter);
 }
 
 std::optional<int> ParseInt(std::string_view text) {

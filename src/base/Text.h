@@ -24,6 +24,10 @@ std::string CutText(std::string_view text, int length);
 
 std::string_view Trim(std::string_view text);
 
+/// Controls, bidirectional marks, embeddings, overrides and isolates, zero-width characters and the byte-order mark:
+/// characters that show nothing themselves, or change how the text around them reads.
+bool IsHiddenCharacter(char32_t character);
+bool HasHiddenCharacter(std::string_view text);
 /// Whether the text holds nothing but blanks of any width (the ideographic space among them), or nothing at all.
 bool IsBlankText(std::string_view text);
 /// Keeps empty parts, so the empty text has one.
@@ -33,12 +37,6 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// These two change ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-
-/// Whether the character steers or hides text instead of showing it: a control character, a mark, embedding,
-/// override or isolate of writing direction, a zero-width character, or the byte-order mark. Text that people read
-/// from each other, such as names and chat, holds none of these.
-bool IsHiddenCharacter(char32_t character);
-bool HasHiddenCharacter(std::string_view text);
 
 inline bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

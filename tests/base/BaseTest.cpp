@@ -19,8 +19,8 @@ TEST(Text, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {
 }
 
 TEST(Text, FindsWhatSteersOrHidesText) {
-    for (const char* hidden : {"a\tb", "\x7F", "\u0085", "\u061C", "\u200B", "\u200D", "\u200E", "\u202E",
-                               "\u2066", "\u2069", "\u2060", "\uFEFF"}) {
+    for (const char* hidden : {"a\tb", "\x7F", "\u0085", "\u061C", "\u200B", "\u200D", "\u200E", "\u202E", "\u2066",
+                               "\u2069", "\u2060", "\uFEFF"}) {
         EXPECT_TRUE(HasHiddenCharacter(std::string("x") + hidden)) << hidden;
     }
     for (const char* shown : {"", "Ann 01", "\u00A0", "\u3000", "\u00E9", "\u05D0\u0627", "\u201C\u2070", "😀"}) {
