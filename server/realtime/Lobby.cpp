@@ -23,13 +23,8 @@ void Lobby::Add(Player& player, int playerCount) {
     player.lobby = this;
     browsers.insert(&player);
     player.Send(wire::LobbyJoined{playerCount});
-
-    wire::RoomsListed batch;
-    for (const Room& room : rooms) {
-        if (batch.rooms.size() == ROOMS_PER_MESSAGE) player.Send(std::exchange(batch, {}));
-        batch.rooms.push_back(room.Listing());
-    }
-    player.Send(batch);
+    countHandedOut = countHandedOut || playerCount != toldCount;
+    for (const Packet& packet : Listings()) player.socket->Send(packet);
 }
 
 void Lobby::Remove(Player& player) {
@@ -66,8 +61,34 @@ void Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
     Seat(player, *found, std::move(request.memberProperties));
 }
 
-void Lobby::Announce(const Room& room) const {
-    Broadcast(wire::RoomsListed{{room.Listing()}});
+const std::vector<Packet>& Lobby::Listings() {
+    if (!listings.empty()) return listings;
+    wire::RoomsListed batch;
+    for (const Room& room : rooms) {
+        if (batch.rooms.size() == ROOMS_PER_MESSAGE) listings.push_back(Pack(std::exchange(batch, {})));
+        batch.rooms.push_back(room.Listing());
+    }
+    listings.push_back(Pack(batch));
+    return listings;
+}
+
+void Lobby::Announce(const Room& room) {
+    listings.clear();
+    // An emptied room is listed as removed: someone who came in since the last delivery has seen it.
+    if (changedRooms.insert_or_assign(room.name(), room.Listing()).second) changeOrder.push_back(room.name());
+}
+
+void Lobby::DeliverNews(int playerCount) {
+    if (std::exchange(countHandedOut, false) || std::exchange(toldCount, playerCount) != playerCount) {
+        Broadcast(wire::PlayersCounted{playerCount});
+    }
+    // One message a delivery, however busy the lobby: rooms beyond it wait their turn for the next.
+    wire::RoomsListed batch;
+    while (!changeOrder.empty() && batch.rooms.size() < ROOMS_PER_MESSAGE) {
+        batch.rooms.push_back(std::move(changedRooms.extract(changeOrder.front()).mapped()));
+        changeOrder.pop_front();
+    }
+    if (!batch.rooms.empty()) Broadcast(batch);
 }
 
 void Lobby::Broadcast(const wire::ServiceMessage& message) const {

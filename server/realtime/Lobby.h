@@ -1,13 +1,19 @@
 #pragma once
 
+#include <deque>
 #include <list>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "server/realtime/Room.h"
 
 namespace luminar::server {
 
-/// A named set of rooms, and the players who are choosing among them and are kept informed of every change.
+/// A named set of rooms, and the players who are choosing among them.
+///
+/// A player who comes in is told the player count and every room at once. After that the lobby gathers its news and
+/// tells it only when asked to deliver: each room that changed, once, as it stands then, and the count when it moved.
+/// So what a browsing player is sent grows with the time he spends here, not with the crowd's comings and goings.
 class Lobby final {
 public:
     explicit Lobby(std::string name) : lobbyName(std::move(name)) {}
@@ -24,16 +30,27 @@ public:
     void Join(Player& player, wire::JoinRoom request);
     void JoinRandom(Player& player, wire::JoinRandomRoom request);
 
-    void Announce(const Room& room) const;
-    void Broadcast(const wire::ServiceMessage& message) const;
+    /// Notes the room's listing as it stands, for the next delivery.
+    void Announce(const Room& room);
+    /// Tells every browsing player the rooms announced since the last delivery and, when it is news to any of them, the
+    /// player count.
+    void DeliverNews(int playerCount);
 
 private:
+    void Broadcast(const wire::ServiceMessage& message) const;
+    /// Every room, in as many messages as it takes, encoded once for everyone who comes in until a room changes.
+    const std::vector<Packet>& Listings();
     Room* Find(const std::string& roomName);
     void Seat(Player& player, Room& room, PropertyTable properties);
 
     std::string lobbyName;
     std::list<Room> rooms;  // oldest first
     std::unordered_set<Player*> browsers;
+    std::vector<Packet> listings;                            // empty until asked for after a change
+    std::unordered_map<std::string, RoomInfo> changedRooms;  // by name: the last listing of each
+    std::deque<std::string> changeOrder;                     // the names of those, the longest waiting first
+    int toldCount = 0;                                       // the count of the last delivery
+    bool countHandedOut = false;                             // someone came in since then and was told another
 };
 
 }  // namespace luminar::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@ namespace luminar::server {
 
 class Router;
 class Switchboard;
+class TokenWatch;
 
 struct RealtimeLimits {
     std::size_t maxPlayers = 4000;
@@ -16,13 +18,18 @@ struct RealtimeLimits {
     double messagesPerSecond = 100;
     /// A longer message counts as several.
     double bytesPerMessage = 512;
+    /// How often browsing players are told what has changed in their lobby.
+    std::chrono::milliseconds lobbyNewsInterval{1000};
+    /// How often the tokens of connected players are checked again, so that a ban or a lock ends an open session.
+    std::chrono::milliseconds tokenRecheckInterval{500};
 };
 
 /// The lobbies and rooms in which online games are played. It relays and keeps nothing: the rules of a match are the
 /// members' own business. It must outlive the `HttpServer` that it is routed into.
 class RealtimeService final {
 public:
-    /// Whether the token was issued to that user. Called on worker threads.
+    /// Whether the token was issued to that user, who may play online. Called on other threads, again and again for
+    /// the connected players.
     using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
 
     explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {});
@@ -34,6 +41,7 @@ private:
     TokenCheck checkToken;
     RealtimeLimits limits;
     std::unique_ptr<Switchboard> switchboard;
+    std::unique_ptr<TokenWatch> watch;
 };
 
 }  // namespace luminar::server

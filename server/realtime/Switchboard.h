@@ -8,7 +8,7 @@
 namespace luminar::server {
 
 /// Everyone who is connected, and the lobbies. It decides whether a player may do what a message asks, and hands the
-/// message to his lobby or room. It lives on the network thread alone.
+/// message to his lobby or room. It lives on one thread alone, with no locks.
 class Switchboard final {
 public:
     explicit Switchboard(std::size_t maxPlayers) : maxPlayers(maxPlayers) {}
@@ -20,6 +20,10 @@ public:
     void Dismiss(Player& player, DisconnectCause cause);
     /// Forgets a player whose connection has ended. Harmless for one who was dismissed or never admitted.
     void Remove(Player& player);
+    /// Tells the browsing players of every lobby what has changed there since the last time: each changed room once,
+    /// and the player count. Meant to be called about once a second, so that a crowd coming and going costs each
+    /// browsing player a message or two a second and costs the calls in the rooms nothing.
+    void DeliverLobbyNews();
 
 private:
     // Each returns false when no honest client would have sent the message.
@@ -34,7 +38,6 @@ private:
     bool On(Player& player, wire::CloseMember request);
 
     void LeaveLobby(Player& player);
-    void AnnouncePlayerCount() const;
 
     std::size_t maxPlayers;
     std::unordered_map<std::string, Player*> players;  // by user id

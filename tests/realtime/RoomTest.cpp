@@ -51,6 +51,7 @@ TEST_F(RealtimeRoom, TheLobbyListsFullRoomsAndDropsEmptyOnes) {
     EXPECT_EQ(late.Join("room"), RoomError::FULL);
     EXPECT_EQ(late.Create("room"), RoomError::NAME_TAKEN);
     ann.client.ChangeRoom({7, {{"hidden", true}}, {"hidden"}});
+    late.Await([&] { return late.listed.size() == 2; });
     ann.client.LeaveRoom();
     late.Await([&] { return late.listed.size() == 3; });
     EXPECT_EQ(late.listed[1].maxPlayers, 7);
