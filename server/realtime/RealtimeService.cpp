@@ -146,7 +146,7 @@ void RealtimeService::AddRoute(Router& router) {
         if (!IsUserId(userId) || !checkToken(userId, token)) return std::unique_ptr<PlayerConnection>();
         return std::make_unique<PlayerConnection>(*switchboard, *watch, limits, std::move(userId), std::move(token));
     });
-    router.AddSocketTimer(limits.lobbyNewsInterval, [this] { switchboard->DeliverLobbyNews(); });
+    router.AddSocketTimer(limits.lobbyNewsInterval / Lobby::NEWS_TURNS, [this] { switchboard->DeliverLobbyNews(); });
     router.AddSocketTimer(EXPULSION_DELAY, [this] {
         for (PlayerConnection* connection : watch->TakeRefused()) connection->Expel();
     });

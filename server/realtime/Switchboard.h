@@ -20,9 +20,9 @@ public:
     void Dismiss(Player& player, DisconnectCause cause);
     /// Forgets a player whose connection has ended. Harmless for one who was dismissed or never admitted.
     void Remove(Player& player);
-    /// Tells the browsing players of every lobby what has changed there since the last time: each changed room once,
-    /// and the player count. Meant to be called about once a second, so that a crowd coming and going costs each
-    /// browsing player a message or two a second and costs the calls in the rooms nothing.
+    /// Tells the browsing players of every lobby whose turn it is what has changed there since their last turn: each
+    /// changed room once, and the player count. Meant to be called `Lobby::NEWS_TURNS` times a second, so that a crowd
+    /// coming and going costs each browsing player a message or two a second and costs the calls in the rooms little.
     void DeliverLobbyNews();
 
 private:

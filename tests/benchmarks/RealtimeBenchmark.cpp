@@ -231,7 +231,7 @@ void CrowdEntersOneLobby(benchmark::State& state) {
     state.counters["most_lobby_news_a_second"] = most;
 }
 
-BENCHMARK(CrowdEntersOneLobby)->Arg(2000)->Arg(4000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(CrowdEntersOneLobby)->Arg(2000)->Arg(4000)->Arg(6000)->Arg(8000)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// 1,500 connections arrive within 50 ms and go no further, while seated pairs go on calling each other.
 void ConnectionsArriveTogether(benchmark::State& state) {
