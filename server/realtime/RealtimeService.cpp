@@ -2,79 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <unordered_map>
 
-#include "base/Numbers.h"
 #include "base/Text.h"
 #include "server/http/Router.h"
 #include "server/realtime/Switchboard.h"
+#include "server/realtime/TokenWatch.h"
 
 namespace luminar::server {
-
-class PlayerConnection;
-
-/// Checks the tokens of the connected players again and again on a thread of its own, so that a ban or a lock given
-/// while a player is connected, even by another process, is learnt within a second. Its other calls are for the
-/// listeners' thread.
-class TokenWatch final {
-public:
-    TokenWatch(RealtimeService::TokenCheck check, std::chrono::milliseconds interval)
-        : check(std::move(check)), interval(interval), thread([this](std::stop_token stop) { Run(stop); }) {}
-
-    void Watch(PlayerConnection& connection, const std::string& userId, const std::string& token) {
-        const std::scoped_lock lock(mutex);
-        watched[&connection] = {userId, token};
-    }
-
-    void Forget(PlayerConnection& connection) {
-        const std::scoped_lock lock(mutex);
-        watched.erase(&connection);
-        std::erase(refused, &connection);
-    }
-
-    /// The connections whose token no longer holds, each once.
-    std::vector<PlayerConnection*> TakeRefused() {
-        const std::scoped_lock lock(mutex);
-        return std::exchange(refused, {});
-    }
-
-private:
-    using Credentials = std::pair<std::string, std::string>;
-
-    void Run(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (!wake.wait_for(lock, stop, interval, [] { return false; }) && !stop.stop_requested()) {
-            const auto snapshot = watched;
-            lock.unlock();
-            std::vector<PlayerConnection*> found;
-            for (const auto& [connection, credentials] : snapshot) {
-                if (!check(credentials.first, credentials.second)) found.push_back(connection);
-            }
-            lock.lock();
-            for (PlayerConnection* connection : found) {
-                if (watched.contains(connection) && !Holds(refused, connection)) refused.push_back(connection);
-            }
-        }
-    }
-
-    const RealtimeService::TokenCheck check;
-    const std::chrono::milliseconds interval;
-    std::mutex mutex;  // for what follows
-    std::condition_variable_any wake;
-    std::unordered_map<PlayerConnection*, Credentials> watched;
-    std::vector<PlayerConnection*> refused;
-    std::jthread thread;  // last, so that it stops first
-};
-
 namespace {
 
 /// How soon a refused token ends its connection once the watch has found it.
 constexpr std::chrono::milliseconds EXPULSION_DELAY{100};
-
-}  // namespace
 
 /// One authorised connection: it meters and decodes what the player sends.
 class PlayerConnection final : public WebSocketListener {
@@ -85,12 +23,9 @@ public:
 
     void OnOpen(WebSocket& socket) override {
         player.socket = &socket;
-        watch.Watch(*this, player.userId, token);
+        watch.Watch(player, token);
         switchboard.Admit(player);
     }
-
-    /// For a token that no longer holds.
-    void Expel() { switchboard.Dismiss(player, DisconnectCause::NOT_AUTHORISED); }
 
     void OnMessage(std::string_view bytes) override {
         auto message = Spend(bytes.size()) ? wire::DecodeClientMessage(bytes) : std::nullopt;
@@ -99,7 +34,7 @@ public:
     }
 
     void OnClose() override {
-        watch.Forget(*this);
+        watch.Forget(player);
         switchboard.Remove(player);
     }
 
@@ -120,8 +55,6 @@ private:
     double allowance = limits.messageBurst;
     std::chrono::steady_clock::time_point lastMessage = std::chrono::steady_clock::now();
 };
-
-namespace {
 
 /// Ids are compared as text, so "07" must not pass for a second user beside "7".
 bool IsUserId(const std::string& text) {
@@ -148,7 +81,7 @@ void RealtimeService::AddRoute(Router& router) {
     });
     router.AddSocketTimer(limits.lobbyNewsInterval / Lobby::NEWS_TURNS, [this] { switchboard->DeliverLobbyNews(); });
     router.AddSocketTimer(EXPULSION_DELAY, [this] {
-        for (PlayerConnection* connection : watch->TakeRefused()) connection->Expel();
+        for (Player* player : watch->TakeRefused()) switchboard->Dismiss(*player, DisconnectCause::NOT_AUTHORISED);
     });
 }
 
