@@ -31,6 +31,12 @@ std::string UserAgent() {
     return fmt::format("{}; {}; {}", Device::OperatingSystem(), Device::Model(), NativeUtilLib::BundleVersion());
 }
 
+/// A moved account and maintenance are told to the player, and need no trace.
+bool IsTraced(ResponseCode code) {
+    return code != ResponseCode::SUCCESS && code != ResponseCode::ERROR_INHERID_USER &&
+           code != ResponseCode::ERROR_MAINTENANCE;
+}
+
 }  // namespace
 
 ConnectJsonObject& ConnectJsonObject::CreateObject(NodeOf panelRoot, DIALOG_TYPE dialogType) {
@@ -146,7 +152,10 @@ void ConnectJsonObject::OnReply() {
     if (answer.token) Lazy<Session>().token = *answer.token;
     responseCode = answer.responseCode;
     errorFlg = responseCode != ResponseCode::SUCCESS;
-    if (errorFlg) Trace(ConnectTypeData::Of(connectType).name, Url());
+    if (answer.maintenanceStart) maintenanceStart = answer.maintenanceStart;
+    if (answer.maintenanceEnd) maintenanceEnd = answer.maintenanceEnd;
+    if (answer.updateAppText) updateAppText = *answer.updateAppText;
+    if (IsTraced(responseCode)) Trace(ConnectTypeData::Of(connectType).name, Url());
 
     if (!answer.notice) return Finish();
     answer.notice->Show(DialogParent());

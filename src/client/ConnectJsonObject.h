@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "base/DateTime.h"
 #include "client/ConnectType.h"
 #include "client/ServerRequest.h"
 #include "ui/view/NodeOf.h"
@@ -57,6 +59,11 @@ public:
     ConnectType connectType = ConnectType::NONE;
     /// Called when the request has ended. It may start the next one.
     Action onFinish;
+
+    /// What the last final answer said besides its notice. Each stays until an answer says it again.
+    std::optional<DateTime> maintenanceStart;
+    std::optional<DateTime> maintenanceEnd;
+    std::string updateAppText;
 
 private:
     Until Begin(bool asMultipart, bool manualRetry, int retries);

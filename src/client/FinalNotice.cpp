@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "platform/Application.h"
 #include "platform/device/Device.h"
+#include "platform/input/HitBox.h"
 #include "ui/dialogs/SystemQuestion.h"
 
 namespace luminar {
@@ -41,6 +42,8 @@ FinalNotice FinalNotice::AccountMoved() {
 
 void FinalNotice::Show(Node& panel) const {
     CommonNGUIDialog& dialog = CommonNGUIDialog::CreateHidden(panel).AtDepth(SystemQuestion::DEPTH);
+    // The screen below does not know of it, and would let its board or ring be touched.
+    dialog.node().Get<HitBox>()->hidesWorld = true;
     if (tall) dialog.SetSize(CommonNGUIDialog::DEFAULT_WIDTH, TALL_HEIGHT);
     dialog.SetMessage(message);
     (exit == Exit::QUIT ? QuitOnTap : OpenStoreOnTap)(dialog);

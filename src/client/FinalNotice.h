@@ -6,7 +6,8 @@ namespace luminar {
 
 class Node;
 
-/// A message after which the game cannot go on. A tap on it quits, or opens the store.
+/// A message after which the game cannot go on. A tap on it quits, or opens the store; nothing below it takes a touch,
+/// the board and the title's ring included.
 struct FinalNotice {
     enum class Exit { QUIT, OPEN_STORE };
 

@@ -21,14 +21,29 @@ void ReadSystem(const MyJsonObject& system, ServerAnswer& answer) {
     if (system.HasField(CRK_SYSTEM_TOKEN)) answer.token = system.GetFieldString(CRK_SYSTEM_TOKEN);
 }
 
-std::optional<FinalNotice> NoticeFor(ResponseCode code, const MyJsonObject& json) {
-    if (code == ResponseCode::ERROR_INHERID_USER) return FinalNotice::AccountMoved();
-    if (code == ResponseCode::ERROR_FORCE_UPDATE) return FinalNotice::ForcedUpdate();
-    if (code != ResponseCode::ERROR_MAINTENANCE) return std::nullopt;
+/// A time that is no date is passed over: the notice matters more than when it says the maintenance ends.
+void ReadMaintenance(const MyJsonObject& maintenance, ServerAnswer& answer) {
+    answer.maintenanceStart = maintenance.GetFieldDate(CRK_MAINTENANCE_START);
+    answer.maintenanceEnd = maintenance.GetFieldDate(CRK_MAINTENANCE_END);
+    if (maintenance.GetFieldInt(CRK_MAINTENANCE_TYPE) == 0) return;
+    answer.notice =
+        FinalNotice::Maintenance(ReplaceAll(maintenance.GetFieldString(CRK_MAINTENANCE_BODY), "\\r\\n", "\n"));
+}
 
-    const MyJsonObject* maintenance = json[CRK_MAINTENANCE];
-    if (!maintenance || maintenance->GetFieldInt(CRK_MAINTENANCE_TYPE) == 0) return std::nullopt;
-    return FinalNotice::Maintenance(ReplaceAll(maintenance->GetFieldString(CRK_MAINTENANCE_BODY), "\\r\\n", "\n"));
+void ReadFinal(const MyJsonObject& json, ServerAnswer& answer) {
+    switch (answer.responseCode) {
+    case ResponseCode::ERROR_INHERID_USER: answer.notice = FinalNotice::AccountMoved(); break;
+    case ResponseCode::ERROR_MAINTENANCE:
+        if (const MyJsonObject* maintenance = json[CRK_MAINTENANCE]) ReadMaintenance(*maintenance, answer);
+        break;
+    case ResponseCode::ERROR_FORCE_UPDATE:
+        // Kept, though the notice has a wording of its own.
+        if (const MyJsonObject* update = json[CRK_UPDATE_APP]; update && update->HasField(CRK_UPDATE_APP_TEXT))
+            answer.updateAppText = update->GetFieldString(CRK_UPDATE_APP_TEXT);
+        answer.notice = FinalNotice::ForcedUpdate();
+        break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -41,7 +56,7 @@ ServerAnswer ServerAnswer::Read(std::string_view body) {
     try {
         if (const MyJsonObject* system = json[CRK_SYSTEM]) ReadSystem(*system, answer);
         if (answer.responseCode == ResponseCode::SUCCESS) HandOut(json);
-        answer.notice = NoticeFor(answer.responseCode, json);
+        ReadFinal(json, answer);
     } catch (const std::exception& error) {
         Log::Warning("an answer of the server is damaged: {}", error.what());
         answer.responseCode = ResponseCode::ERROR_COMMON;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/DateTime.h"
 #include "client/FinalNotice.h"
 #include "core/ResponseCode.h"
 
@@ -20,6 +21,10 @@ struct ServerAnswer {
     /// For the requests to come.
     std::optional<std::string> token;
     std::optional<FinalNotice> notice;
+    /// What a final answer says besides its notice, each when it says it.
+    std::optional<DateTime> maintenanceStart;
+    std::optional<DateTime> maintenanceEnd;
+    std::optional<std::string> updateAppText;
 };
 
 }  // namespace luminar

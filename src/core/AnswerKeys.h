@@ -14,7 +14,11 @@ inline constexpr char CRK_SYSTEM_TOKEN[] = "token";
 // The notices after which the game cannot go on
 inline constexpr char CRK_MAINTENANCE[] = "maintenance";
 inline constexpr char CRK_MAINTENANCE_TYPE[] = "type";
+inline constexpr char CRK_MAINTENANCE_START[] = "start";
+inline constexpr char CRK_MAINTENANCE_END[] = "end";
 inline constexpr char CRK_MAINTENANCE_BODY[] = "body";
+inline constexpr char CRK_UPDATE_APP[] = "update_app";
+inline constexpr char CRK_UPDATE_APP_TEXT[] = "ver_app_text";
 
 // The blocks of a success, in the order in which they are handed out
 inline constexpr char CRK_DEFINE[] = "define";

@@ -62,20 +62,17 @@ bool IsShapePhase(const Board& board) {
 
 }  // namespace
 
-/// A move with the positions on either side of it, each knowing the good moves of its side to move.
+/// A move with the positions on either side of it: the game's own board, and a copy on which the move is played.
 struct TechniqueObject::Move {
-    Board before;
+    Board& before;
     Board after;
     int pos;
     GridState mover;
     int turned;
 
-    Move(const Board& board, int onPos) : pos(onPos), mover(board.currentColor) {
-        board.Copy(before);
+    Move(Board& board, int onPos) : before(board), pos(onPos), mover(board.currentColor) {
         board.Copy(after);
         turned = after.Movable(pos);
-        before.MakeGoodMovableGrid();
-        after.MakeGoodMovableGrid();
     }
 
     bool IsGood() const { return Has(before.GetGoodMovableList(), pos); }
@@ -86,11 +83,12 @@ struct TechniqueObject::Move {
     }
 };
 
-void TechniqueObject::searchTechnique(const Board& board, int onPos) {
+void TechniqueObject::searchTechnique(Board& board, int onPos) {
     showTechniqueType = NONE;
+    // A pass or no move has no square to name, and would be looked up outside the board.
     if (board.turns >= FIRST_UNNAMED_TURN || !Board::IsSquare(onPos)) return;
 
-    const Move move(board, onPos);
+    Move move(board, onPos);
     if (const BookType opening = BookManager::Named().TechniqueFind(move.after); opening != BookType::NONE) {
         showTechniqueType = JOUSEKI;
         showBookType = opening;
@@ -99,7 +97,7 @@ void TechniqueObject::searchTechnique(const Board& board, int onPos) {
     }
 }
 
-TechniqueType TechniqueObject::Name(const Move& move) {
+TechniqueType TechniqueObject::Name(Move& move) {
     const Memory last = memory;
     const int rendaPos = std::exchange(memory.Renda(move.mover), 0);
     memory.tuketePos = {};
@@ -144,7 +142,9 @@ TechniqueType TechniqueObject::NameEdgeExchange(const Move& move, const Memory& 
     return move.pos == last.kirikaesiPos ? KIRIKAESI : NONE;
 }
 
-TechniqueType TechniqueObject::NameAgainstGoodMoves(const Move& move) {
+TechniqueType TechniqueObject::NameAgainstGoodMoves(Move& move) {
+    move.before.MakeGoodMovableGrid();
+    move.after.MakeGoodMovableGrid();
     Board enemy;
     move.before.CopyEnemy(enemy);
     const std::vector<int>& theirs = enemy.GetGoodMovableList();

@@ -21,8 +21,9 @@ public:
     TechniqueType showTechniqueType = TechniqueType::NONE;  ///< the name of the last move
     BookType showBookType = BookType::NONE;                 ///< the opening of the last move that was named JOUSEKI
 
-    /// Names the move that the side to move is about to play on the legal square `onPos`.
-    void searchTechnique(const Board& board, int onPos);
+    /// Names the move that the side to move is about to play on the legal square `onPos`. Of the board only its list of
+    /// good moves changes, worked out again for the side to move.
+    void searchTechnique(Board& board, int onPos);
 
     /// These four concern what is remembered of the earlier moves.
     void ClearData() { memory = {}; }
@@ -45,10 +46,10 @@ private:
     };
 
     // Each gives NONE when none of its techniques fits.
-    TechniqueType Name(const Move& move);
+    TechniqueType Name(Move& move);
     TechniqueType NameBySquare(const Move& move, int rendaPos);
     TechniqueType NameEdgeExchange(const Move& move, const Memory& last);
-    static TechniqueType NameAgainstGoodMoves(const Move& move);
+    static TechniqueType NameAgainstGoodMoves(Move& move);
     TechniqueType NameEdgeShape(const Move& move) const;
     TechniqueType NameByShape(const Move& move);
     TechniqueType NameByParity(const Move& move);

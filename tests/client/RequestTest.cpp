@@ -111,6 +111,23 @@ TEST_F(RequestTest, AFinalAnswerShowsItsNoticeAndNeverEnds) {
     }
 }
 
+TEST_F(RequestTest, WhatAFinalAnswerSaysBesideItsNoticeIsKept) {
+    ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+    Answer("resume/top",
+           Json(900, R"(,"maintenance":{"type":0,"start":"2026-06-15 12:00:00","end":"2026-06-15 14:30:00"})"));
+    request.Request(ConnectType::RESUME);
+    Finish(request);
+    ASSERT_TRUE(request.maintenanceEnd);
+    EXPECT_EQ(request.maintenanceEnd->ToString(), "2026-06-15 14:30:00");
+    EXPECT_EQ(request.maintenanceStart->ToString(), "2026-06-15 12:00:00");
+
+    Answer("resume/top", Json(901, R"(,"update_app":{"ver_app_text":"1.4.0"})"));
+    request.Request(ConnectType::RESUME);
+    StepSeconds(1);
+    EXPECT_EQ(request.updateAppText, "1.4.0");
+    EXPECT_TRUE(request.maintenanceEnd) << "an answer that does not say it leaves it";
+}
+
 TEST_F(RequestTest, SilentRetriesComeASecondApartAndThenFail) {
     ConnectJsonObject& request = ConnectJsonObject::CreateObject();
     request.Init(ConnectType::RESUME).Connect(false, 2);

@@ -52,7 +52,8 @@ TEST(TechniqueObject, NamesEachTechniqueEvenWhenSavedAndRestoredBetweenMoves) {
             TechniqueObject technique;
             BinaryReader reader(saved.bytes());
             technique.ReadProgressData(reader);
-            technique.searchTechnique(After(record.substr(0, at)), Board::ParseMoveCode(record.substr(at, 2)).value());
+            Board position = After(record.substr(0, at));
+            technique.searchTechnique(position, Board::ParseMoveCode(record.substr(at, 2)).value());
             name = technique.showTechniqueType;
             saved = {};
             technique.WriteProgressData(saved);
@@ -63,7 +64,8 @@ TEST(TechniqueObject, NamesEachTechniqueEvenWhenSavedAndRestoredBetweenMoves) {
 
 TEST(TechniqueObject, SavesTheEdgesInTheOrderUpUnderRightLeft) {
     TechniqueObject technique;
-    technique.searchTechnique(After("F5F6F7G5"), Board::H4);
+    Board position = After("F5F6F7G5");
+    technique.searchTechnique(position, Board::H4);
     BinaryWriter saved;
     technique.WriteProgressData(saved);
 
@@ -71,6 +73,20 @@ TEST(TechniqueObject, SavesTheEdgesInTheOrderUpUnderRightLeft) {
     expected[2] = 1;
     expected[12] = Board::H4;
     EXPECT_EQ(saved.bytes(), expected);
+}
+
+TEST(TechniqueObject, WorksOutAgainTheGoodMovesOfTheBoardItNamesAMoveOnAndChangesNothingElse) {
+    Board board = After("E6D6C7F5F4");
+    const Board untouched = board;
+    TechniqueObject technique;
+    technique.searchTechnique(board, Board::F6);
+
+    EXPECT_EQ(technique.showTechniqueType, NAKAWARI);
+    EXPECT_THAT(board.GetGoodMovableList(), testing::Contains(Board::F6));
+    EXPECT_EQ(board.GetDisk(), untouched.GetDisk());
+    EXPECT_EQ(board.CreateRecordData(), untouched.CreateRecordData());
+    EXPECT_EQ(board.currentColor, untouched.currentColor);
+    EXPECT_EQ(board.turns, untouched.turns);
 }
 
 TEST(TechniqueObject, FallsSilentLateInTheGame) {

@@ -181,6 +181,23 @@ TEST_P(EitherColor, ASuspendedGameGoesOnAfterARestart) {
     EXPECT_EQ(player.See()["match"]["playsBlack"], playsBlack);
 }
 
+/// These come from a request that the screen knows nothing of, here the one sent on coming back to the game.
+TEST(Ladder, UnderANoticeAfterWhichTheGameCannotGoOnTheBoardTakesNoMove) {
+    const std::pair<const char*, const char*> notices[] = {
+        {"require-version 14", "新しいバージョン"},
+        {"maintenance on ただいまメンテナンス中です", "ただいまメンテナンス中です"},
+    };
+    for (const auto& [command, message] : notices) {
+        Player player(InMode("ARCADE"));
+        StartArcadeGame(player, 5);
+        // One tap while the notice appears, and one on the notice itself, which quits or opens the store.
+        player.Do(
+            fmt::format("admin {}\npause\nresume\nwait text {}\nsquare F5\nrun 1\nsquare D3\nrun 2", command, message));
+        EXPECT_EQ(Turns(player), 0) << message;
+        EXPECT_EQ(Discs(player), 4) << message;
+    }
+}
+
 TEST(Ladder, RetryAndRetireCutAMoveShort) {
     Player player(InMode("ARCADE"));
     StartArcadeGame(player);

@@ -58,6 +58,20 @@ TEST(TitleMenuTest, ASwipeWithinOneTileTurnsTheRingAndDoesNotChooseTheTile) {
     player.Do("drag 250 590 400 590\nwait sprite mode_icon_free");
 }
 
+TEST(TitleMenuTest, UnderANoticeAfterWhichTheGameCannotGoOnTheRingStaysStill) {
+    Player player({"--screen", "640x1136"});
+    ReachMenu(player);
+    player.Do("admin require-version 14\npause\nresume\nwait text 新しいバージョン");
+    // A swipe across the board in front, and taps on the plaques of two boards further round.
+    player.Do(
+        "drag 530 590 370 590\nrun 1.5\ntap 484 286\nrun 1.5\ndrag 250 590 450 590\nrun 1.5\ntap 120 380\nrun 1.5");
+    EXPECT_TRUE(player.SeesSprite("mode_icon_free"));
+    for (const char* tile : {"mode_icon_setting", "mode_icon_normal_ranking", "mode_icon_daily", "mode_icon_record"})
+        EXPECT_FALSE(player.SeesSprite(tile)) << tile;
+    EXPECT_TRUE(player.SeesText("新しいバージョン"));
+    EXPECT_FALSE(CanTouch(player, "TitleSelectObject"));
+}
+
 TEST(TitleMenuTest, TheEmptyPlaceOfTheRingCanBeLeftEvenAfterARestart) {
     Player player;
     ReachMenu(player);

@@ -72,6 +72,29 @@ TEST_F(TweenTest, AddKeepsPendingCallbacksAndRestartDropsThem) {
     EXPECT_EQ(dropped, 0);
 }
 
+TEST_F(TweenTest, AWholeNumberHeadsForTheNearestWholeEndAndIsCutOnTheWay) {
+    for (const auto& [end, arrival] : {std::pair{100.6, 101}, {100.5, 100}, {101.5, 102}}) {
+        int width = 0;
+        MyTween::Add(panel, 1).Tween(width, end);
+        runtime->Step(0.25);
+        EXPECT_EQ(width, arrival / 4) << end;
+        StepSeconds(1);
+        EXPECT_EQ(width, arrival) << end;
+    }
+}
+
+TEST_F(TweenTest, ClearFiresNothingAndLeavesTheDelays) {
+    int finishes = 0;
+    MyTween& tween = MyTween::Add(panel, 1, 0.5f, MyTween::Loop::LOOP).Scale(2).Then(Counting(finishes));
+    tween.loopDelay = 0.25f;
+    tween.Clear();
+    StepSeconds(2);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(panel->scale(), Vec3(1));
+    EXPECT_EQ(tween.delay, 0.5f);
+    EXPECT_EQ(tween.loopDelay, 0.25f);
+}
+
 TEST_F(TweenTest, ATrackMayReplaceItsOwnAnimation) {
     float value = 0;
     MyTween::Add(panel, 0).Tween([&](float) { MyTween::Add(panel, 0.2f).Tween(value, 5); }).Scale(2);

@@ -72,12 +72,14 @@ std::optional<Rect> FreeRect(const HitBox& box, const Panel& panel) {
     return std::nullopt;
 }
 
-/// The point at which some camera shows the middle of a solid thing, if no other shape is in the way.
+/// The point at which some camera shows the middle of a solid thing, if no other shape is in the way and no widget
+/// hides it.
 std::optional<Rect> FreePoint(const HitShape& shape) {
     const Rect screen{{0, 0}, {Screen::Width(), Screen::Height()}};
     for (const Camera* camera : Roster<Camera>::Live()) {
         const Vec3 point = camera->WorldToScreen(shape.node().ToWorld(shape.Middle()));
         if (!Holds(camera->layers, shape.node().layer()) || point.z <= 0 || !screen.Contains(point)) continue;
+        if (TouchDispatcher::HidesWorldAt(Canvas::FromScreen(point))) continue;
         const auto hit = CastRay(camera->RayThrough(point), std::numeric_limits<float>::max());
         if (hit && hit->node == &shape.node()) return Rect{Sight::Flip(point), Sight::Flip(point)};
     }

@@ -122,7 +122,7 @@ void BootController::StartState() {
         connectObject = ConnectJsonObject::CreateObject(panelCenter);
         connectObject->Request(ConnectType::BOOT, {}, Bind(this, &BootController::OnFinishConnectBoot));
         break;
-    case State::ERROR_DIALOG: ShowBootRefusal(panelDialog->node(), connectResponseCode); break;
+    case State::ERROR_DIALOG: ShowBootRefusal(panelCenter->node(), panelDialog->node(), connectResponseCode); break;
     case State::DOWNLOAD_ASSETBUNDLE: Run(AssetBundleDownloadStart()); break;
     case State::LOAD_ASSETBUNDLE: Run(AssetBundleLoadStart()); break;
     case State::CHECK_SAVE_DATA: CheckSaveData(); break;

@@ -34,12 +34,12 @@ void ShowError(Node& panel, ResponseCode code) {
 
 }  // namespace
 
-void ShowBootRefusal(Node& panel, ResponseCode code) {
+void ShowBootRefusal(Node& panelCenter, Node& panelDialog, ResponseCode code) {
     switch (code) {
-    case ResponseCode::ERROR_BAN_ACCOUNT_COMMON: return ShowBan(panel, "");
-    case ResponseCode::ERROR_BAN_ACCOUNT_ICON: return ShowBan(panel, "設定されたアイコンにて\n");
-    case ResponseCode::ERROR_BAN_ACCOUNT_NAME: return ShowBan(panel, "設定されたユーザ名にて\n");
-    default: return ShowError(panel, code);
+    case ResponseCode::ERROR_BAN_ACCOUNT_COMMON: return ShowBan(panelDialog, "");
+    case ResponseCode::ERROR_BAN_ACCOUNT_ICON: return ShowBan(panelDialog, "設定されたアイコンにて\n");
+    case ResponseCode::ERROR_BAN_ACCOUNT_NAME: return ShowBan(panelDialog, "設定されたユーザ名にて\n");
+    default: return ShowError(panelCenter, code);
     }
 }
 

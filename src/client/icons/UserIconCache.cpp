@@ -86,13 +86,16 @@ UserIconCache::Icon UserIconCache::CreateTexture(ByteView image) {
 }
 
 void UserIconCache::SetCache(const std::string& userId, int iconVer, UserIconState iconState, ByteView image) {
-    if (Store(userId, iconVer, iconState, image) && UserData::IsOwnId(userId)) Save();
+    SetCache(userId, iconVer, iconState, CreateTexture(image));
 }
 
-bool UserIconCache::Store(const std::string& userId, int iconVer, UserIconState iconState, ByteView image) {
-    const Icon icon = CreateTexture(image);
+void UserIconCache::SetCache(const std::string& userId, int iconVer, UserIconState iconState, Icon icon) {
+    if (Store(userId, iconVer, iconState, std::move(icon)) && UserData::IsOwnId(userId)) Save();
+}
+
+bool UserIconCache::Store(const std::string& userId, int iconVer, UserIconState iconState, Icon icon) {
     Log::Debug("SetCache userId:{} icon:{}", userId, icon != nullptr);
-    if (icon) dicIconData[userId] = {icon, Bytes(image.begin(), image.end()), iconVer, iconState, Clock::Now()};
+    if (icon) dicIconData[userId] = {icon, iconVer, iconState, Clock::Now()};
     return icon != nullptr;
 }
 
@@ -129,7 +132,8 @@ Routine UserIconCache::StartConnectGetIcon(std::string userId) {
     co_await connector->Connect();
 
     std::erase(reqIconList, userId);
-    if (!dicIconData.contains(userId)) ngReqIconList.push_back(userId);
+    const bool brought = !connector->errorFlg && dicIconData.contains(userId);
+    if (!brought && !Holds(ngReqIconList, userId)) ngReqIconList.push_back(userId);
 }
 
 // The record
@@ -139,7 +143,7 @@ void UserIconCache::OnWrite(BinaryWriter& writer) const {
     if (own == dicIconData.end()) return writer.WriteCount(0);
 
     const auto& [userId, data] = *own;
-    const Bytes png = Image::Decode(data.image)->EncodePng();
+    const Bytes png = data.icon->EncodePng();
     writer.WriteCount(1);
     writer.WriteString(userId);
     writer.WriteInt32(data.iconVer);
@@ -154,7 +158,8 @@ void UserIconCache::OnRead(BinaryReader& reader, std::string_view readVersion) {
         const std::string userId = reader.ReadString();
         const int iconVer = reader.ReadInt32();
         const auto iconState = reader.ReadEnum<UserIconState>();
-        Store(userId, iconVer, iconState, reader.ReadBytes(reader.ReadCount()));
+        // Not through `SetCache`, which would write again the record that is being read.
+        Store(userId, iconVer, iconState, CreateTexture(reader.ReadBytes(reader.ReadCount())));
     }
 }
 

@@ -41,8 +41,10 @@ public:
     /// Queues a download when there is none. With `cacheStateCheck`, only an icon that is fit for all is given.
     Icon GetIcon(const std::string& userId, bool cacheStateCheck);
 
-    /// Takes a PNG or JPEG file; anything else is dropped. The player's own icon is saved at once.
+    /// Takes a PNG or JPEG file; anything else is dropped.
     void SetCache(const std::string& userId, int iconVer, UserIconState iconState, ByteView image);
+    /// Drops a null icon. The player's own icon is saved at once.
+    void SetCache(const std::string& userId, int iconVer, UserIconState iconState, Icon icon);
     void ClearCache();
     /// Null for what is no picture, or is too large.
     static Icon CreateTexture(ByteView image);
@@ -57,7 +59,6 @@ public:
 private:
     struct IconData {
         Icon icon;
-        Bytes image;
         int iconVer = 0;
         UserIconState iconState = UserIconState::NONE_CHECK;
         /// When it was last stored or asked for.
@@ -70,7 +71,7 @@ private:
     void OnWrite(BinaryWriter& writer) const override;
     void OnRead(BinaryReader& reader, std::string_view readVersion) override;
 
-    bool Store(const std::string& userId, int iconVer, UserIconState iconState, ByteView image);
+    bool Store(const std::string& userId, int iconVer, UserIconState iconState, Icon icon);
     Icon GetOwnIcon(UserIconState state);
     Routine StartConnectGetIcon(std::string userId);
     Routine ReflashCache();

@@ -22,7 +22,7 @@ GameCamera::GameCameraEventListner& GameCamera::GetEventListner(NodeOf go) {
 
 void GameCamera::Step() {
     if (!Input::PointerWentDown()) return;
-    const auto hit = CastRay(cam->RayThrough(Input::PointerPosition()), TOUCH_DISTANCE);
+    const auto hit = CastPointer(*cam, TOUCH_DISTANCE);
     if (!hit) return;
     const int grid = GameBoardObject::GetWoldPos2Grid(hit->point.x, hit->point.z);
     if (!Squares::IsSquare(grid)) return;

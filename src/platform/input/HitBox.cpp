@@ -3,8 +3,11 @@
 #include <glm/gtx/intersect.hpp>
 #include <limits>
 
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Roster.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/TouchDispatcher.h"
 
@@ -68,6 +71,12 @@ std::optional<RayHit> CastRay(const Ray& ray, float maxDistance) {
         nearest = {shape->node(), ray.origin + ray.direction * *distance, *distance};
     }
     return nearest;
+}
+
+std::optional<RayHit> CastPointer(const Camera& camera, float maxDistance) {
+    const Vec2 pointer = Input::PointerPosition();
+    if (TouchDispatcher::HidesWorldAt(Canvas::FromScreen(pointer))) return std::nullopt;
+    return CastRay(camera.RayThrough(pointer), maxDistance);
 }
 
 }  // namespace luminar

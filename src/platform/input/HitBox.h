@@ -8,12 +8,18 @@
 
 namespace luminar {
 
+class Camera;
 struct Mesh;
 
 /// A shape that can be hit; `SetEnabled` switches it. Below a `Panel` it takes the touches of widgets (see
-/// `TouchListener`); anywhere else it is found by `CastRay`. Neither kind blocks the other.
+/// `TouchListener`); anywhere else it is found by `CastRay`. Neither kind blocks the other, unless the widget's shape
+/// `hidesWorld`.
 class HitShape : public Component {
 public:
+    /// Below a `Panel`: while its node is active, `CastPointer` finds nothing where it lies, even while the shape
+    /// itself is switched off. For a message after which nothing else may be done.
+    bool hidesWorld = false;
+
     /// How far along a ray in the node's own space the shape is met. The direction need not be of length 1.
     virtual std::optional<float> Intersect(Vec3 origin, Vec3 direction) const = 0;
     std::optional<float> Intersect(const Ray& worldRay) const;
@@ -56,5 +62,7 @@ struct RayHit {
 
 /// The nearest live shape on a ray through the world.
 std::optional<RayHit> CastRay(const Ray& ray, float maxDistance);
+/// The same for the ray of `camera` through the pointer, unless a widget that hides the world lies over the pointer.
+std::optional<RayHit> CastPointer(const Camera& camera, float maxDistance);
 
 }  // namespace luminar

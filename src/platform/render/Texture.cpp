@@ -26,4 +26,10 @@ std::shared_ptr<const Texture> Texture::FromFileBytes(Bytes file) {
     return texture;
 }
 
+Bytes Texture::EncodePng() const {
+    if (stored->file.empty()) return stored->image.EncodePng();
+    const Result<Image> image = Image::Decode(stored->file);
+    return image ? image->EncodePng() : Bytes{};
+}
+
 }  // namespace luminar

@@ -20,6 +20,8 @@ public:
 
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
+    /// The picture as a PNG file; empty for a file that does not decode.
+    Bytes EncodePng() const;
 
     /// The renderer's side of a texture.
     struct Storage;

@@ -28,6 +28,17 @@ public:
         return live;
     }
 
+    /// Those on an active node, switched on or not.
+    static std::vector<T*> Shown() {
+        auto& members = Lazy<Roster>().members;
+        Prune(members);
+        std::vector<T*> shown;
+        for (const Ref<T>& member : members) {
+            if (member->node().activeInTree()) shown.push_back(member.get());
+        }
+        return shown;
+    }
+
 private:
     static void Prune(std::vector<Ref<T>>& members) {
         std::erase_if(members, [](const Ref<T>& member) { return !member; });

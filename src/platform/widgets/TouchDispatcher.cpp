@@ -1,5 +1,6 @@
 #include "platform/widgets/TouchDispatcher.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "platform/input/HitBox.h"
@@ -61,6 +62,14 @@ HitShape* TouchDispatcher::ShapeAt(Vec2 point) {
         }
     }
     return best;
+}
+
+bool TouchDispatcher::HidesWorldAt(Vec2 point) {
+    return std::ranges::any_of(Roster<HitShape>::Shown(), [&](const HitShape* shape) {
+        const Panel* panel = Panel::Of(shape->node());
+        return shape->hidesWorld && panel && Reaches(*panel, point) &&
+               shape->Intersect(Ray{{point, FINGER_Z}, {0, 0, 1}});
+    });
 }
 
 void TouchDispatcher::BeginFrame() {

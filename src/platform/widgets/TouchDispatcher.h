@@ -14,6 +14,8 @@ public:
 
     /// The shape that a touch at this point of the canvas would press, or null.
     static HitShape* ShapeAt(Vec2 point);
+    /// Whether a shown widget's shape that `hidesWorld` lies at this point of the canvas.
+    static bool HidesWorldAt(Vec2 point);
 
     void BeginFrame() override;
 

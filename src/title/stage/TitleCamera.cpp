@@ -20,7 +20,7 @@ void TitleCamera::Start() {
 
 void TitleCamera::Step() {
     if (!Input::PointerIsDown() && !Input::PointerWentUp()) return;
-    const std::optional<RayHit> hit = CastRay(cam->RayThrough(Input::PointerPosition()), TOUCH_DISTANCE);
+    const std::optional<RayHit> hit = CastPointer(*cam, TOUCH_DISTANCE);
     const Ref<TitleCameraEventListner> listener = hit ? hit->node->Get<TitleCameraEventListner>() : nullptr;
 
     if (Input::PointerWentDown()) {

@@ -114,10 +114,6 @@ void BaseScrollViewer::SetActiveTab(int index) {
     SetDepth(baseDepth);
 }
 
-void BaseScrollViewer::SetTabsHitEnable(bool enabled) {
-    for (const Ref<BaseScrollTab>& tab : tabs) tab->SetHitEnable(enabled);
-}
-
 void BaseScrollViewer::AddLifeViewer() {
     if (viewerLife) return;
     viewerLife =

@@ -22,7 +22,6 @@ public:
     void SetTabWidth(int wantedWidth);
     /// An index that no tab has leaves them all inactive.
     virtual void SetActiveTab(int index);
-    void SetTabsHitEnable(bool enabled);
     void AddLifeViewer();
 
     int indexActiveTab = 0;

@@ -115,7 +115,9 @@ void MyTween::Stop() {
 void MyTween::Clear() {
     OnStart = OnUpdate = OnFinish = nullptr;
     loop = Loop::ONCE;
-    Stop();
+    infos.clear();
+    SetEnabled(false);
+    ++generation;
 }
 
 float MyTween::Ease(Easing easing, float start, float end, float progress) {

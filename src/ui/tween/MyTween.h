@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     MyTween& Tween(T& value, std::type_identity_t<T> end, Easing easing = EaseLiner) {
         return TweenWith(value, end, [&value](T eased) { value = eased; }, easing);
     }
+    /// A whole number goes to the nearest whole end, a half to the even one: to 100.6 is to 101.
+    MyTween& Tween(int& value, double end, Easing easing = EaseLiner) {
+        return Tween(value, static_cast<int>(std::lrint(end)), easing);
+    }
     /// Hands each eased value to `write`: `TweenWith(0, 64, Bind(this, &Result::ShowCount))`.
     template <class T>
     MyTween& TweenWith(T start, std::type_identity_t<T> end, std::type_identity_t<Callback<T>> write,
@@ -67,7 +72,7 @@ public:
 
     /// Ends where it stands, and fires `OnFinish`.
     void Stop();
-    /// Ends where it stands, and drops all callbacks unfired.
+    /// Ends where it stands, and drops all callbacks unfired. The delays stay as they are.
     void Clear();
     bool IsRunning() const { return enabled(); }
 
