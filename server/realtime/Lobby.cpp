@@ -92,9 +92,6 @@ void Lobby::Announce(const Room& room) {
 void Lobby::DeliverNews(int playerCount) {
     Turn& turn = turns[std::exchange(turnToTell, (turnToTell + 1) % NEWS_TURNS)];
     std::vector<Packet> news;
-    if (std::exchange(turn.countHandedOut, false) || std::exchange(turn.toldCount, playerCount) != playerCount) {
-        news.push_back(Pack(wire::PlayersCounted{playerCount}));
-    }
     wire::RoomsListed batch;
     for (const auto& [roomName, change] : changes) {
         if (change.number <= turn.toldChange) continue;
@@ -103,6 +100,9 @@ void Lobby::DeliverNews(int playerCount) {
     }
     if (!batch.rooms.empty()) news.push_back(Pack(batch));
     turn.toldChange = lastChange;
+    if (std::exchange(turn.countHandedOut, false) || std::exchange(turn.toldCount, playerCount) != playerCount) {
+        news.push_back(Pack(wire::PlayersCounted{playerCount}));
+    }
     for (const Player* browser : turn.browsers) {
         for (const Packet& packet : news) browser->socket->Send(packet);
     }
