@@ -23,8 +23,9 @@ protected:
 };
 
 /// The receiving side of one WebSocket. All listeners of a server are called on one thread of their own, so they share
-/// state without locks and must never block. Reading, writing, handshakes and upgrades are done on other threads, so
-/// none of that waits for a listener, nor a listener for it.
+/// state without locks and must never block. Reading, writing, handshakes and upgrades are done on other threads, so a
+/// crowd that connects at once does not hold the listeners up. A socket reads its next message once its listener has
+/// taken the last.
 class WebSocketListener {
 public:
     virtual ~WebSocketListener() = default;
