@@ -76,6 +76,7 @@ const std::vector<Packet>& Lobby::Listings() {
     if (!listings.empty()) return listings;
     wire::RoomsListed batch;
     for (const Room& room : rooms) {
+        if (!room.IsListed()) continue;
         if (batch.rooms.size() == ROOMS_PER_MESSAGE) listings.push_back(Pack(std::exchange(batch, {})));
         batch.rooms.push_back(room.Listing());
     }
@@ -83,8 +84,18 @@ const std::vector<Packet>& Lobby::Listings() {
     return listings;
 }
 
+void Lobby::Search(Player& player, const PropertyTable& expected) const {
+    wire::RoomsFound found;
+    for (const Room& room : rooms) {
+        if (found.rooms.size() == ROOMS_PER_MESSAGE) break;
+        if (room.IsFoundBy(expected)) found.rooms.push_back(room.Listing());
+    }
+    player.Send(found);
+}
+
 void Lobby::Announce(const Room& room) {
     listings.clear();
+    if (!room.IsListed()) return;
     // An emptied room is listed as removed: someone who came in since the last delivery has seen it.
     changes.insert_or_assign(room.name(), Change{++lastChange, room.Listing()});
 }

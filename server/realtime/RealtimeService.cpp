@@ -18,8 +18,12 @@ constexpr std::chrono::milliseconds EXPULSION_DELAY{100};
 class PlayerConnection final : public WebSocketListener {
 public:
     PlayerConnection(Switchboard& switchboard, TokenWatch& watch, const RealtimeLimits& limits, std::string userId,
-                     std::string token)
-        : switchboard(switchboard), watch(watch), limits(limits), player{std::move(userId)}, token(std::move(token)) {}
+                     std::string token, Login login)
+        : switchboard(switchboard),
+          watch(watch),
+          limits(limits),
+          player{std::move(userId), std::move(login.nameForOthers)},
+          token(std::move(token)) {}
 
     void OnOpen(WebSocket& socket) override {
         player.socket = &socket;
@@ -64,11 +68,15 @@ bool IsUserId(const std::string& text) {
 
 }  // namespace
 
-RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits)
+RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord)
     : checkToken(std::move(checkToken)),
       limits(limits),
-      switchboard(std::make_unique<Switchboard>(limits.maxPlayers)),
-      watch(std::make_unique<TokenWatch>(this->checkToken, limits.tokenRecheckInterval)) {}
+      switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))),
+      watch(std::make_unique<TokenWatch>(
+          [this](const std::string& userId, const std::string& token) {
+              return this->checkToken(userId, token).has_value();
+          },
+          limits.tokenRecheckInterval)) {}
 
 RealtimeService::~RealtimeService() = default;
 
@@ -76,8 +84,11 @@ void RealtimeService::AddRoute(Router& router) {
     router.AddWebSocket(std::string("/") + wire::PATH, [this](const Request& request) {
         std::string userId(request.Header(wire::USER_ID_HEADER));
         std::string token(request.Header(wire::TOKEN_HEADER));
-        if (!IsUserId(userId) || !checkToken(userId, token)) return std::unique_ptr<PlayerConnection>();
-        return std::make_unique<PlayerConnection>(*switchboard, *watch, limits, std::move(userId), std::move(token));
+        std::optional<Login> login;
+        if (IsUserId(userId)) login = checkToken(userId, token);
+        if (!login) return std::unique_ptr<PlayerConnection>();
+        return std::make_unique<PlayerConnection>(*switchboard, *watch, limits, std::move(userId), std::move(token),
+                                                  std::move(*login));
     });
     router.AddSocketTimer(limits.lobbyNewsInterval / Lobby::NEWS_TURNS, [this] { switchboard->DeliverLobbyNews(); });
     router.AddSocketTimer(EXPULSION_DELAY, [this] {
