@@ -183,13 +183,20 @@ public:
                 if (connection) connection->picture.found.clear();  // a search's answer holds for its own turn
             }
             TakeTurn(slot);
+            DeliverNews();
             Check();
         }
         for (auto& connection : connections) {
             if (connection) board.Remove(connection->player);
             connection.reset();
         }
+        DeliverNews();
         Check();
+    }
+
+    /// Whatever the lobbies have gathered reaches every browsing player, as it does within a second.
+    void DeliverNews() {
+        for (int turn = 0; turn < Lobby::NEWS_TURNS; ++turn) board.DeliverLobbyNews();
     }
 
 private:
