@@ -7,6 +7,7 @@
 #include "server/admin/Admin.h"
 #include "server/ads/AdServer.h"
 #include "server/api/GameApi.h"
+#include "server/api/Names.h"
 #include "server/http/HttpServer.h"
 #include "server/http/StaticFolder.h"
 #include "server/realtime/RealtimeService.h"
@@ -25,10 +26,19 @@ public:
     const Secrets secrets{options.dataFolder};
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
-    RealtimeService realtime{std::bind_front(&GameApi::MayPlayOnline, &api)};
+    RealtimeService realtime{
+        std::bind_front(&Services::RealtimeLogin, this), {}, std::bind_front(&Services::HoldsBannedWord, this)};
     HttpServer listener{ListenOptions(), Routes()};
 
 private:
+    /// Who may enter the rooms, and whether the others see him under another name than his own.
+    std::optional<Login> RealtimeLogin(const std::string& userId, const std::string& token) const {
+        if (!api.MayPlayOnline(userId, token)) return std::nullopt;
+        return Login{api.NameForOthers(userId)};
+    }
+
+    bool HoldsBannedWord(std::string_view text) const { return HasBannedWord(text, config); }
+
     HttpOptions ListenOptions() const {
         return {.host = options.host,
                 .port = options.port,

@@ -2,6 +2,7 @@
 #include "server/WireText.h"
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
+#include "server/api/Names.h"
 #include "server/api/Profiles.h"
 
 namespace luminar::server {
@@ -43,11 +44,15 @@ std::string Fold(std::string_view text) {
     return ToUpper(EncodeUtf8(characters));
 }
 
-bool HasBannedWord(std::string_view name, const Config& config) {
-    const std::string folded = Fold(name);
+}  // namespace
+
+bool HasBannedWord(std::string_view text, const Config& config) {
+    const std::string folded = Fold(text);
     return std::ranges::any_of(config.bannedWords,
                                [&](const std::string& word) { return Contains(folded, Fold(word)); });
 }
+
+namespace {
 
 std::string DeviceModel(const Call& call) {
     return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);

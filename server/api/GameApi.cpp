@@ -6,6 +6,7 @@
 #include "server/api/Call.h"
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
+#include "server/api/Profiles.h"
 
 namespace luminar::server {
 namespace {
@@ -136,6 +137,12 @@ Json RunOrRefuse(const GameApi& api, const Route& route, const Request& request,
 }
 
 }  // namespace
+
+std::optional<std::string> GameApi::NameForOthers(const std::string& userId) const {
+    const std::optional<User> user = Transaction(store, READ).users.Find(ParseInt(userId).value_or(0));
+    if (!user || user->nameState != Moderation::REJECTED) return std::nullopt;
+    return DisplayedName(*user);
+}
 
 Response GameApi::Answer(const Request& request, DateTime now) const {
     if (request.method != "POST") return Response::Refusal(405, "Post a form.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/DateTime.h"
@@ -19,6 +20,9 @@ struct GameApi {
     const Secrets& secrets;
     Store& store;
     bool dev = false;
+
+    /// The name that the others are shown in place of the user's own, while that is rejected.
+    std::optional<std::string> NameForOthers(const std::string& userId) const;
 
     /// The request's `subPath` names what is asked, such as "boot/top".
     Response Answer(const Request& request, DateTime now) const;

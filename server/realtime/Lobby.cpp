@@ -26,6 +26,7 @@ void Lobby::Add(Player& player, int playerCount) {
 
     wire::RoomsListed batch;
     for (const Room& room : rooms) {
+        if (!room.IsListed()) continue;
         if (batch.rooms.size() == ROOMS_PER_MESSAGE) player.Send(std::exchange(batch, {}));
         batch.rooms.push_back(room.Listing());
     }
@@ -66,8 +67,17 @@ void Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
     Seat(player, *found, std::move(request.memberProperties));
 }
 
+void Lobby::Search(Player& player, const PropertyTable& expected) const {
+    wire::RoomsFound found;
+    for (const Room& room : rooms) {
+        if (found.rooms.size() == ROOMS_PER_MESSAGE) break;
+        if (room.IsFoundBy(expected)) found.rooms.push_back(room.Listing());
+    }
+    player.Send(found);
+}
+
 void Lobby::Announce(const Room& room) const {
-    Broadcast(wire::RoomsListed{{room.Listing()}});
+    if (room.IsListed()) Broadcast(wire::RoomsListed{{room.Listing()}});
 }
 
 void Lobby::Broadcast(const wire::ServiceMessage& message) const {

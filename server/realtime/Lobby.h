@@ -23,6 +23,8 @@ public:
     void Create(Player& player, wire::CreateRoom request);
     void Join(Player& player, wire::JoinRoom request);
     void JoinRandom(Player& player, wire::JoinRandomRoom request);
+    /// Tells the player which rooms a search for these listed properties finds, those with a password included.
+    void Search(Player& player, const PropertyTable& expected) const;
 
     void Announce(const Room& room) const;
     void Broadcast(const wire::ServiceMessage& message) const;

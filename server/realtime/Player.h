@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "realtime_wire/Messages.h"
@@ -21,6 +22,8 @@ inline Packet Pack(const wire::ServiceMessage& message) {
 /// A connected user and his whereabouts: nowhere yet, browsing a lobby, or in one of its rooms.
 struct Player {
     std::string userId;
+    /// Set when his own name was rejected: what the others are shown in its place.
+    std::optional<std::string> nameForOthers;
     WebSocket* socket = nullptr;
     Lobby* lobby = nullptr;
     Room* room = nullptr;

@@ -13,8 +13,8 @@ namespace {
 /// One authorised connection: it meters and decodes what the player sends.
 class PlayerConnection final : public WebSocketListener {
 public:
-    PlayerConnection(Switchboard& switchboard, const RealtimeLimits& limits, std::string userId)
-        : switchboard(switchboard), limits(limits), player{std::move(userId)} {}
+    PlayerConnection(Switchboard& switchboard, const RealtimeLimits& limits, std::string userId, Login login)
+        : switchboard(switchboard), limits(limits), player{std::move(userId), std::move(login.nameForOthers)} {}
 
     void OnOpen(WebSocket& socket) override {
         player.socket = &socket;
@@ -53,18 +53,19 @@ bool IsUserId(const std::string& text) {
 
 }  // namespace
 
-RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits)
+RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord)
     : checkToken(std::move(checkToken)),
       limits(limits),
-      switchboard(std::make_unique<Switchboard>(limits.maxPlayers)) {}
+      switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))) {}
 
 RealtimeService::~RealtimeService() = default;
 
 void RealtimeService::AddRoute(Router& router) {
     router.AddWebSocket(std::string("/") + wire::PATH, [this](const Request& request) {
         const std::string userId(request.Header(wire::USER_ID_HEADER));
-        const bool authorised = IsUserId(userId) && checkToken(userId, std::string(request.Header(wire::TOKEN_HEADER)));
-        return authorised ? std::make_unique<PlayerConnection>(*switchboard, limits, userId) : nullptr;
+        std::optional<Login> login;
+        if (IsUserId(userId)) login = checkToken(userId, std::string(request.Header(wire::TOKEN_HEADER)));
+        return login ? std::make_unique<PlayerConnection>(*switchboard, limits, userId, std::move(*login)) : nullptr;
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace luminar::server {
 
@@ -18,14 +20,22 @@ struct RealtimeLimits {
     double bytesPerMessage = 512;
 };
 
+/// What the service learns of a user as he connects.
+struct Login {
+    /// Set when his own name was rejected: the name that the others are shown instead, as the game would show it.
+    std::optional<std::string> nameForOthers;
+};
+
 /// The lobbies and rooms in which online games are played. It relays and keeps nothing: the rules of a match are the
 /// members' own business. It must outlive the `HttpServer` that it is routed into.
 class RealtimeService final {
 public:
-    /// Whether the token was issued to that user. Called on worker threads.
-    using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
+    /// Who the user is, when the token was issued to him and he may play online. Called on worker threads.
+    using TokenCheck = std::function<std::optional<Login>(const std::string& userId, const std::string& token)>;
+    /// Whether the text holds one of the words that no name or line of chat may hold.
+    using WordCheck = std::function<bool(std::string_view text)>;
 
-    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {});
+    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {}, WordCheck hasBannedWord = {});
     ~RealtimeService();
 
     void AddRoute(Router& router);

@@ -16,6 +16,11 @@ bool IsKeyAcceptable(const std::string& key) {
     return key.size() <= MAX_KEY_BYTES;
 }
 
+std::optional<RealtimeValue> PasswordOf(const RoomOptions& options) {
+    const RealtimeValue* password = options.properties.Find(PASSWORD_PROPERTY);
+    return password ? std::optional(*password) : std::nullopt;
+}
+
 }  // namespace
 
 bool Room::IsAcceptable(const PropertyTable& properties) {
@@ -46,11 +51,20 @@ RoomInfo Room::Listing() const {
     return listing;
 }
 
+bool Room::IsListed() const {
+    return !options.properties.Contains(PASSWORD_PROPERTY);
+}
+
+bool Room::IsFoundBy(const PropertyTable& expected) const {
+    if (!IsListed() && !expected.Contains(PASSWORD_PROPERTY)) return false;
+    return std::ranges::all_of(expected, [&](const auto& entry) {
+        const RealtimeValue* value = options.properties.Find(entry.first);
+        return value && *value == entry.second && Holds(options.listedKeys, entry.first);
+    });
+}
+
 bool Room::Matches(const wire::JoinRandomRoom& search) const {
-    return search.maxPlayers == options.maxPlayers && std::ranges::all_of(search.expected, [&](const auto& expected) {
-               const RealtimeValue* value = options.properties.Find(expected.first);
-               return value && *value == expected.second && Holds(options.listedKeys, expected.first);
-           });
+    return search.maxPlayers == options.maxPlayers && IsFoundBy(search.expected);
 }
 
 std::optional<RoomError> Room::RefusalFor(const Player& player) const {
@@ -63,10 +77,11 @@ std::optional<RoomError> Room::RefusalFor(const Player& player) const {
 }
 
 void Room::Add(Player& player, PropertyTable properties) {
-    properties.Set(USER_ID_PROPERTY, player.userId);
+    Stamp(player, properties);
     Broadcast(wire::MemberEntered{{++lastActor, properties}});
     members.push_back({&player, lastActor, std::move(properties)});
     player.room = this;
+    StampOwner();
 
     wire::RoomEntered entered{roomName, options};
     for (const Member& member : members) entered.members.push_back({member.actor, member.properties});
@@ -82,7 +97,7 @@ void Room::Remove(Player& player) {
 
 bool Room::Publish(const Player& player, PropertyTable properties) {
     Member& member = MemberOf(player);
-    properties.Set(USER_ID_PROPERTY, player.userId);
+    Stamp(player, properties);
     PropertyTable merged = member.properties;
     // Only the differences travel on. The master notes a new role in his copy of a member's table ahead of the member,
     // and a table that was already under way must not take that back.
@@ -93,9 +108,12 @@ bool Room::Publish(const Player& player, PropertyTable properties) {
     return true;
 }
 
-void Room::Change(const Player& master, RoomOptions changed) {
+bool Room::Change(const Player& master, RoomOptions changed) {
+    if (PasswordOf(changed) != PasswordOf(options)) return false;
     options = std::move(changed);
+    StampOwner();
     Broadcast(wire::RoomChanged{MemberOf(master).actor, options});
+    return true;
 }
 
 void Room::Relay(const Player& sender, wire::Call call) {
@@ -110,6 +128,21 @@ void Room::Relay(const Player& sender, wire::Call call) {
 
 Room::Member& Room::MemberOf(const Player& player) {
     return *std::ranges::find(members, &player, &Member::player);
+}
+
+void Room::Stamp(const Player& player, PropertyTable& properties) {
+    properties.Set(USER_ID_PROPERTY, player.userId);
+    if (player.nameForOthers) properties.Set(USER_NAME_PROPERTY, *player.nameForOthers);
+}
+
+void Room::StampOwner() {
+    const std::string* ownerId = FindProperty<std::string>(options.properties, OWNER_ID_PROPERTY);
+    if (!ownerId) return;
+    const auto owner = std::ranges::find(members, *ownerId, [](const Member& member) { return member.player->userId; });
+    if (owner == members.end() || !owner->player->nameForOthers) return;
+    const std::string name = *owner->player->nameForOthers;
+    options.properties.Set(OWNER_NAME_PROPERTY, name);
+    options.properties.Set(OWNER_DEVICE_PROPERTY, name);
 }
 
 void Room::Broadcast(const wire::ServiceMessage& message, const Player* except) const {

@@ -24,6 +24,11 @@ public:
     Player* FindPlayer(int actor) const;
 
     RoomInfo Listing() const;
+    /// Whether the lobby lists the room to everyone who browses it: not while it has a password.
+    bool IsListed() const;
+    /// Whether a search for these listed properties finds the room. One with a password is found only by a search
+    /// that names its password.
+    bool IsFoundBy(const PropertyTable& expected) const;
     bool Matches(const wire::JoinRandomRoom& search) const;
     std::optional<RoomError> RefusalFor(const Player& player) const;
 
@@ -31,7 +36,8 @@ public:
     void Remove(Player& player);
     /// False, and no change, when the member's table would grow too large.
     bool Publish(const Player& player, PropertyTable properties);
-    void Change(const Player& master, RoomOptions changed);
+    /// False, and no change, when the room would gain, lose or change its password.
+    bool Change(const Player& master, RoomOptions changed);
     void Relay(const Player& sender, wire::Call call);
 
 private:
@@ -42,6 +48,10 @@ private:
     };
 
     Member& MemberOf(const Player& player);
+    /// What the service writes into a member's table whatever he sends.
+    static void Stamp(const Player& player, PropertyTable& properties);
+    /// Puts in the names of an owner who is a member and whose own name was rejected.
+    void StampOwner();
     void Broadcast(const wire::ServiceMessage& message, const Player* except = nullptr) const;
 
     std::string roomName;

@@ -1,6 +1,7 @@
 #include "server/realtime/Switchboard.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace luminar::server {
 namespace {
@@ -88,13 +89,16 @@ bool Switchboard::On(Player& player, wire::PublishMember request) {
 
 bool Switchboard::On(Player& player, wire::ChangeRoom request) {
     if (!IsMaster(player) || !Room::IsAcceptable(request.options)) return false;
-    player.room->Change(player, std::move(request.options));
+    if (!player.room->Change(player, std::move(request.options))) return false;
     player.lobby->Announce(*player.room);
     return true;
 }
 
 bool Switchboard::On(Player& player, wire::Call request) {
     if (!player.room) return false;
+    // A refused line goes to nobody, its sender included, and costs him nothing more: the game knows the words too,
+    // and an honest player never meets this.
+    if (request.name == wire::CHAT_CALL && !MaySay(request.arguments)) return true;
     player.room->Relay(player, std::move(request));
     return true;
 }
@@ -103,6 +107,19 @@ bool Switchboard::On(Player& player, wire::CloseMember request) {
     if (!IsMaster(player)) return false;
     if (Player* member = player.room->FindPlayer(request.actor)) Dismiss(*member, DisconnectCause::CLOSED_BY_MASTER);
     return true;
+}
+
+bool Switchboard::On(Player& player, wire::FindRooms request) {
+    if (!player.IsBrowsing() || !Room::IsAcceptable(request.expected)) return false;
+    player.lobby->Search(player, request.expected);
+    return true;
+}
+
+bool Switchboard::MaySay(const RemoteArguments& line) const {
+    return std::ranges::none_of(line, [&](const RealtimeValue& argument) {
+        const auto* text = std::get_if<std::string>(&argument);
+        return text && (HasHiddenCharacter(*text) || (hasBannedWord && hasBannedWord(*text)));
+    });
 }
 
 void Switchboard::LeaveLobby(Player& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 
@@ -11,7 +12,9 @@ namespace luminar::server {
 /// message to his lobby or room. It lives on the network thread alone.
 class Switchboard final {
 public:
-    explicit Switchboard(std::size_t maxPlayers) : maxPlayers(maxPlayers) {}
+    /// `hasBannedWord` keeps lines of chat that hold one from being relayed.
+    explicit Switchboard(std::size_t maxPlayers, std::function<bool(std::string_view text)> hasBannedWord = {})
+        : maxPlayers(maxPlayers), hasBannedWord(std::move(hasBannedWord)) {}
 
     /// Welcomes the player, after sending away his older connection, or tells him that the service is full.
     void Admit(Player& player);
@@ -32,11 +35,15 @@ private:
     bool On(Player& player, wire::ChangeRoom request);
     bool On(Player& player, wire::Call request);
     bool On(Player& player, wire::CloseMember request);
+    bool On(Player& player, wire::FindRooms request);
+
+    bool MaySay(const RemoteArguments& line) const;
 
     void LeaveLobby(Player& player);
     void AnnouncePlayerCount() const;
 
     std::size_t maxPlayers;
+    std::function<bool(std::string_view text)> hasBannedWord;
     std::unordered_map<std::string, Player*> players;  // by user id
     std::map<std::string, Lobby> lobbies;
 };

@@ -151,6 +151,10 @@ bool IsHiddenCharacter(char32_t character) {
     return InRanges(character, HIDDEN_CHARACTERS);
 }
 
+bool HasHiddenCharacter(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), IsHiddenCharacter);
+}
+
 bool IsBlankText(std::string_view text) {
     return std::ranges::all_of(DecodeUtf8(text),
                                [](char32_t character) { return InRanges(character, BLANK_CHARACTERS); });

@@ -27,6 +27,7 @@ std::string_view Trim(std::string_view text);
 /// Controls, bidirectional marks, embeddings, overrides and isolates, zero-width characters and the byte-order mark:
 /// characters that show nothing themselves, or change how the text around them reads.
 bool IsHiddenCharacter(char32_t character);
+bool HasHiddenCharacter(std::string_view text);
 /// Whether the text holds nothing but blanks of any width (the ideographic space among them), or nothing at all.
 bool IsBlankText(std::string_view text);
 /// Keeps empty parts, so the empty text has one.

@@ -1,7 +1,7 @@
 #include "match/Match.h"
 
-#include "core/GlobalData.h"
 #include "core/user/UserData.h"
+#include "modes/data/DailyDataManager.h"
 
 namespace luminar {
 
@@ -10,8 +10,7 @@ GridState Match::MyColor() const {
 }
 
 bool Match::HasMonthChanged() const {
-    const DateTime now = GlobalData::instance().serverTime;
-    return gameMode == GameMode::DAILY && (now.Year() != dailyDate.Year() || now.Month() != dailyDate.Month());
+    return gameMode == GameMode::DAILY && DailyDataManager::instance().CheckNextMonth();
 }
 
 void Match::SetInitOnlineData() {

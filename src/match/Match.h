@@ -77,7 +77,7 @@ struct Match : OnlineFlags {
     /// Of the device's user.
     GridState MyColor() const;
 
-    /// The month of a daily game is no longer the server's.
+    /// In a daily game: the daily month is no longer the server's.
     bool HasMonthChanged() const;
 
     /// The quieter music is for the player alone: against the computer, or watching a recorded game.

@@ -11,6 +11,9 @@ namespace luminar::wire {
 inline constexpr char PATH[] = "realtime";
 inline constexpr char USER_ID_HEADER[] = "X-User-Id";
 inline constexpr char TOKEN_HEADER[] = "X-Token";
+/// The remote call that carries a line of chat, whose last argument is the line. The service relays no line that
+/// holds a banned word or a character that steers or hides text.
+inline constexpr char CHAT_CALL[] = "OnReceiveRPCSendMessage";
 
 // From the client.
 
@@ -46,10 +49,14 @@ struct Call {
 struct CloseMember {
     std::int32_t actor;
 };
+/// Asks for the rooms whose listed properties hold all of these. It is the only way to a room with a password.
+struct FindRooms {
+    PropertyTable expected;
+};
 
 /// A message's place in this list is its tag on the wire: add at the end.
 using ClientMessage = std::variant<JoinLobby, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, PublishMember,
-                                   ChangeRoom, Call, CloseMember>;
+                                   ChangeRoom, Call, CloseMember, FindRooms>;
 
 // From the service.
 
@@ -101,10 +108,14 @@ struct Called {
     std::string name;
     RemoteArguments arguments;
 };
+/// The answer to `FindRooms`, oldest first: a snapshot, which later lobby news does not follow.
+struct RoomsFound {
+    std::vector<RoomInfo> rooms;
+};
 
 using ServiceMessage =
     std::variant<Welcome, Farewell, Handled, LobbyJoined, RoomsListed, PlayersCounted, RoomEntered, RoomRefused,
-                 RoomLeft, RoomChanged, MemberEntered, MemberLeft, MemberChanged, Called>;
+                 RoomLeft, RoomChanged, MemberEntered, MemberLeft, MemberChanged, Called, RoomsFound>;
 
 std::string Encode(const ClientMessage& message);
 std::string Encode(const ServiceMessage& message);

@@ -34,8 +34,20 @@ PropertyTable MergeProperties(PropertyTable& table, const PropertyTable& changes
 
 /// The member property in which the service itself writes the member's user id.
 inline constexpr char USER_ID_PROPERTY[] = "0";
+/// The member property of the name he goes by. For a user whose own name was rejected, the service writes in it the
+/// name that others are shown instead.
+inline constexpr char USER_NAME_PROPERTY[] = "1";
+
+/// The room properties of its owner: his user id, his name and his device's name. The service writes the two names
+/// itself while the owner is a member whose own name was rejected.
+inline constexpr char OWNER_ID_PROPERTY[] = "0";
+inline constexpr char OWNER_NAME_PROPERTY[] = "1";
+inline constexpr char OWNER_DEVICE_PROPERTY[] = "3";
 /// The room property that closes a room to all but the users it lists.
 inline constexpr char PERMITTED_USERS_PROPERTY[] = "5";
+/// The room property that hides a room from all but those who search for it by this text. A room keeps it, or its
+/// lack of it, for all its life.
+inline constexpr char PASSWORD_PROPERTY[] = "6";
 
 /// The value of `PERMITTED_USERS_PROPERTY`: Base64 of a count and that many strings.
 std::string EncodePermittedUsers(const std::vector<std::string>& userIds);

@@ -17,6 +17,16 @@ TEST(Text, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {
     for (const char* bad : {"\xE3\x81", "\xC0\x80", "\xED\xA0\x80", "\x80"}) EXPECT_FALSE(IsValidUtf8(bad));
 }
 
+TEST(Text, FindsWhatSteersOrHidesText) {
+    for (const char* hidden : {"a\tb", "\x7F", "\u0085", "\u061C", "\u200B", "\u200D", "\u200E", "\u202E", "\u2066",
+                               "\u2069", "\u2060", "\uFEFF"}) {
+        EXPECT_TRUE(HasHiddenCharacter(std::string("x") + hidden)) << hidden;
+    }
+    for (const char* shown : {"", "Ann 01", "\u00A0", "\u3000", "\u00E9", "\u05D0\u0627", "\u201C\u2070", "😀"}) {
+        EXPECT_FALSE(HasHiddenCharacter(shown)) << shown;
+    }
+}
+
 TEST(Text, FillsPlacesInOnePass) {
     EXPECT_EQ(Format("{1}:{0:D2}", 5, "{0}"), "{0}:05");
     EXPECT_EQ(Format("{0:F2}|{1,3}|{2}|{", 1.5, 7), "1.50|  7|{2}|{");

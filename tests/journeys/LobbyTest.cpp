@@ -41,11 +41,17 @@ protected:
 
     /// A new user who waits in a room of his name.
     Host OpenRoom(const std::string& name, const char* lobby, PropertyTable properties = {}, int maxPlayers = 2) {
-        Host host{server.NewAccount(name)};
+        return OpenRoomAs(server.NewAccount(name), name, name, lobby, std::move(properties), maxPlayers);
+    }
+
+    /// A user who waits in the room `roomName`, which gives `name` as his, with an approved state.
+    Host OpenRoomAs(server::ApiPlayer account, const std::string& name, const std::string& roomName, const char* lobby,
+                    PropertyTable properties = {}, int maxPlayers = 2) {
+        Host host{std::move(account)};
         host.peer = server.Connect(host.account, lobby);
         PropertyTable all{{"0", std::to_string(host.account.id)}, {"1", name}, {"2", 10}, {"7", std::string("0:2")}};
         MergeProperties(all, properties);
-        EXPECT_FALSE(host.peer->Create(name, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "4", "5", "6", "7"}}));
+        EXPECT_FALSE(host.peer->Create(roomName, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "4", "5", "6", "7"}}));
         return host;
     }
 
@@ -54,10 +60,11 @@ protected:
         RepeatUntil([&] { return player->Do("run 1"), player->SeesText(text); });
     }
 
-    /// The room that the player has opened, as the lobby lists it.
-    RoomInfo OwnRoom(const char* lobby) {
+    /// The room that the player has opened, as the lobby lists it, or as a search for its password finds it.
+    RoomInfo OwnRoom(const char* lobby, const std::string& password = "") {
         const auto watcher = server.Connect(server.NewAccount("Watcher"), lobby);
-        for (const RoomInfo& room : watcher->listed) {
+        const std::vector<RoomInfo> rooms = password.empty() ? watcher->listed : watcher->Find({{"6", password}});
+        for (const RoomInfo& room : rooms) {
             if (PropertyOr<std::string>(room.properties, "0") == "1") return room;
         }
         throw std::runtime_error("the player has no room");
@@ -166,7 +173,29 @@ TEST_F(LobbyTest, APasswordOpensARoomOrFindsIt) {
     guest.Shot("lobby-password-found");
     guest.Do("tap sprite button_text_yes_jp");
     StartGame(guest);
-    EXPECT_EQ(OwnRoom(PASSWORD_LOBBY).playerCount, 2);
+    EXPECT_EQ(OwnRoom(PASSWORD_LOBBY, "ひみつのあいこと").playerCount, 2);
+    EXPECT_ANY_THROW(OwnRoom(PASSWORD_LOBBY)) << "a password room is listed to nobody";
+    EXPECT_ANY_THROW(OwnRoom(PASSWORD_LOBBY, "ひみつのアイこと"));
+}
+
+TEST_F(LobbyTest, NeitherARejectedNameNorABannedWordReachesOthers) {
+    Enter("ONLINE_FREE");
+    server::ApiPlayer rude = server.NewAccount("ひどい名前");
+    server.Admin(fmt::format("moderate {} name reject", rude.id));
+    Host host = OpenRoomAs(std::move(rude), "ひどい名前", "rude", FREE_LOBBY, {}, 7);
+    AwaitText("LoungePhone7");
+    player->Shot("lobby-rejected-name");
+    EXPECT_FALSE(player->SeesText("ひどい名前")) << "though his own table claims an approved name";
+
+    const auto listener = server.Connect(server.NewAccount("Listener"), FREE_LOBBY);
+    ASSERT_FALSE(listener->Join("rude"));
+    const std::string id = std::to_string(host.account.id);
+    for (const char* line : {"お前は死ね", "ＦＵＣＫ you", "\u202Eよろしく", "よろしく"}) {
+        host.peer->client.Call(CallTarget::ALL, wire::CHAT_CALL, {id, std::string(line)});
+    }
+    host.peer->Settle();
+    ASSERT_EQ(listener->CatchUp().calls.size(), 1u);
+    EXPECT_EQ(listener->calls[0].arguments, (RemoteArguments{id, "よろしく"}));
 }
 
 TEST_F(LobbyTest, AFriendRoomIsForThePickedFriendsOnly) {

@@ -293,6 +293,19 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     EXPECT_EQ(company.LivesLost(guest), 1);
 }
 
+TEST_F(OnlineMatch, SevenWhoKnowOnePasswordFillItsRoom) {
+    std::vector<Player*> members{&SayPassword(), &SayPassword()};
+    company.StartGame(*members[0], *members[1]);
+    company.Play(*members[0], 2);
+    while (members.size() < 7) {
+        members.push_back(&SayPassword());
+        company.AwaitState(*members.back(), "PLAYER_WAIT");
+    }
+    company.Play(*members[0], 4);
+    company.AwaitAgreement(members);
+    members.back()->Shot("online-password-seven");
+}
+
 TEST_F(OnlineMatch, AKilledMasterTakesHisSeatBackInTimeAndLosesItAfterwards) {
     Player& master = OpenRoom();
     Player& other = JoinRoom();
@@ -408,6 +421,33 @@ TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
 
     company.Kill(master);
     company.AwaitText(spectator, "両対戦者が退室したため");
+    company.AwaitText(spectator, "対戦相手を待っています");
+}
+
+TEST_F(OnlineMatch, WhoResignsToTheComputerLeavesNoSeatToTheOneWhoHasGone) {
+    Player& master = company.Arrive("ONLINE_FRIEND");
+    Player& other = company.Arrive("ONLINE_FRIEND");
+    Player& spectator = company.Arrive("ONLINE_FRIEND");
+    server::ApiPlayer account = company.server.AccountOf(master, 1);
+    server::ApiPlayer friends[]{company.server.AccountOf(other, 2), company.server.AccountOf(spectator, 3)};
+    for (server::ApiPlayer& each : friends) MakeFriends(account, each);
+    for (Player* player : {&master, &other, &spectator}) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
+    master.Do("tap object CommonNGUIButtonDeco\ntap sprite button_text_start_jp\nrun 1");
+    master.Do("tap sprite button_text_decide_jp\nwait scene Game");
+    for (Player* player : {&other, &spectator}) {
+        company.Press(*player, "join");
+        Enter(*player);
+    }
+    company.StartGame(master, other);
+    company.Play(master, 2);
+
+    company.Kill(other);
+    company.Press(master, "VS_NPC");
+    company.AwaitText(spectator, "通信が切れてしまいました");
+    Resign(master);
+    company.AwaitText(spectator, "は投了しました。");
+    company.Await("the loser's buttons", [&] { return master.SeesSprite("circle_button_text_log_jp"); });
+    // The winner has gone for good, and the spectator now waits for a player of his own.
     company.AwaitText(spectator, "対戦相手を待っています");
 }
 

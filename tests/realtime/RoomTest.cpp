@@ -82,6 +82,78 @@ TEST_F(RealtimeRoom, AFriendRoomAdmitsOnlyThoseItLists) {
     EXPECT_FALSE(ben.Join("room"));
 }
 
+TEST_F(RealtimeRoom, APasswordRoomIsFoundOnlyByItsPassword) {
+    const RoomOptions secret{7, {{PASSWORD_PROPERTY, "Moon"}, {"rule", "1"}}, {PASSWORD_PROPERTY, "rule"}};
+    ann.Create("Moon", secret);
+    ben.Create("open", {7, {{"rule", "1"}}, {"rule"}});
+    // The news of the older room would have come first.
+    cat.Await([&] { return !cat.listed.empty(); });
+    EXPECT_THAT(cat.listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
+    EXPECT_THAT(RealtimePeer(service.SettingsOf("4")).listed, ElementsAre(testing::Field(&RoomInfo::name, "open")));
+
+    EXPECT_THAT(cat.Find({{PASSWORD_PROPERTY, "moon"}}), IsEmpty());
+    EXPECT_THAT(cat.Find({{"rule", "1"}}), ElementsAre(testing::Field(&RoomInfo::name, "open")));
+    const std::vector<RoomInfo> found = cat.Find({{PASSWORD_PROPERTY, "Moon"}});
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Moon");
+    EXPECT_EQ(found[0].properties, secret.properties);
+
+    ben.client.LeaveRoom();
+    ben.Settle();
+    EXPECT_EQ(ben.JoinRandom({{"rule", "1"}}, 7), RoomError::NO_MATCH);
+    ASSERT_FALSE(ben.JoinRandom({{PASSWORD_PROPERTY, "Moon"}}, 7));
+    EXPECT_EQ(ben.client.roomName(), "Moon");
+    ASSERT_FALSE(cat.Join("Moon"));
+    EXPECT_THAT(RealtimePeer(service.SettingsOf("5")).listed, IsEmpty()) << "nor when it changes";
+
+    ann.client.ChangeRoom({7, {{PASSWORD_PROPERTY, "Moon"}}, {PASSWORD_PROPERTY}});
+    EXPECT_TRUE(ann.Settle().client.IsInRoom());
+    ann.client.ChangeRoom({7, {}, {}});
+    EXPECT_EQ(ann.AwaitDisconnect(), DisconnectCause::PROTOCOL_VIOLATED) << "a room keeps its password";
+}
+
+TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
+    Gather();
+    for (const char* refused : {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak"}) {
+        ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", refused});
+    }
+    ben.client.Call(CallTarget::ALL, "stamp", {"BANNED"});
+    ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "こんにちは😀"});
+    EXPECT_THAT(ben.Settle().TakeHeard(), ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage"));
+    EXPECT_THAT(ann.CatchUp().TakeHeard(), ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage"));
+    EXPECT_EQ(ann.calls.back().arguments, (RemoteArguments{"2", "こんにちは😀"}));
+}
+
+TEST(RealtimeNames, ARejectedNameReachesNobodyButItsOwner) {
+    LoopbackService service;
+    service.namesForOthers["1"] = "Pixel7";
+    RealtimePeer ann(service.SettingsOf("1"));
+    RealtimePeer ben(service.SettingsOf("2"));
+    const PropertyTable advert{
+        {OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Rude"}, {"2", 10}, {OWNER_DEVICE_PROPERTY, "Rude too"}};
+    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude"}, {"2", 4}});
+    ASSERT_FALSE(ann.Create("room", {7, advert, {OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, "2", OWNER_DEVICE_PROPERTY}}));
+
+    const PropertyTable stamped{
+        {OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Pixel7"}, {"2", 10}, {OWNER_DEVICE_PROPERTY, "Pixel7"}};
+    ben.Await([&] { return !ben.listed.empty(); });
+    EXPECT_EQ(ben.listed[0].properties, stamped);
+    ben.client.SetLocalProperties({{USER_NAME_PROPERTY, "Ben"}});
+    ASSERT_FALSE(ben.Join("room"));
+    EXPECT_EQ(ben.client.roomOptions().properties, stamped);
+    EXPECT_EQ(*ben.client.FindMember(1)->properties,
+              (PropertyTable{{USER_NAME_PROPERTY, "Pixel7"}, {"2", 4}, {USER_ID_PROPERTY, "1"}}));
+
+    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude again"}, {"2", 5}});
+    ann.client.ChangeRoom({7, advert, {}});
+    ann.Settle();
+    ben.CatchUp();
+    EXPECT_EQ(PropertyOr<std::string>(*ben.client.FindMember(1)->properties, USER_NAME_PROPERTY), "Pixel7");
+    EXPECT_EQ(PropertyOr<std::string>(ben.client.roomOptions().properties, OWNER_NAME_PROPERTY), "Pixel7");
+    EXPECT_EQ(PropertyOr<std::string>(*ann.client.FindMember(2)->properties, USER_NAME_PROPERTY), "Ben")
+        << "other names pass as they are";
+}
+
 TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {
     Gather();
     const RemoteArguments arguments{1, true, "1"};

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <thread>
+
+#include "base/Text.h"
 
 #include "platform/realtime/RealtimeClient.h"
 #include "server/http/HttpServer.h"
@@ -12,13 +15,17 @@
 
 namespace luminar {
 
-/// The realtime service on loopback. The token of user N is "token-N".
+/// The realtime service on loopback. The token of user N is "token-N". Chat may not say "BANNED".
 class LoopbackService final {
 public:
     explicit LoopbackService(server::RealtimeLimits limits = {}, server::HttpOptions options = {},
                              server::Router otherRoutes = {})
-        : service([](const std::string& userId, const std::string& token) { return token == TokenOf(userId); }, limits),
+        : service([this](const std::string& userId, const std::string& token) { return Login(userId, token); }, limits,
+                  [](std::string_view text) { return Contains(text, "BANNED"); }),
           http(std::move(options), Routes(std::move(otherRoutes))) {}
+
+    /// Those whose own names were rejected, with the names that the others see instead. Fill it before they connect.
+    std::map<std::string, std::string> namesForOthers;
 
     static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
     RealtimeSettings SettingsOf(const std::string& userId) const {
@@ -27,6 +34,12 @@ public:
     std::uint16_t port() const { return http.port(); }
 
 private:
+    std::optional<server::Login> Login(const std::string& userId, const std::string& token) const {
+        if (token != TokenOf(userId)) return std::nullopt;
+        const auto rejected = namesForOthers.find(userId);
+        return server::Login{rejected == namesForOthers.end() ? std::nullopt : std::optional(rejected->second)};
+    }
+
     server::Router Routes(server::Router router) {
         service.AddRoute(router);
         return router;
@@ -91,6 +104,11 @@ public:
         return std::exchange(Settle().refusal, {});
     }
 
+    std::vector<RoomInfo> Find(PropertyTable expected) {
+        client.FindRooms(std::move(expected));
+        return std::exchange(Settle().found, {});
+    }
+
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 
     RealtimeClient client;
@@ -112,6 +130,7 @@ private:
         heard.push_back(fmt::format("{} rooms", rooms.size()));
         listed.insert(listed.end(), rooms.begin(), rooms.end());
     }
+    void OnRoomsFound(const std::vector<RoomInfo>& rooms) override { found = rooms; }
     void OnRoomJoined() override { heard.push_back("joined"); }
     void OnRoomRefused(RoomRequest, RoomError error) override { refusal = error; }
     void OnRoomLeft() override { heard.push_back("room left"); }
@@ -130,6 +149,7 @@ private:
     std::vector<std::string> heard;
     std::optional<RoomError> refusal;
     std::optional<DisconnectCause> cause;
+    std::vector<RoomInfo> found;
 };
 
 }  // namespace luminar

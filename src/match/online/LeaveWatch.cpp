@@ -25,6 +25,16 @@ void LeaveWatch::Reset() {
     OnPlayerStart();
 }
 
+void LeaveWatch::ForgetLeavers() {
+    dicPlayerLeaveState.Clear();
+    departed.clear();
+    OnPlayerStart();
+    // Who has really gone stays marked, or his record would outlive the game and he might be seated in the next.
+    for (const GamePlayer& player : pgm.GetGamePlayerDataList()) {
+        if (GamePlayerData::GetPhotonPlayerFromUserId(player->userId)) player->leaveFlg = false;
+    }
+}
+
 void LeaveWatch::OnPlayerStart() {
     dicPlayerLeaveCnt.Clear();
     timecheckerOnlineWaitDC.reset();
@@ -33,7 +43,8 @@ void LeaveWatch::OnPlayerStart() {
 bool LeaveWatch::isPlayerLeaveTimming() const {
     using enum GameState;
     const GameState state = host.state();
-    return !IsTurnState(state) && state != CONNECT_GAME_START && state != SET_DATA && state != VIEW_COLOR;
+    return !IsTurnState(state) && state != SET_ROOM && state != CONNECT_GAME_START && state != SET_DATA &&
+           state != VIEW_COLOR;
 }
 
 bool LeaveWatch::KeepsSeatFor(const std::string& userId) const {
@@ -53,7 +64,7 @@ void LeaveWatch::Update() {
     if (Realtime().IsMaster()) {
         pgm.Handle(ReceiveDataKey::REQ_CAN_GAME_BACK, [this](const auto& call) { return AnswerCanGameBack(call); });
     }
-    if (!pgm.GetReceiveDataList(ReceiveDataKey::SEND_LOSE_LEAVE_ROOM, true).empty() && !IsTurnState(host.state())) {
+    if (!pgm.GetReceiveDataList(ReceiveDataKey::SEND_LOSE_LEAVE_ROOM, true).empty()) {
         dialogs.EndWithMessage({.text = "対戦は終了しました。\n\nロビーに戻ります。"}, GameState::TO_LOBBY);
     }
 }
@@ -93,9 +104,11 @@ void LeaveWatch::ChooseComputer(const std::string& userId) {
 
 bool LeaveWatch::AnswerCanGameBack(const ReceiveData& call) {
     const auto [userId, transactionId] = call.ReadComebackRequest();
-    const RoomMember* asker = GamePlayerData::GetPhotonPlayerFromUserId(userId);
-    if (!asker || transactionId.empty() || transactionId != pgm.gameTransactionId) return true;
+    if (pgm.gameTransactionId.empty() || transactionId != pgm.gameTransactionId) return false;
     if (host.state() != GameState::PLAYER_WAIT && host.state() != GameState::AI_WAIT) return false;
+    // He has left again, and nobody else waits for the answer.
+    const RoomMember* asker = GamePlayerData::GetPhotonPlayerFromUserId(userId);
+    if (!asker) return true;
 
     const PlayerLeaveState state = StateOf(userId);
     const bool mayReturn = match.IsAmongFriends()
@@ -107,7 +120,6 @@ bool LeaveWatch::AnswerCanGameBack(const ReceiveData& call) {
 
 bool LeaveWatch::LetBack(const std::string& userId, int actorNumber) {
     if (host.state() == GameState::VIEW_RESULT) {
-        dicPlayerLeaveState.Remove(userId);
         pgm.SendRPCLosePlayerLeaveRoom(userId);
         return true;
     }
@@ -121,8 +133,10 @@ bool LeaveWatch::LetBack(const std::string& userId, int actorNumber) {
 
 void LeaveWatch::TakeLeaveState(const ReceiveData& call) {
     const auto [userId, state] = call.ReadLeaveState();
-    if (!KeepsSeatFor(userId)) return;
-    call.fromMaster ? SetLeaveState(userId, state) : ChooseComputer(userId);
+    // Another member's word sets nothing by itself: all he may do is ask the master for the computer.
+    if (!call.fromMaster) return ChooseComputer(userId);
+    // Between games the word is late, and would be carried into the next one. Who joins a game has it from the game.
+    if (!isPlayerLeaveTimming()) SetLeaveState(userId, state);
 }
 
 void LeaveWatch::Decide(const std::string& userId, PlayerLeaveState state) {
@@ -132,25 +146,24 @@ void LeaveWatch::Decide(const std::string& userId, PlayerLeaveState state) {
 
 void LeaveWatch::SetLeaveStates(const LeaveStates& states) {
     Reset();
-    for (const auto& [userId, state] : states) {
-        if (pgm.IsSeated(userId)) SetLeaveState(userId, state);
-    }
+    for (const auto& [userId, state] : states) SetLeaveState(userId, state);
 }
 
 void LeaveWatch::SetLeaveState(const std::string& userId, PlayerLeaveState state) {
     const bool absent = state != PlayerLeaveState::NONE;
-    // He may have dropped out again before the word of his return got here.
-    pgm.GetGamePlayerFromUserId(userId)->leaveFlg = absent || !GamePlayerData::GetPhotonPlayerFromUserId(userId);
-    if (state == StateOf(userId)) return;
-
-    if (absent) {
+    if (const GamePlayer player = pgm.GetGamePlayerFromUserId(userId)) {
+        // He may have dropped out again before the word of his return got here.
+        player->leaveFlg = absent || !GamePlayerData::GetPhotonPlayerFromUserId(userId);
+    }
+    const bool changed = state != StateOf(userId);
+    if (changed && absent) {
         dicPlayerLeaveState.Set(userId, state);
-    } else {
+    } else if (changed) {
         dicPlayerLeaveState.Remove(userId);
         departed.erase(userId);
     }
     if (!match.IsAmongFriends() || !IsTurnState(host.state()) || UserData::IsOwnId(userId)) return;
-    if (state == PlayerLeaveState::PROXY) host.online().notices.ShowDisconnectCpuDialog();
+    if (state == PlayerLeaveState::PROXY && changed) host.online().notices.ShowDisconnectCpuDialog();
     if (state == PlayerLeaveState::NONE) host.online().notices.ShowDisconnectBackDialog();
 }
 

@@ -23,6 +23,8 @@ public:
     /// Nothing here outlasts its game.
     void Reset();
     void OnPlayerStart();
+    /// After a resignation: nobody is waited for any more.
+    void ForgetLeavers();
     void Update();
 
     PlayerLeaveState StateOf(const std::string& userId) const { return dicPlayerLeaveState.ValueOr(userId); }
@@ -56,7 +58,7 @@ private:
     OrderedMap<std::string, int> dicPlayerLeaveCnt;
     /// Those who have left through the menu, and need not be waited for.
     std::set<std::string> departed;
-    /// The actors who have been told whether they may come back.
+    /// The actors who have been told whether they may come back. Once is enough: the answer goes to the whole room.
     std::set<int> answered;
     /// Runs while an absent player is to move.
     std::optional<TimeChecker> timecheckerOnlineWaitDC;

@@ -103,6 +103,7 @@ Routine OnlineEnd::ConnectLeaveRoom() {
         {CSK_BLACK_NUMBER, match.board->GetDiskNum(GridState::BLACK)},
         {CSK_WHITE_NUMBER, match.board->GetDiskNum(GridState::WHITE)},
         {CSK_TURN, match.board->turns},
+        // Told once: a failed rematch reports the game again, and must not count the loss twice.
         {CSK_GAME_RESULT, std::exchange(onlineGameResult, Result::NONE)},
         {CSK_CONTINUE, 0},
     };

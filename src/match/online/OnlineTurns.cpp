@@ -37,38 +37,38 @@ const std::string& OnlineTurns::MoverId() const {
 }
 
 void OnlineTurns::UpdatePlayerWait() {
-    const bool opponentHasCome = match.IsWaitingGame() && pgm.GetGamePlayerNum(false) > Constants::PLAYER_NUM;
-    if (match.myTurnFlg && opponentHasCome && Realtime().IsMaster()) return ForceEndGame("");
+    if (match.myTurnFlg) {
+        const bool opponentHasCome = match.IsWaitingGame() && pgm.GetGamePlayerNum(false) > Constants::PLAYER_NUM;
+        if (opponentHasCome && Realtime().IsMaster()) return ForceEndGame("");
+        // Everything else waits for the player's move.
+        return pgm.Handle(ReceiveDataKey::SEND_GIVE_UP, [this](const ReceiveData& call) {
+            TakeGiveUp(call);
+            return true;
+        });
+    }
+    if (Realtime().IsMaster() && StandInForAbsent()) return;
 
     for (const ReceivedItem& item : pgm.GetReceiveDataList(false)) {
         if (Take(*item)) pgm.RemoveReceiveData(item);
         if (host.state() != GameState::PLAYER_WAIT) return;
     }
-    if (!match.myTurnFlg && Realtime().IsMaster()) StandInForAbsent();
 }
 
 bool OnlineTurns::Take(const ReceiveData& call) {
     switch (call.key) {
     case ReceiveDataKey::MOVABLE: return TakeMove(call);
     case ReceiveDataKey::SEND_GIVE_UP: TakeGiveUp(call); return true;
-    case ReceiveDataKey::SEND_FORCE_END_ROUND_STATE:
-        // The master has given the game up for lost. A player who is still in it ends it once his move is made, or
-        // he would be left alone in a game that nobody else plays.
-        if (match.myTurnFlg) return false;
-        ForceEndGame(call.text());
-        return true;
+    case ReceiveDataKey::SEND_FORCE_END_ROUND_STATE: ForceEndGame(call.text()); return true;
     default: return false;
     }
 }
 
+/// A move of another game or turn stays queued: it is never played, and the queue is emptied between games.
 bool OnlineTurns::TakeMove(const ReceiveData& call) {
     const ReceiveData::Move move = call.ReadMove();
-    if (move.gameTransactionId != pgm.gameTransactionId) return true;
-    if (move.turn > match.board->turns) return false;
-
-    if (move.turn == match.board->turns && !match.myTurnFlg && call.IsFromMasterOr(MoverId())) {
-        turns.ClickGrid(move.grid, false);
-    }
+    if (move.gameTransactionId != pgm.gameTransactionId || move.turn != match.board->turns) return false;
+    // Only the player to move, or the master's computer for him, may make it; anybody else's never could.
+    if (call.IsFromMasterOr(MoverId())) turns.ClickGrid(move.grid, false);
     return true;
 }
 
@@ -84,25 +84,35 @@ void OnlineTurns::TakeGiveUp(const ReceiveData& call) {
                             .hideTime = MESSAGE_HIDE_TIME},
                            GameState::VIEW_RESULT);
     match.board->ForceSetBlackNum(userId == match.startPlayUserId ? 0 : Board::NUM_SQUARES);
+    host.online().leaveWatch.ForgetLeavers();
 }
 
-void OnlineTurns::StandInForAbsent() {
+/// True when the master has ended the game, or the computer takes the move.
+bool OnlineTurns::StandInForAbsent() {
     if (pgm.HasBattlePlayers() && pgm.GetBattlePlayer1()->leaveFlg && pgm.GetBattlePlayer2()->leaveFlg) {
         pgm.SendRPCForceEndRoundScene(match.board->GetDiskNum(GridState::BLACK),
                                       match.board->GetDiskNum(GridState::WHITE), BOTH_LEFT_MESSAGE);
         ForceEndGame(BOTH_LEFT_MESSAGE);
-    } else if (match.onlineNpcPlayFlg || host.online().leaveWatch.StateOf(MoverId()) == PlayerLeaveState::PROXY) {
-        match.proxyWaitTime = match.IsWaitingGame() ? 0 : Constants::AI_PROXY_WAIT_TIME();
-        host.ChangeState(GameState::AI_START);
+        return true;
     }
+    if (!match.onlineNpcPlayFlg && host.online().leaveWatch.StateOf(MoverId()) != PlayerLeaveState::PROXY) return false;
+    match.proxyWaitTime = match.IsWaitingGame() ? 0 : Constants::AI_PROXY_WAIT_TIME();
+    host.ChangeState(GameState::AI_START);
+    return true;
 }
 
 void OnlineTurns::ForceEndGame(const std::string& msg) {
     SoundManager::instance().StopBgm(MUSIC_FADE_OUT_TIME);
     dialogs.CloseDialog();
-    const Action reset = Bind(&host.online().ready, &OnlineReady::WaitForNextGame, Role::WAIT);
+    const Action reset = Bind(this, &OnlineTurns::AfterForcedEnd);
     if (msg.empty()) return reset();
     dialogs.EndWithMessage({.text = msg, .hideTime = MESSAGE_HIDE_TIME, .onClose = reset}, GameState::CHECK_STATE);
+}
+
+/// Whoever plays the next game is greeted as a newcomer.
+void OnlineTurns::AfterForcedEnd() {
+    match.onlineWaitNpcPlayState = WaitNpcPlay::ENDED;
+    host.online().ready.WaitForNextGame(Role::WAIT);
 }
 
 void OnlineTurns::AnswerRequests() {
@@ -112,12 +122,14 @@ void OnlineTurns::AnswerRequests() {
 
 bool OnlineTurns::AnswerStartRequest(const ReceiveData& call) {
     const int actor = call.number();
+    // An actor who is not in the room has left it, and no newcomer is given his number: he would wait for ever.
     if (!Realtime().FindMember(actor)) return true;
     LeaveWatch& leaveWatch = host.online().leaveWatch;
     if (leaveWatch.StateOf(call.senderUserId) != PlayerLeaveState::NONE) {
         return leaveWatch.LetBack(call.senderUserId, actor);
     }
     if (match.startPlayUserId.empty()) return false;
+    // Anybody but the two who play would take it for a game at its first move, wherever it stands.
     if (pgm.IsSeated(call.senderUserId) && answered.insert(actor).second) {
         pgm.SendRPCSendGameStartData(actor, StartData{pgm.gameTransactionId, match.startPlayUserId}.Encode());
     }

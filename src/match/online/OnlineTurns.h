@@ -32,13 +32,15 @@ private:
     bool AnswerProgressRequest(const ReceiveData& call);
 
     void TakeGiveUp(const ReceiveData& call);
-    void StandInForAbsent();
+    bool StandInForAbsent();
     /// Ends the game without a result, and without a word when `msg` is empty.
     void ForceEndGame(const std::string& msg);
+    void AfterForcedEnd();
 
     /// Kept here because a player's record goes when he leaves, while a spectator may still be watching the last moves.
     std::string whiteUserId;
-    /// The actors who have been sent this game. Once is enough, and no flood of questions becomes one of answers.
+    /// The actors who have been sent this game. Once is enough: every answer goes to the whole room, so a member who
+    /// keeps asking would have the master flood it.
     std::set<int> answered;
 };
 

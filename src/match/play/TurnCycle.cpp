@@ -27,11 +27,14 @@ namespace {
 constexpr char PASS_MESSAGE[] = "打てる場所がないため\nパスとなります。";
 constexpr int PASS_WIDTH = 540;
 constexpr int PASS_HEIGHT = 300;
-/// Between the dialog and the edge of the player who passes, when two share the device.
+/// Between the dialog and the edge of the player who passes, when two share the device. Its middle stands 190 from
+/// that edge, not 150: a 300-high window there would put its frame on the screen's very edge, cut off.
 constexpr int PASS_CLEARANCE = 40;
 constexpr int PASS_MARGIN = PASS_HEIGHT / 2 + PASS_CLEARANCE;
 /// Where somebody else is waiting.
 constexpr float PASS_HIDE_TIME = 2;
+/// From the tap to the next turn.
+constexpr float PASS_CLOSE_TIME = 0.4f;
 
 constexpr std::array COLORS{GridState::BLACK, GridState::WHITE};
 
@@ -118,6 +121,7 @@ void TurnCycle::ShowPassDialog(GameState nextState, GridState passer) {
                                   .width = PASS_WIDTH,
                                   .height = PASS_HEIGHT,
                                   .hideTime = match.onlineFlg() && !match.onlineNpcPlayFlg ? PASS_HIDE_TIME : 0,
+                                  .closeTime = PASS_CLOSE_TIME,
                                   .onClose = [this, nextState] { host.ChangeState(nextState); }};
     if (match.IsLocalFriend()) {
         const int top = UIMyAnchor::GetTopAnchorY() - (Canvas::Height() - UIMyAnchor::GetViewHeight()) / 2;
@@ -260,8 +264,8 @@ void TurnCycle::ShowTechnique(int move, GridState putColor) {
 }
 
 Routine TurnCycle::AnimetionBoardObject(GameState nextState) {
-    co_await screen.boardObj->PutAnime(*match.board,
-                                       Bind(this, [this](int black, int white) { screen.UpdateGetNum(black, white); }));
+    co_await screen.boardObj->PutAnime(
+        *match.board, Bind(this, [this](int black, int white) { screen.UpdateGetNum(*match.board, black, white); }));
     // On one device the game waits for a dialog: it must not end, say, while a retry is being reported as a loss.
     if (!match.onlineFlg()) co_await Until([this] { return !dialogs.IsViewCantHitBoardDialog(); });
     host.ChangeState(match.board->IsGameEnd() ? GameState::VIEW_RESULT : nextState);

@@ -106,16 +106,16 @@ Routine MatchDialogs::ShowMessageDialog(Message message) {
 
     TimeChecker timer = TimeChecker::CreateChecker(message.hideTime);
     co_await Until([&] { return !dialogCommon->isSetClickAction() || (message.hideTime > 0 && timer.isTimeOver()); });
-    co_await HideMessageDialog();
+    co_await HideMessageDialog(message.closeTime);
 
     messages.pop_front();
     if (!messages.empty()) showing = Run(ShowMessageDialog(messages.front()));
     message.onClose();
 }
 
-Routine MatchDialogs::HideMessageDialog() {
+Routine MatchDialogs::HideMessageDialog(float closeTime) {
     Close(*dialogCommon);
-    co_await Seconds(FADE_TIME);
+    co_await Seconds(closeTime);
 }
 
 void MatchDialogs::EndWithMessage(Message message, GameState messegeViewEndState) {

@@ -25,6 +25,8 @@ public:
         int height = CommonNGUIDialog::DEFAULT_HEIGHT;
         /// It closes by itself after so many seconds; with 0 only a tap closes it.
         float hideTime = 0;
+        /// From the tap to its action.
+        float closeTime = FADE_TIME;
         bool dims = true;
         float y = 0;
         /// For the player across the table.
@@ -82,7 +84,7 @@ private:
 
     Node& DialogParent() const;
     Routine ShowMessageDialog(Message message);
-    Routine HideMessageDialog();
+    Routine HideMessageDialog(float closeTime);
 
     std::vector<Watched> watched;
     Ref<CommonNGUIDialog> dialogCommon;

@@ -129,7 +129,9 @@ PlayerBar& MatchScreen::BarOf(GridState color) const {
     return *objTop;
 }
 
-void MatchScreen::UpdateGetNum(int blackNum, int whiteNum) {
+void MatchScreen::UpdateGetNum(const Board& board, int blackNum, int whiteNum) {
+    if (blackNum < 0) blackNum = board.GetDiskNum(GridState::BLACK);
+    if (whiteNum < 0) whiteNum = board.GetDiskNum(GridState::WHITE);
     const bool bottomIsBlack = objBottom->stoneColor() == GridState::BLACK;
     objBottom->SetGetNum(bottomIsBlack ? blackNum : whiteNum);
     objTop->SetGetNum(bottomIsBlack ? whiteNum : blackNum);
@@ -137,7 +139,7 @@ void MatchScreen::UpdateGetNum(int blackNum, int whiteNum) {
 
 void MatchScreen::ShowPosition(const Board& board) {
     boardObj->ShowPosition(board);
-    UpdateGetNum(board.GetDiskNum(GridState::BLACK), board.GetDiskNum(GridState::WHITE));
+    UpdateGetNum(board);
 }
 
 }  // namespace luminar

@@ -62,8 +62,8 @@ public:
     void SetColors(GridState bottomColor);
     /// The bar of the player who has that colour.
     PlayerBar& BarOf(GridState color) const;
-    /// By the bars' colours.
-    void UpdateGetNum(int blackNum, int whiteNum);
+    /// By the bars' colours. A negative count is the board's.
+    void UpdateGetNum(const Board& board, int blackNum = -1, int whiteNum = -1);
     /// The discs at rest, and their counts. Set the colours first.
     void ShowPosition(const Board& board);
 

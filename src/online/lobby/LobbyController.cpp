@@ -196,9 +196,23 @@ void LobbyController::OnJoinRoom(const RoomInfo& room) {
 }
 
 void LobbyController::CheckPassword(std::string pass) {
+    if (passwordSearch.IsRunning()) return;
     if (pass.empty()) return ChangeState(State::DIALOG_COMMON);
     password = pass;
     OptionData::instance().SetOptionParam(OptionData::OptionType::PASSWORD, password);
+    passwordSearch = Run(FindPasswordRoom());
+}
+
+Routine LobbyController::FindPasswordRoom() {
+    // The service lists no room with a password: it tells of those that have this one, which become the room list.
+    if (Connection().state() == PhotonConnectManager::State::IN_LOBBY) {
+        PropertyTable expected;
+        RoomProperties::SetPasswordPropertie(expected, password);
+        auto result = PhotonConnectManager::ConnectResultType::ERROR_COMMON;
+        co_await Connection().FindRooms(expected, [&](PhotonConnectManager::ConnectResultType type) { result = type; });
+        // Only a lost connection, which the frame loop answers.
+        if (result != PhotonConnectManager::ConnectResultType::SUCCESS) co_return;
+    }
 
     const auto hideThen = [this](Action next) {
         return Bind(this, &LobbyController::HideThen, dialogPassConfirm, next);

@@ -77,6 +77,7 @@ private:
     void OpenRankedRules();
     void OnJoinRoom(const RoomInfo& room) override;
     void CheckPassword(std::string pass);
+    Routine FindPasswordRoom();
     void ShowRuleSelectDialog(bool canGameStartButton, bool fadeFlg);
     void ShowRuleConfirmDialog();
     void ShowRuleHelpDialog(HelpIndex helpIndex);
@@ -102,6 +103,8 @@ private:
     RoomInfo targetJoinRoomInfo;
     /// The last one that the player decided on. Never log it.
     std::string password;
+    /// The service's search for the rooms of that password, which takes a moment: a decision meanwhile is ignored.
+    RoutineHandle passwordSearch;
 
     Ref<ConnectJsonObject> connectObject;
     Ref<ConnectDialog> dialogConnect;

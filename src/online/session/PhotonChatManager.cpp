@@ -9,7 +9,6 @@
 namespace luminar {
 namespace {
 
-constexpr char SEND_MESSAGE[] = "OnReceiveRPCSendMessage";
 /// In a room without a chat window nobody ever takes the lines.
 constexpr std::size_t MAX_WAITING_LINES = 100;
 
@@ -19,7 +18,7 @@ PhotonChatManager::MessageInfo::MessageInfo(std::string userId, std::string mess
     : userId(std::move(userId)), message(std::move(message)), time(Clock::Now()) {}
 
 void PhotonChatManager::SendRPCSendMessage(const std::string& message) {
-    if (!message.empty()) Realtime().Call(CallTarget::ALL, SEND_MESSAGE, {UserData::OwnId(), message});
+    if (!message.empty()) Realtime().Call(CallTarget::ALL, wire::CHAT_CALL, {UserData::OwnId(), message});
 }
 
 std::optional<PhotonChatManager::MessageInfo> PhotonChatManager::GetMessage(bool removeFlg) {
@@ -34,7 +33,7 @@ std::vector<PhotonChatManager::MessageInfo> PhotonChatManager::GetMessageList(bo
 }
 
 void PhotonChatManager::OnRemoteCall(const RemoteCall& call) {
-    Dispatch(call, SEND_MESSAGE, this, &PhotonChatManager::OnReceiveRPCSendMessage);
+    Dispatch(call, wire::CHAT_CALL, this, &PhotonChatManager::OnReceiveRPCSendMessage);
 }
 
 void PhotonChatManager::OnReceiveRPCSendMessage(const RemoteCall& call, std::string userId, std::string message) {

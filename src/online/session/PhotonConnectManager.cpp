@@ -38,6 +38,12 @@ Routine PhotonConnectManager::JoinRandomRoom(RoomOptions options, ResultCallback
     co_await AwaitAnswer(report);
 }
 
+Routine PhotonConnectManager::FindRooms(PropertyTable expected, ResultCallback onFinish) {
+    const Report report = Begin(State::IN_LOBBY, State::IN_LOBBY, onFinish);
+    Realtime().FindRooms(expected);
+    co_await AwaitAnswer(report);
+}
+
 Routine PhotonConnectManager::LeaveRoom(ResultCallback onFinish) {
     const Report report = Begin(State::IN_ROOM, State::REQUEST_LEAVE_ROOM, onFinish);
     Realtime().LeaveRoom();
@@ -113,6 +119,14 @@ void PhotonConnectManager::OnRoomsListed(const std::vector<RoomInfo>& rooms) {
 
 void PhotonConnectManager::OnPlayerCountChanged() {
     roomListUpdateFlg = true;
+}
+
+void PhotonConnectManager::OnRoomsFound(const std::vector<RoomInfo>& rooms) {
+    roomList.Clear();
+    for (const RoomInfo& room : rooms) roomList.Set(room.name, room);
+    roomListUpdateFlg = true;
+    // A request for a room may have followed, and this is not its answer.
+    if (current == State::IN_LOBBY) Finish(State::IN_LOBBY, ConnectResultType::SUCCESS);
 }
 
 void PhotonConnectManager::OnRoomJoined() {

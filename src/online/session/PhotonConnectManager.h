@@ -48,6 +48,9 @@ public:
     Routine CreateRoom(std::string roomName, RoomOptions options, ResultCallback onFinish);
     Routine JoinRoom(std::string roomName, ResultCallback onFinish);
     Routine JoinRandomRoom(RoomOptions options, ResultCallback onFinish);
+    /// From IN_LOBBY, where it stays: asks the service for the rooms with all of these listed properties, and keeps
+    /// just those as the room list. A room with a password is listed to nobody, and found only so, by its password.
+    Routine FindRooms(PropertyTable expected, ResultCallback onFinish);
     /// From IN_ROOM, back into the same lobby.
     Routine LeaveRoom(ResultCallback onFinish = {});
     /// From any state, by way of the lobby when in a room. A request still under way ends without its callback.
@@ -86,6 +89,7 @@ private:
     void OnLobbyJoined() override;
     void OnRoomsListed(const std::vector<RoomInfo>& rooms) override;
     void OnPlayerCountChanged() override;
+    void OnRoomsFound(const std::vector<RoomInfo>& rooms) override;
     void OnRoomJoined() override;
     void OnRoomRefused(RoomRequest request, RoomError error) override;
     void OnRoomLeft() override;

@@ -83,6 +83,10 @@ void RealtimeClient::JoinRandomRoom(PropertyTable expected, std::uint8_t maxPlay
     RequestRoom(RoomRequest::JOIN_RANDOM, wire::JoinRandomRoom{maxPlayers, std::move(expected), *local.properties});
 }
 
+void RealtimeClient::FindRooms(PropertyTable expected) {
+    Request(State::IN_LOBBY, State::IN_LOBBY, wire::FindRooms{std::move(expected)});
+}
+
 void RealtimeClient::LeaveRoom() {
     Request(State::IN_ROOM, State::LEAVING_ROOM, wire::LeaveRoom{});
 }
@@ -190,6 +194,10 @@ void RealtimeClient::On(wire::LobbyJoined message) {
 
 void RealtimeClient::On(wire::RoomsListed message) {
     Tell(&RealtimeListener::OnRoomsListed, message.rooms);
+}
+
+void RealtimeClient::On(wire::RoomsFound message) {
+    Tell(&RealtimeListener::OnRoomsFound, message.rooms);
 }
 
 void RealtimeClient::On(wire::PlayersCounted message) {

@@ -67,6 +67,9 @@ public:
     void JoinRoom(std::string name);
     /// Takes the oldest room that has space, this maximum and all of these listed properties.
     void JoinRandomRoom(PropertyTable expected, std::uint8_t maxPlayers);
+    /// Asks for the lobby's rooms that have all of these listed properties. A room with a password is not listed to
+    /// anyone, and only this finds it, by its password.
+    void FindRooms(PropertyTable expected);
     void LeaveRoom();
 
     /// Empty outside a room.
@@ -113,6 +116,7 @@ private:
     void On(wire::MemberLeft message);
     void On(wire::MemberChanged message);
     void On(wire::Called message);
+    void On(wire::RoomsFound message);
 
     template <class... Parameters, class... Arguments>
     void Tell(void (RealtimeListener::*callback)(Parameters...), const Arguments&... arguments);

@@ -29,6 +29,8 @@ public:
     /// First every room of the lobby, even if there is none, then the rooms that have changed.
     virtual void OnRoomsListed(const std::vector<RoomInfo>&) {}
     virtual void OnPlayerCountChanged() {}
+    /// The answer to `FindRooms`: what the search found, oldest first.
+    virtual void OnRoomsFound(const std::vector<RoomInfo>&) {}
 
     /// For a created room too, and after `OnMemberEntered` for the local member.
     virtual void OnRoomJoined() {}

@@ -1,5 +1,7 @@
 #include "tests/online/session/SessionTest.h"
 
+#include "platform/scene/Scheduler.h"
+
 namespace luminar {
 namespace {
 
@@ -65,6 +67,24 @@ TEST_F(ConnectManager, TheRoomListFollowsTheLobbyAndSurvivesWrongTypes) {
     EXPECT_EQ(PhotonConnectManager::GetUserNameStatePropertie(odd), 1);
 }
 
+TEST_F(ConnectManager, ASearchLeavesJustWhatItFoundInTheRoomList) {
+    PropertyTable secret;
+    PhotonConnectManager::SetPasswordPropertie(secret, "Moon");
+    RealtimePeer host(service->SettingsOf("2"));
+    RealtimePeer other(service->SettingsOf("3"));
+    host.Create("Moon", PhotonConnectManager::CreateRoomOption(secret, 7));
+    other.Create("open", WaitingRoom("0:2"));
+    Await(pcm().ConnectLobby("lobby", {}));
+    StepUntilReally([] { return pcm().roomList.Contains("open"); });
+    EXPECT_EQ(pcm().roomList.size(), 1u);
+
+    Await(pcm().FindRooms(secret, Note()));
+    EXPECT_THAT(results, ElementsAre(Result::SUCCESS));
+    EXPECT_EQ(pcm().state(), State::IN_LOBBY);
+    ASSERT_EQ(pcm().roomList.size(), 1u);
+    EXPECT_EQ(PhotonConnectManager::GetPasswordPropertie(pcm().roomList.At("Moon")), "Moon");
+}
+
 TEST_F(ConnectManager, ALossRaisesTheFlagInALobbyAsInARoom) {
     for (const bool inRoom : {false, true}) {
         Await(pcm().ConnectLobby("lobby", {}));
@@ -111,6 +131,9 @@ TEST_F(ConnectManager, AnAbandonedRequestNeverCallsBack) {
     auto& screen = Node::CreateRoot("Screen").Add<Component>();
     screen.Run(pcm().ConnectLobby("lobby", Note()));
     screen.node().Destroy();
+    // As at the end of the frame, before the answer can come: on a busy machine it may otherwise come first.
+    screen.node().SetActive(false);
+    Scheduler::instance().Sweep();
     StepUntilReally([] { return pcm().state() == State::IN_LOBBY; });
     EXPECT_THAT(results, IsEmpty());
 }
