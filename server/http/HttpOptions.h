@@ -16,6 +16,7 @@ struct HttpOptions {
     std::string tlsKeyFile = {};
 
     size_t workerThreads = 4;
+    size_t networkThreads = 0;  ///< 0 takes a third of the cores, and at least two.
     size_t maxBodyBytes = 1 << 20;
     size_t maxConnectionsPerAddress = 128;             ///< Loopback is exempt: a proxy may stand there.
     std::chrono::milliseconds requestTimeout{15'000};  ///< To send one whole request, or to stay idle between two.

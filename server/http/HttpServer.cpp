@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -73,12 +74,28 @@ struct Connection : std::enable_shared_from_this<Connection> {
     }
 };
 
-/// Carries the messages of one upgraded connection.
+template <class Work>
+awaitable<std::invoke_result_t<Work>> Perform(Work work) {
+    co_return work();
+}
+
+/// Runs the work on the executor and waits for it: on a worker, or on the listeners' thread.
+template <class Work>
+awaitable<std::invoke_result_t<Work>> PerformOn(const asio::any_io_executor& executor, Work work) {
+    return asio::co_spawn(executor, Perform(std::move(work)), use_awaitable);
+}
+
+/// Carries the messages of one upgraded connection. Its socket is worked on the connection's own strand; its listener
+/// is called on the listeners' thread, which is also where messages are sent from.
 template <class Stream>
 class SocketSession final : public WebSocket, public std::enable_shared_from_this<SocketSession<Stream>> {
 public:
-    SocketSession(std::shared_ptr<Connection> connection, Stream& stream, const HttpOptions& options)
-        : connection(std::move(connection)), socket(stream), maxBacklogBytes(options.maxSocketBacklogBytes) {
+    SocketSession(std::shared_ptr<Connection> connection, Stream& stream, const HttpOptions& options,
+                  asio::any_io_executor listeners)
+        : connection(std::move(connection)),
+          socket(stream),
+          listeners(std::move(listeners)),
+          maxBacklogBytes(options.maxSocketBacklogBytes) {
         socket.binary(true);
         socket.auto_fragment(false);
         socket.read_message_max(options.maxSocketMessageBytes);
@@ -88,26 +105,32 @@ public:
     awaitable<void> Run(const WireRequest& upgrade, WebSocketListener& listener) {
         co_await socket.async_accept(upgrade, use_awaitable);
         try {
-            listener.OnOpen(*this);
+            co_await PerformOn(listeners, [&] { listener.OnOpen(*this); });
             co_await ReadMessages(listener);
         } catch (const std::exception& error) {
             Log::Error("A socket's listener failed: {}", error.what());
         }
-        listener.OnClose();
+        // The listener may send until it has been told, so the session lives until then.
+        co_await PerformOn(listeners, [&] { listener.OnClose(); });
     }
 
     void Send(std::shared_ptr<const std::string> message) override {
+        const std::scoped_lock lock(mutex);
         if (closing) return;
         backlogBytes += message->size();
-        if (backlogBytes > maxBacklogBytes) return Abort();
+        if (backlogBytes > maxBacklogBytes) {
+            closing = true;
+            return OnStrand([](SocketSession& self) { self.connection->Close(); });
+        }
         backlog.push_back(std::move(message));
-        if (backlog.size() == 1) WriteNext();
+        StartWriting();
     }
 
     void Close() override {
+        const std::scoped_lock lock(mutex);
         if (std::exchange(closing, true)) return;
-        connection->Allow(PARTING_TIME);
-        if (backlog.empty()) WriteNext();
+        OnStrand([](SocketSession& self) { self.connection->Allow(PARTING_TIME); });
+        StartWriting();
     }
 
 private:
@@ -116,34 +139,70 @@ private:
         for (error_code error;; buffer.clear()) {
             co_await socket.async_read(buffer, Into(error));
             if (error) co_return;
-            if (!closing) listener.OnMessage({static_cast<const char*>(buffer.cdata().data()), buffer.size()});
+            const std::string_view message{static_cast<const char*>(buffer.cdata().data()), buffer.size()};
+            co_await PerformOn(listeners, [&] {
+                if (!IsClosing()) listener.OnMessage(message);
+            });
         }
     }
 
+    bool IsClosing() {
+        const std::scoped_lock lock(mutex);
+        return closing;
+    }
+
+    template <class Work>
+    void OnStrand(Work work) {
+        asio::post(connection->socket.get_executor(), [self = this->shared_from_this(), work] { work(*self); });
+    }
+
+    /// Under the lock.
+    void StartWriting() {
+        if (!std::exchange(writing, true)) OnStrand([](SocketSession& self) { self.WriteNext(); });
+    }
+
+    /// On the strand; the chain of writes ends in the closing handshake once the session is closing.
     void WriteNext() {
-        auto self = this->shared_from_this();
-        if (backlog.empty()) {
-            if (closing) socket.async_close(websocket::close_code::normal, [self](error_code) {});
-            return;
+        std::shared_ptr<const std::string> next;
+        {
+            const std::scoped_lock lock(mutex);
+            if (!backlog.empty()) {
+                next = backlog.front();
+            } else if (!closing) {
+                writing = false;
+                return;
+            }
         }
-        socket.async_write(asio::buffer(*backlog.front()), [this, self](error_code error, size_t) {
+        auto self = this->shared_from_this();
+        if (!next) return socket.async_close(websocket::close_code::normal, [self](error_code) {});
+        socket.async_write(asio::buffer(*next), [this, self](error_code error, size_t) {
             if (error) return Abort();
-            backlogBytes -= backlog.front()->size();
-            backlog.pop_front();
+            {
+                const std::scoped_lock lock(mutex);
+                backlogBytes -= backlog.front()->size();
+                backlog.pop_front();
+            }
             WriteNext();
         });
     }
 
+    /// On the strand.
     void Abort() {
-        closing = true;
+        {
+            const std::scoped_lock lock(mutex);
+            closing = true;
+        }
         connection->Close();
     }
 
     std::shared_ptr<Connection> connection;
     websocket::stream<Stream&, false> socket;
+    const asio::any_io_executor listeners;
+    std::mutex mutex;  // for what follows
     std::deque<std::shared_ptr<const std::string>> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;
+    bool writing = false;
     bool closing = false;
 };
 
@@ -172,18 +231,18 @@ Response RefusalFor(error_code error, const Connection& connection) {
     return Response::Refusal(400, "The request is malformed.");
 }
 
-template <class Work>
-awaitable<std::invoke_result_t<Work>> Perform(Work work) {
-    co_return work();
-}
-
 /// Answers the requests of one connection in turn, until it ends or becomes a WebSocket.
 template <class Stream>
 class HttpSession {
 public:
     HttpSession(std::shared_ptr<Connection> connection, Stream& stream, const HttpOptions& options,
-                const Router& router, asio::thread_pool& workers)
-        : connection(std::move(connection)), stream(stream), options(options), router(router), workers(workers) {}
+                const Router& router, asio::thread_pool& workers, asio::any_io_executor listeners)
+        : connection(std::move(connection)),
+          stream(stream),
+          options(options),
+          router(router),
+          workers(workers),
+          listeners(std::move(listeners)) {}
 
     awaitable<void> Run() {
         while (co_await ServeRequest()) {
@@ -250,13 +309,13 @@ private:
     awaitable<void> Upgrade(const WireRequest& wire, const Request& request, const WebSocketHandler& handler) {
         const auto listener = co_await OnWorker([&] { return handler(request); });
         if (!listener) co_return co_await Refuse(Response::Refusal(401, "Not authorised."));
-        const auto session = std::make_shared<SocketSession<Stream>>(connection, stream, options);
+        const auto session = std::make_shared<SocketSession<Stream>>(connection, stream, options, listeners);
         co_await session->Run(wire, *listener);
     }
 
     template <class Work>
     awaitable<std::invoke_result_t<Work>> OnWorker(Work work) {
-        return asio::co_spawn(workers, Perform(std::move(work)), use_awaitable);
+        return PerformOn(workers.get_executor(), std::move(work));
     }
 
     std::shared_ptr<Connection> connection;
@@ -264,6 +323,7 @@ private:
     const HttpOptions& options;
     const Router& router;
     asio::thread_pool& workers;
+    const asio::any_io_executor listeners;
     beast::flat_buffer buffer;
 };
 
@@ -284,23 +344,38 @@ std::optional<asio::ssl::context> LoadTls(const HttpOptions& options) {
 }  // namespace
 
 /// Owns the threads and the listening socket, and keeps count of the connections.
+///
+/// Several network threads accept, read, write, shake hands and upgrade, each connection on a strand of its own. The
+/// WebSocket listeners and the socket timers have a thread to themselves, so a crowd that connects or upgrades at once
+/// does not hold up the messages of those already in.
 class HttpServer::Listener {
 public:
     Listener(HttpOptions serverOptions, Router routes)
         : options(std::move(serverOptions)), router(std::move(routes)), tls(LoadTls(options)) {
         Listen();
-        asio::co_spawn(network, Accept(), asio::detached);
-        thread = std::thread([this] { network.run(); });
+        asio::co_spawn(accepting, Accept(), asio::detached);
+        for (const SocketTimer& timer : router.socketTimers()) asio::co_spawn(listening, Repeat(timer), asio::detached);
+        listenerThread = std::thread([this] { listening.run(); });
+        const size_t cores = std::thread::hardware_concurrency();
+        for (size_t i = 0; i < (options.networkThreads ? options.networkThreads : std::max<size_t>(2, cores / 3)); ++i) {
+            networkThreads.emplace_back([this] { network.run(); });
+        }
     }
 
     ~Listener() {
-        asio::post(network, [this] {
+        asio::post(accepting, [this] {
             acceptor.close();
+            const std::scoped_lock lock(connectionsMutex);
             for (const auto& [address, peers] : connections) {
-                for (const auto& connection : peers) connection->Close();
+                for (const auto& connection : peers) {
+                    asio::post(connection->socket.get_executor(), [connection] { connection->Close(); });
+                }
             }
         });
-        thread.join();  // every session now runs to its end
+        for (std::thread& thread : networkThreads) thread.join();  // every session now runs to its end
+        listeningWork.reset();
+        listening.stop();
+        listenerThread.join();
         workers.join();
     }
 
@@ -331,11 +406,11 @@ private:
         for (;;) {
             error_code error;
             tcp::endpoint peer;
-            tcp::socket socket(network);
+            tcp::socket socket(asio::make_strand(network));
             co_await acceptor.async_accept(socket, peer, Into(error));
             if (!acceptor.is_open()) co_return;
             if (error) {  // out of descriptors, most likely: let some connections end
-                asio::steady_timer pause(network, ACCEPT_RETRY_DELAY);
+                asio::steady_timer pause(accepting, ACCEPT_RETRY_DELAY);
                 co_await pause.async_wait(use_awaitable);
             } else {
                 Admit(std::make_shared<Connection>(std::move(socket), peer.address()));
@@ -344,37 +419,65 @@ private:
     }
 
     void Admit(const std::shared_ptr<Connection>& connection) {
-        auto& peers = connections[connection->address];
-        if (!connection->address.is_loopback() && peers.size() >= options.maxConnectionsPerAddress) return;
-        peers.insert(connection);
+        {
+            const std::scoped_lock lock(connectionsMutex);
+            auto& peers = connections[connection->address];
+            if (!connection->address.is_loopback() && peers.size() >= options.maxConnectionsPerAddress) return;
+            peers.insert(connection);
+        }
         // A session that throws has lost its peer, which is no news.
-        asio::co_spawn(network, Serve(connection), [this, connection](const std::exception_ptr&) {
-            connection->Close();
-            connection->ClearDeadline();
-            const auto entry = connections.find(connection->address);
-            entry->second.erase(connection);
-            if (entry->second.empty()) connections.erase(entry);
-        });
+        asio::co_spawn(connection->socket.get_executor(), Serve(connection),
+                       [this, connection](const std::exception_ptr&) {
+                           connection->Close();
+                           connection->ClearDeadline();
+                           const std::scoped_lock lock(connectionsMutex);
+                           const auto entry = connections.find(connection->address);
+                           entry->second.erase(connection);
+                           if (entry->second.empty()) connections.erase(entry);
+                       });
     }
 
     awaitable<void> Serve(std::shared_ptr<Connection> connection) {
         connection->socket.set_option(tcp::no_delay(true));
-        if (!tls) co_return co_await HttpSession(connection, connection->socket, options, router, workers).Run();
+        if (!tls) {
+            co_return co_await HttpSession(connection, connection->socket, options, router, workers, Listeners()).Run();
+        }
         auto& stream = connection->tls.emplace(connection->socket, *tls);
         connection->Allow(options.requestTimeout);
         co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await HttpSession(connection, stream, options, router, workers).Run();
+        co_await HttpSession(connection, stream, options, router, workers, Listeners()).Run();
     }
+
+    awaitable<void> Repeat(SocketTimer timer) {
+        asio::steady_timer clock(listening);
+        for (error_code error;;) {
+            clock.expires_after(timer.period);
+            co_await clock.async_wait(Into(error));
+            if (error) co_return;
+            try {
+                timer.work();
+            } catch (const std::exception& failure) {
+                Log::Error("A socket timer failed: {}", failure.what());
+            }
+        }
+    }
+
+    asio::any_io_executor Listeners() { return listening.get_executor(); }
 
     const HttpOptions options;
     const Router router;
     std::optional<asio::ssl::context> tls;
-    asio::io_context network{1};
+    asio::io_context network;
+    asio::io_context listening{1};
+    asio::executor_work_guard<asio::io_context::executor_type> listeningWork = asio::make_work_guard(listening);
     asio::thread_pool workers{options.workerThreads};
+    asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(network);
     tcp::acceptor acceptor{network};
     tcp::endpoint endpoint;
+    std::mutex connectionsMutex;
     std::map<asio::ip::address, std::set<std::shared_ptr<Connection>>> connections;
-    std::thread thread;
+    std::thread listenerThread;
+    std::vector<std::thread> networkThreads;
 };
 
 HttpServer::HttpServer(HttpOptions options, Router router)

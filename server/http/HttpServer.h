@@ -10,8 +10,8 @@ namespace luminar::server {
 
 /// Serves HTTP or HTTPS, with WebSocket upgrades, from its construction to its destruction.
 ///
-/// One network thread reads and writes every connection without blocking and hands only complete requests to the
-/// worker threads, so a slow or oversized request costs the others nothing. Destroying the server drops its connections
+/// Network threads read and write every connection without blocking and hand only complete requests to the worker
+/// threads, so a slow or oversized request costs the others nothing. WebSocket listeners have a thread of their own. Destroying the server drops its connections
 /// and waits for running handlers: declare it after whatever they use.
 class HttpServer {
 public:

@@ -12,6 +12,10 @@ void Router::AddWebSocket(std::string path, WebSocketHandler handler) {
     socketHandlers[std::move(path)] = std::move(handler);
 }
 
+void Router::AddSocketTimer(std::chrono::milliseconds period, std::function<void()> work) {
+    timers.push_back({period, std::move(work)});
+}
+
 Response Router::Answer(Request request) const {
     for (const auto& [prefix, handler] : handlers) {
         if (!request.path.starts_with(prefix)) continue;

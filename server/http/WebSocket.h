@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace luminar::server {
 
-/// The sending side of an open WebSocket. Only for the network thread; neither call blocks or calls a listener.
+/// The sending side of an open WebSocket. For the listeners' thread; neither call blocks or calls a listener.
 class WebSocket {
 public:
     /// Queues one binary message, which many sockets may share. A peer that falls too far behind is dropped.
@@ -21,8 +22,10 @@ protected:
     ~WebSocket() = default;
 };
 
-/// The receiving side of one WebSocket. All listeners of a server are called on its one network thread, so they share
-/// state without locks and must never block.
+/// The receiving side of one WebSocket. All listeners of a server are called on one thread of their own, so they share
+/// state without locks and must never block. Reading, writing, handshakes and upgrades are done on other threads, so a
+/// crowd that connects at once does not hold the listeners up. A socket reads its next message once its listener has
+/// taken the last.
 class WebSocketListener {
 public:
     virtual ~WebSocketListener() = default;
@@ -35,5 +38,11 @@ public:
 
 /// Decides on an upgrade request, on a worker thread. Returning null refuses it with 401.
 using WebSocketHandler = std::function<std::unique_ptr<WebSocketListener>(const Request&)>;
+
+/// Work done every so often on the listeners' thread, beside their messages. It must not block either.
+struct SocketTimer {
+    std::chrono::milliseconds period;
+    std::function<void()> work;
+};
 
 }  // namespace luminar::server

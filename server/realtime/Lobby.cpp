@@ -21,21 +21,26 @@ std::string NewRoomName() {
 
 void Lobby::Add(Player& player, int playerCount) {
     player.lobby = this;
-    browsers.insert(&player);
+    // He is told everything now, so he joins the turn that was told last, and hears news again a whole round later.
+    const int number = (turnToTell + NEWS_TURNS - 1) % NEWS_TURNS;
+    Turn& turn = turns[number];
+    turn.browsers.insert(&player);
+    turnOf[&player] = number;
     player.Send(wire::LobbyJoined{playerCount});
+    turn.countHandedOut = turn.countHandedOut || playerCount != turn.toldCount;
+    for (const Packet& packet : Listings()) player.socket->Send(packet);
+}
 
-    wire::RoomsListed batch;
-    for (const Room& room : rooms) {
-        if (!room.IsListed()) continue;
-        if (batch.rooms.size() == ROOMS_PER_MESSAGE) player.Send(std::exchange(batch, {}));
-        batch.rooms.push_back(room.Listing());
-    }
-    player.Send(batch);
+void Lobby::Leave(Player& player) {
+    const auto entry = turnOf.find(&player);
+    if (entry == turnOf.end()) return;
+    turns[entry->second].browsers.erase(&player);
+    turnOf.erase(entry);
 }
 
 void Lobby::Remove(Player& player) {
     player.lobby = nullptr;
-    browsers.erase(&player);
+    Leave(player);
     Room* room = player.room;
     if (!room) return;
     room->Remove(player);
@@ -67,6 +72,18 @@ void Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
     Seat(player, *found, std::move(request.memberProperties));
 }
 
+const std::vector<Packet>& Lobby::Listings() {
+    if (!listings.empty()) return listings;
+    wire::RoomsListed batch;
+    for (const Room& room : rooms) {
+        if (!room.IsListed()) continue;
+        if (batch.rooms.size() == ROOMS_PER_MESSAGE) listings.push_back(Pack(std::exchange(batch, {})));
+        batch.rooms.push_back(room.Listing());
+    }
+    listings.push_back(Pack(batch));
+    return listings;
+}
+
 void Lobby::Search(Player& player, const PropertyTable& expected) const {
     wire::RoomsFound found;
     for (const Room& room : rooms) {
@@ -76,13 +93,33 @@ void Lobby::Search(Player& player, const PropertyTable& expected) const {
     player.Send(found);
 }
 
-void Lobby::Announce(const Room& room) const {
-    if (room.IsListed()) Broadcast(wire::RoomsListed{{room.Listing()}});
+void Lobby::Announce(const Room& room) {
+    listings.clear();
+    if (!room.IsListed()) return;
+    // An emptied room is listed as removed: someone who came in since the last delivery has seen it.
+    changes.insert_or_assign(room.name(), Change{++lastChange, room.Listing()});
 }
 
-void Lobby::Broadcast(const wire::ServiceMessage& message) const {
-    const Packet packet = Pack(message);
-    for (const Player* browser : browsers) browser->socket->Send(packet);
+void Lobby::DeliverNews(int playerCount) {
+    Turn& turn = turns[std::exchange(turnToTell, (turnToTell + 1) % NEWS_TURNS)];
+    std::vector<Packet> news;
+    wire::RoomsListed batch;
+    for (const auto& [roomName, change] : changes) {
+        if (change.number <= turn.toldChange) continue;
+        if (batch.rooms.size() == ROOMS_PER_MESSAGE) news.push_back(Pack(std::exchange(batch, {})));
+        batch.rooms.push_back(change.listing);
+    }
+    if (!batch.rooms.empty()) news.push_back(Pack(batch));
+    turn.toldChange = lastChange;
+    if (std::exchange(turn.countHandedOut, false) || std::exchange(turn.toldCount, playerCount) != playerCount) {
+        news.push_back(Pack(wire::PlayersCounted{playerCount}));
+    }
+    for (const Player* browser : turn.browsers) {
+        for (const Packet& packet : news) browser->socket->Send(packet);
+    }
+
+    const std::uint64_t toldEverybody = std::ranges::min_element(turns, {}, &Turn::toldChange)->toldChange;
+    std::erase_if(changes, [&](const auto& entry) { return entry.second.number <= toldEverybody; });
 }
 
 Room* Lobby::Find(const std::string& roomName) {
@@ -91,7 +128,7 @@ Room* Lobby::Find(const std::string& roomName) {
 }
 
 void Lobby::Seat(Player& player, Room& room, PropertyTable properties) {
-    browsers.erase(&player);
+    Leave(player);
     room.Add(player, std::move(properties));
     Announce(room);
 }

@@ -6,18 +6,28 @@
 #include "base/Text.h"
 #include "server/http/Router.h"
 #include "server/realtime/Switchboard.h"
+#include "server/realtime/TokenWatch.h"
 
 namespace luminar::server {
 namespace {
 
+/// How soon a refused token ends its connection once the watch has found it.
+constexpr std::chrono::milliseconds EXPULSION_DELAY{100};
+
 /// One authorised connection: it meters and decodes what the player sends.
 class PlayerConnection final : public WebSocketListener {
 public:
-    PlayerConnection(Switchboard& switchboard, const RealtimeLimits& limits, std::string userId, Login login)
-        : switchboard(switchboard), limits(limits), player{std::move(userId), std::move(login.nameForOthers)} {}
+    PlayerConnection(Switchboard& switchboard, TokenWatch& watch, const RealtimeLimits& limits, std::string userId,
+                     std::string token, Login login)
+        : switchboard(switchboard),
+          watch(watch),
+          limits(limits),
+          player{std::move(userId), std::move(login.nameForOthers)},
+          token(std::move(token)) {}
 
     void OnOpen(WebSocket& socket) override {
         player.socket = &socket;
+        watch.Watch(player, token);
         switchboard.Admit(player);
     }
 
@@ -27,7 +37,10 @@ public:
         switchboard.Handle(player, std::move(*message));
     }
 
-    void OnClose() override { switchboard.Remove(player); }
+    void OnClose() override {
+        watch.Forget(player);
+        switchboard.Remove(player);
+    }
 
 private:
     bool Spend(std::size_t bytes) {
@@ -39,8 +52,10 @@ private:
     }
 
     Switchboard& switchboard;
+    TokenWatch& watch;
     const RealtimeLimits& limits;
     Player player;
+    std::string token;
     double allowance = limits.messageBurst;
     std::chrono::steady_clock::time_point lastMessage = std::chrono::steady_clock::now();
 };
@@ -56,16 +71,28 @@ bool IsUserId(const std::string& text) {
 RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord)
     : checkToken(std::move(checkToken)),
       limits(limits),
-      switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))) {}
+      switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))),
+      watch(std::make_unique<TokenWatch>(
+          [this](const std::string& userId, const std::string& token) {
+              return this->checkToken(userId, token).has_value();
+          },
+          limits.tokenRecheckInterval)) {}
 
 RealtimeService::~RealtimeService() = default;
 
 void RealtimeService::AddRoute(Router& router) {
     router.AddWebSocket(std::string("/") + wire::PATH, [this](const Request& request) {
-        const std::string userId(request.Header(wire::USER_ID_HEADER));
+        std::string userId(request.Header(wire::USER_ID_HEADER));
+        std::string token(request.Header(wire::TOKEN_HEADER));
         std::optional<Login> login;
-        if (IsUserId(userId)) login = checkToken(userId, std::string(request.Header(wire::TOKEN_HEADER)));
-        return login ? std::make_unique<PlayerConnection>(*switchboard, limits, userId, std::move(*login)) : nullptr;
+        if (IsUserId(userId)) login = checkToken(userId, token);
+        if (!login) return std::unique_ptr<PlayerConnection>();
+        return std::make_unique<PlayerConnection>(*switchboard, *watch, limits, std::move(userId), std::move(token),
+                                                  std::move(*login));
+    });
+    router.AddSocketTimer(limits.lobbyNewsInterval / Lobby::NEWS_TURNS, [this] { switchboard->DeliverLobbyNews(); });
+    router.AddSocketTimer(EXPULSION_DELAY, [this] {
+        for (Player* player : watch->TakeRefused()) switchboard->Dismiss(*player, DisconnectCause::NOT_AUTHORISED);
     });
 }
 

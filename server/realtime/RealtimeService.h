@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@ namespace luminar::server {
 
 class Router;
 class Switchboard;
+class TokenWatch;
 
 struct RealtimeLimits {
     std::size_t maxPlayers = 4000;
@@ -18,6 +20,10 @@ struct RealtimeLimits {
     double messagesPerSecond = 100;
     /// A longer message counts as several.
     double bytesPerMessage = 512;
+    /// How often browsing players are told what has changed in their lobby.
+    std::chrono::milliseconds lobbyNewsInterval{1000};
+    /// How often the tokens of connected players are checked again, so that a ban or a lock ends an open session.
+    std::chrono::milliseconds tokenRecheckInterval{500};
 };
 
 /// What the service learns of a user as he connects.
@@ -30,7 +36,8 @@ struct Login {
 /// members' own business. It must outlive the `HttpServer` that it is routed into.
 class RealtimeService final {
 public:
-    /// Who the user is, when the token was issued to him and he may play online. Called on worker threads.
+    /// Who the user is, when the token was issued to him and he may play online. Called on other threads, again and
+    /// again for the connected players.
     using TokenCheck = std::function<std::optional<Login>(const std::string& userId, const std::string& token)>;
     /// Whether the text holds one of the words that no name or line of chat may hold.
     using WordCheck = std::function<bool(std::string_view text)>;
@@ -44,6 +51,7 @@ private:
     TokenCheck checkToken;
     RealtimeLimits limits;
     std::unique_ptr<Switchboard> switchboard;
+    std::unique_ptr<TokenWatch> watch;
 };
 
 }  // namespace luminar::server

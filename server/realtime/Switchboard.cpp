@@ -26,7 +26,6 @@ void Switchboard::Admit(Player& player) {
     if (players.size() >= maxPlayers) return Dismiss(player, DisconnectCause::SERVICE_FULL);
     players[player.userId] = &player;
     player.Send(wire::Welcome{});
-    AnnouncePlayerCount();
 }
 
 void Switchboard::Handle(Player& player, wire::ClientMessage message) {
@@ -48,7 +47,10 @@ void Switchboard::Remove(Player& player) {
     if (entry == players.end() || entry->second != &player) return;
     players.erase(entry);
     LeaveLobby(player);
-    AnnouncePlayerCount();
+}
+
+void Switchboard::DeliverLobbyNews() {
+    for (auto& [name, lobby] : lobbies) lobby.DeliverNews(Count(players));
 }
 
 bool Switchboard::On(Player& player, wire::JoinLobby request) {
@@ -127,10 +129,6 @@ void Switchboard::LeaveLobby(Player& player) {
     if (!lobby) return;
     lobby->Remove(player);
     if (lobby->IsDeserted()) lobbies.erase(lobbies.find(lobby->name()));
-}
-
-void Switchboard::AnnouncePlayerCount() const {
-    for (const auto& [name, lobby] : lobbies) lobby.Broadcast(wire::PlayersCounted{Count(players)});
 }
 
 }  // namespace luminar::server

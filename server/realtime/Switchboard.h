@@ -9,7 +9,7 @@
 namespace luminar::server {
 
 /// Everyone who is connected, and the lobbies. It decides whether a player may do what a message asks, and hands the
-/// message to his lobby or room. It lives on the network thread alone.
+/// message to his lobby or room. It lives on one thread alone, with no locks.
 class Switchboard final {
 public:
     /// `hasBannedWord` keeps lines of chat that hold one from being relayed.
@@ -23,6 +23,10 @@ public:
     void Dismiss(Player& player, DisconnectCause cause);
     /// Forgets a player whose connection has ended. Harmless for one who was dismissed or never admitted.
     void Remove(Player& player);
+    /// Tells the browsing players of every lobby whose turn it is what has changed there since their last turn: each
+    /// changed room once, and the player count. Meant to be called `Lobby::NEWS_TURNS` times a second, so that a crowd
+    /// coming and going costs each browsing player a message or two a second and costs the calls in the rooms little.
+    void DeliverLobbyNews();
 
 private:
     // Each returns false when no honest client would have sent the message.
@@ -40,7 +44,6 @@ private:
     bool MaySay(const RemoteArguments& line) const;
 
     void LeaveLobby(Player& player);
-    void AnnouncePlayerCount() const;
 
     std::size_t maxPlayers;
     std::function<bool(std::string_view text)> hasBannedWord;

@@ -1,5 +1,7 @@
 #include "core/GlobalData.h"
 
+#include <unordered_set>
+
 #include "base/Numbers.h"
 #include "base/Result.h"
 #include "core/AnswerKeys.h"
@@ -75,9 +77,10 @@ void GlobalData::ReadTargetData(const MyJsonObject& block) {
 
 void GlobalData::ReadBlockList(const MyJsonObject& block) {
     std::vector<std::string> userIds;
+    std::unordered_set<std::string> seen;
     for (const MyJsonObject& element : block.list) {
-        const std::string userId = std::to_string(element.GetFieldInt(CRK_BLOCK_ID, -1));
-        if (!Holds(userIds, userId)) userIds.push_back(userId);
+        std::string userId = std::to_string(element.GetFieldInt(CRK_BLOCK_ID, -1));
+        if (seen.insert(userId).second) userIds.push_back(std::move(userId));
     }
     tmpBlockList = std::move(userIds);
 }

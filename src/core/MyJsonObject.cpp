@@ -1,6 +1,8 @@
 #include "core/MyJsonObject.h"
 
 #include <cmath>
+#include <deque>
+#include <limits>
 
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -13,15 +15,61 @@ namespace {
 
 using Type = MyJsonObject::Type;
 
+/// An object's names, as its index reads them.
+struct Names {
+    const std::vector<std::string>& keys;
+    std::size_t size() const { return keys.size(); }
+    const std::string* At(std::size_t i) const { return &keys[i]; }
+};
+
 void WarnImproper(std::string_view text) {
     constexpr int SHOWN_LENGTH = 16;  // further on, an answer holds secrets
     Log::Warning("improper JSON formatting:{}", CutText(text, SHOWN_LENGTH));
 }
 
+std::string Escape(std::string_view text) {
+    std::string wire;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') wire += '\\';
+        if (c >= 0 && c < ' ') {
+            wire += fmt::format("\\u{:04x}", int{c});
+        } else {
+            wire += c;
+        }
+    }
+    return wire;
+}
+
+/// With at most 15 significant digits, a whole number below 10^15 prints as its digits, which read back as itself.
+bool PrintsAsDigits(double number) {
+    constexpr double LARGEST = 1e15;
+    return number == std::trunc(number) && std::abs(number) < LARGEST && !(number == 0 && std::signbit(number));
+}
+
+std::string PrintNumber(double number) {
+    return PrintsAsDigits(number) ? fmt::format("{}", static_cast<std::int64_t>(number))
+                                  : fmt::format("{:.15G}", number);
+}
+
+/// An empty array, which prints as nothing, counts as 0.
+template <class Number>
+Number ReadNumber(const MyJsonObject& member, std::string_view name, std::optional<Number> (*parse)(std::string_view)) {
+    if (member.type == Type::ARRAY && member.list.empty()) return 0;
+    // The common case, read without printing: what the printed digits would give.
+    const bool fits = member.n >= static_cast<double>(std::numeric_limits<Number>::lowest()) &&
+                      member.n <= static_cast<double>(std::numeric_limits<Number>::max());
+    if (member.type == Type::NUMBER && PrintsAsDigits(member.n) && fits) return static_cast<Number>(member.n);
+    const std::optional<Number> number = parse(member.AsText());
+    if (!number) throw FormatError(fmt::format("the member {} is not such a number", name));
+    return *number;
+}
+
+}  // namespace
+
 /// Reads one value. A word it does not know is a null; a broken structure throws.
-class Parser final {
+class MyJsonParser final {
 public:
-    explicit Parser(std::string_view text) : rest(text) {}
+    explicit MyJsonParser(std::string_view text) : rest(text) {}
 
     MyJsonObject ReadValue(int depth) {
         if (depth > MyJsonObject::MAX_DEPTH) throw FormatError("nested too deeply");
@@ -34,8 +82,10 @@ public:
     }
 
 private:
+    static bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
     bool Take(char wanted) {
-        rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        while (!rest.empty() && IsWhiteSpace(rest.front())) rest.remove_prefix(1);
         if (!rest.starts_with(wanted)) return false;
         rest.remove_prefix(1);
         return true;
@@ -51,17 +101,34 @@ private:
         return piece;
     }
 
+    // The members gather on lists kept for each depth, so that a container is given its size once.
     MyJsonObject ReadContainer(Type type, char closer, int depth) {
         MyJsonObject container(type);
         if (Take(closer)) return container;
+        if (static_cast<int>(gathered.size()) <= depth) gathered.resize(depth + 1);
+        Members& members = gathered[depth];  // a deque keeps it in place while deeper levels are added
         do {
             if (type == Type::OBJECT) {
-                container.keys.emplace_back(ReadString());
+                members.names.emplace_back(ReadString());
                 Expect(':');
             }
-            container.list.push_back(ReadValue(depth + 1));
+            MyJsonObject value = ReadValue(depth + 1);
+            members.values.push_back(std::move(value));
         } while (Take(','));
         Expect(closer);
+
+        // A long list is handed over whole rather than moved a second time.
+        constexpr std::size_t HANDED_OVER = 1024;
+        if (members.values.size() >= HANDED_OVER) {
+            container.list = std::exchange(members.values, {});
+        } else {
+            container.list.assign(std::make_move_iterator(members.values.begin()),
+                                  std::make_move_iterator(members.values.end()));
+        }
+        container.keys.assign(members.names.begin(), members.names.end());
+        container.keyIndex.Rebuild(Names{container.keys});
+        members.values.clear();
+        members.names.clear();
         return container;
     }
 
@@ -87,36 +154,18 @@ private:
         return {};
     }
 
+    struct Members {
+        std::vector<std::string_view> names;
+        std::vector<MyJsonObject> values;
+    };
+
     std::string_view rest;
+    std::deque<Members> gathered;
 };
-
-std::string Escape(std::string_view text) {
-    std::string wire;
-    for (const char c : text) {
-        if (c == '"' || c == '\\') wire += '\\';
-        if (c >= 0 && c < ' ') {
-            wire += fmt::format("\\u{:04x}", int{c});
-        } else {
-            wire += c;
-        }
-    }
-    return wire;
-}
-
-/// An empty array, which prints as nothing, counts as 0.
-template <class Number>
-Number ReadNumber(const MyJsonObject& member, std::string_view name, std::optional<Number> (*parse)(std::string_view)) {
-    if (member.type == Type::ARRAY && member.list.empty()) return 0;
-    const std::optional<Number> number = parse(member.AsText());
-    if (!number) throw FormatError(fmt::format("the member {} is not such a number", name));
-    return *number;
-}
-
-}  // namespace
 
 MyJsonObject::MyJsonObject(std::string_view text) {
     try {
-        *this = Parser(text).ReadValue(0);
+        *this = MyJsonParser(text).ReadValue(0);
     } catch (const FormatError&) {
         WarnImproper(text);
     }
@@ -125,14 +174,17 @@ MyJsonObject::MyJsonObject(std::string_view text) {
 void MyJsonObject::Add(MyJsonObject value) {
     type = Type::ARRAY;
     keys.clear();
+    keyIndex.Clear();
     list.push_back(std::move(value));
 }
 
 void MyJsonObject::AddField(std::string_view name, MyJsonObject value) {
     type = Type::OBJECT;
+    const bool named = keys.size() == list.size();
     keys.resize(list.size());  // what was an array has no names yet
     keys.emplace_back(name);
     list.push_back(std::move(value));
+    named ? keyIndex.Appended(Names{keys}) : keyIndex.Rebuild(Names{keys});
 }
 
 void MyJsonObject::AddField(std::string_view name, std::string_view text) {
@@ -145,6 +197,7 @@ void MyJsonObject::SetField(std::string_view name, MyJsonObject value) {
     if (const int index = IndexOf(name); index >= 0) {
         keys.erase(keys.begin() + index);
         list.erase(list.begin() + index);
+        keyIndex.Rebuild(Names{keys});
     }
     AddField(name, std::move(value));
 }
@@ -163,8 +216,8 @@ void MyJsonObject::Merge(const MyJsonObject& other) {
 }
 
 int MyJsonObject::IndexOf(std::string_view name) const {
-    const auto found = std::ranges::find(keys, name);
-    return found == keys.end() ? -1 : static_cast<int>(found - keys.begin());
+    const std::optional<std::size_t> found = keyIndex.Find(name, Names{keys});
+    return found ? static_cast<int>(*found) : -1;
 }
 
 const MyJsonObject* MyJsonObject::GetField(std::string_view name) const {
@@ -228,7 +281,7 @@ std::string MyJsonObject::print(int depth) const {
     case Type::NULL_VALUE: return "null";
     case Type::BOOL: return b ? "true" : "false";
     case Type::STRING: return '"' + str + '"';
-    case Type::NUMBER: return fmt::format("{:.15G}", n);
+    case Type::NUMBER: return PrintNumber(n);
     case Type::OBJECT:
     case Type::ARRAY: break;
     }

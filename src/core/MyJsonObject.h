@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/KeyIndex.h"
 #include "base/OrderedMap.h"
 
 namespace luminar {
@@ -16,16 +17,15 @@ namespace luminar {
 /// the first. Strings stay as they are on the wire, escapes and all.
 class MyJsonObject final {
 public:
-    enum class Type { NULL_VALUE, STRING, NUMBER, OBJECT, ARRAY, BOOL };
+    enum class Type : std::uint8_t { NULL_VALUE, STRING, NUMBER, OBJECT, ARRAY, BOOL };
 
     static constexpr int MAX_DEPTH = 1000;
 
-    Type type = Type::NULL_VALUE;
-    /// An array's elements or an object's values, and the object's names beside them.
+    /// An array's elements or an object's values. The object's names stand beside them, in `GetKeys`.
     std::vector<MyJsonObject> list;
-    std::vector<std::string> keys;
     std::string str;
     double n = 0;
+    Type type = Type::NULL_VALUE;
     bool b = false;
 
     MyJsonObject() = default;
@@ -34,7 +34,7 @@ public:
     explicit MyJsonObject(const char* text) : MyJsonObject(std::string_view(text)) {}
     explicit MyJsonObject(Type type) : type(type) {}
     explicit MyJsonObject(bool value) : type(Type::BOOL), b(value) {}
-    explicit MyJsonObject(float value) : type(Type::NUMBER), n(value) {}
+    explicit MyJsonObject(float value) : n(value), type(Type::NUMBER) {}
     static MyJsonObject nullJO() { return {}; }
     static MyJsonObject obj() { return MyJsonObject(Type::OBJECT); }
     static MyJsonObject arr() { return MyJsonObject(Type::ARRAY); }
@@ -65,6 +65,7 @@ public:
     const MyJsonObject& operator[](int index) const { return list.at(index); }
     bool HasField(std::string_view name) const { return GetField(name) != nullptr; }
     int GetSize() const { return static_cast<int>(list.size()); }
+    const std::vector<std::string>& GetKeys() const { return keys; }
     /// The elements of a member; none when it is missing.
     std::span<const MyJsonObject> GetFieldList(std::string_view name) const;
 
@@ -96,8 +97,14 @@ public:
     std::optional<OrderedMap<std::string, std::string>> ToDictionary() const;
 
 private:
+    friend class MyJsonParser;
+
     /// -1 when there is no such member.
     int IndexOf(std::string_view name) const;
+
+    std::vector<std::string> keys;
+    /// Finds a name in constant time, so that reading a large object takes time in proportion to its size.
+    KeyIndex<std::string> keyIndex;
 };
 
 }  // namespace luminar

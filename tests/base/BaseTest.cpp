@@ -4,6 +4,7 @@
 #include "base/BinaryWriter.h"
 #include "base/Files.h"
 #include "base/Numbers.h"
+#include "base/OrderedMap.h"
 #include "base/Text.h"
 
 namespace luminar {
@@ -35,6 +36,47 @@ TEST(Text, FillsPlacesInOnePass) {
 TEST(Text, ParsesOnlyWholeNumbers) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* bad : {"", "-", "1x", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;
+}
+
+// Past a few entries the keys are indexed, which every change must keep true.
+TEST(OrderedMap, KeepsItsOrderAndFindsEveryKeyThroughEachChange) {
+    OrderedMap<std::string, int> map;
+    for (int i = 0; i < 1000; ++i) map[fmt::format("k{}", i)] = i;
+    map.Set("k3", 33);
+    EXPECT_FALSE(map.Add("k4", 44));
+    EXPECT_TRUE(map.Remove("k0"));
+    EXPECT_FALSE(map.Remove("k0"));
+    EXPECT_EQ(map.RemoveIf([](const std::string&, int value) { return value % 3 != 0 && value > 100; }), 599);
+    map.Set("k0", -1);
+
+    std::vector<int> expected;
+    for (int i = 1; i < 1000; ++i) {
+        if (i <= 100 || i % 3 == 0) expected.push_back(i == 3 ? 33 : i);
+    }
+    expected.push_back(-1);
+    std::vector<int> values;
+    for (const auto& [key, value] : map) {
+        values.push_back(value);
+        EXPECT_EQ(map.ValueOr(std::string_view(key), -2), value) << key;
+    }
+    EXPECT_EQ(values, expected);
+    EXPECT_FALSE(map.Contains("k500"));
+    EXPECT_EQ(map.size(), expected.size());
+
+    OrderedMap<std::string, int> copy;
+    for (const auto& [key, value] : map) copy.Set(key, value);
+    EXPECT_EQ(copy, map);
+    for (int i = 102; i < 999; i += 3) EXPECT_TRUE(map.Remove(fmt::format("k{}", i)));
+    map["k999"] = 1;
+    map["k102"] = 2;
+    EXPECT_EQ(map.size(), 103u);
+    EXPECT_EQ(map.At("k999"), 1);
+    EXPECT_EQ(map.At("k102"), 2);
+    EXPECT_EQ(map.ValueOr("k105", -2), -2);
+    map.Clear();
+    EXPECT_FALSE(map.Contains("k2"));
+    map["k2"] = 2;
+    EXPECT_EQ(map.At("k2"), 2);
 }
 
 TEST(Numbers, HalvesRoundToEven) {

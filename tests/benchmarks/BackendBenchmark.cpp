@@ -5,6 +5,10 @@
 #include <chrono>
 
 #include "base/Random.h"
+#include "client/HandOut.h"
+#include "core/MyJsonObject.h"
+#include "platform/Runtime.h"
+#include "platform/net/HttpRequest.h"
 #include "server/Backend.h"
 #include "server/Secrets.h"
 #include "server/store/Store.h"
@@ -104,6 +108,47 @@ void Ranking(benchmark::State& state) {
 BENCHMARK(Boot)->Threads(CLIENTS)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EndReport)->Threads(CLIENTS)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Ranking)->Threads(CLIENTS)->Iterations(250)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The game's side: reading answers as large as it accepts, on its main thread.
+
+/// A friend block as large as an answer may be, with rows of every state.
+std::string LargestFriendBlock() {
+    const std::size_t limit = HttpOptions{}.sizeLimit;
+    constexpr int STATES[] = {1, 2, 5, 6, 10};
+    std::string text = R"({"system":{"response":200},"friend":[)";
+    for (int id = 2; text.size() < limit - 200; ++id) {
+        text += fmt::format(R"({{"id":{},"friend_id":{},"name":"Player {}","status":{},"block":0}},)", id,
+                            100'000'000 + id, id, STATES[id % 5]);
+    }
+    text.back() = ']';
+    return text + '}';
+}
+
+void ReadFriendBlock(benchmark::State& state) {
+    TemporaryFolder profile;
+    Runtime runtime({.profileFolder = profile.path(), .seed = 1});
+    const std::string answer = LargestFriendBlock();
+    for (auto _ : state) HandOut(MyJsonObject(answer));
+    state.counters["rows"] = static_cast<double>(MyJsonObject(answer)["friend"]->GetSize());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
+}
+
+/// Every member of an object of 100,000, looked up by its name.
+void ReadLargeObject(benchmark::State& state) {
+    constexpr int MEMBERS = 100'000;
+    std::string text = "{";
+    for (int i = 0; i < MEMBERS; ++i) text += fmt::format(R"("member{}":{},)", i, i);
+    text.back() = '}';
+    for (auto _ : state) {
+        const MyJsonObject object(text);
+        std::int64_t sum = 0;
+        for (int i = 0; i < MEMBERS; ++i) sum += object.GetFieldInt(fmt::format("member{}", i));
+        if (sum != std::int64_t{MEMBERS} * (MEMBERS - 1) / 2) state.SkipWithError("misread");
+    }
+}
+
+BENCHMARK(ReadFriendBlock)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadLargeObject)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace luminar::server

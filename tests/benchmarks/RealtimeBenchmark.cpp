@@ -2,6 +2,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
 #include <deque>
 
 #include "platform/realtime/SocketLink.h"
@@ -87,6 +90,167 @@ void RelayAmongTwoThousandClients(benchmark::State& state) {
 }
 
 BENCHMARK(RelayAmongTwoThousandClients)->Arg(1)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int SEATED_PAIRS = 50;
+constexpr double CALLS_PER_PAIR_EACH_SECOND = 10;
+constexpr auto QUIET_TIME = 3s;  // after the crowd is in, for the news of its arrival to settle
+
+/// Pairs in rooms of their own, on a network thread of their own, who call each other at a steady pace and note how
+/// long each call took to arrive.
+class SeatedPairs final {
+public:
+    explicit SeatedPairs(const LoopbackService& service) {
+        for (int i = 0; i < 2 * SEATED_PAIRS; ++i) {
+            TimedPlayer& player = players.emplace_back(thread, relayTimes);
+            player.client.Connect(service.SettingsOf(std::to_string(i + 1)));
+            player.Settle();
+            i % 2 == 0 ? player.client.CreateRoom("", {.maxPlayers = 2}) : player.client.JoinRandomRoom({}, 2);
+            player.Settle();
+        }
+        start = steady_clock::now();
+    }
+
+    /// Makes the calls that are due, and takes in those that have arrived.
+    void Play() {
+        const double due = duration<double>(steady_clock::now() - start).count() * SEATED_PAIRS *
+                           CALLS_PER_PAIR_EACH_SECOND;
+        while (static_cast<double>(sent) < due) players[sent++ % players.size()].Move();
+        for (TimedPlayer& player : players) player.client.Poll();
+    }
+
+    /// Forgets the calls that arrived so far.
+    void Restart() { relayTimes.clear(); }
+
+    void Report(benchmark::State& state) {
+        std::ranges::sort(relayTimes);
+        const auto count = relayTimes.size();
+        state.counters["calls"] = static_cast<double>(count);
+        state.counters["relay_median_ms"] = count ? relayTimes[count / 2] / 1000.0 : 0;
+        state.counters["relay_p99_ms"] = count ? relayTimes[count * 99 / 100] / 1000.0 : 0;
+    }
+
+private:
+    const std::shared_ptr<NetworkThread> thread = StartNetworkThread();
+    std::vector<int> relayTimes;
+    std::deque<TimedPlayer> players;
+    steady_clock::time_point start;
+    std::size_t sent = 0;
+};
+
+/// A client of the crowd: it may enter the lobby, and notes when each piece of lobby news reached it.
+class Browser final : public RealtimeListener {
+public:
+    Browser(std::shared_ptr<NetworkThread> thread, bool entersLobby)
+        : client(std::move(thread)), entersLobby(entersLobby) {
+        client.AddListener(*this);
+    }
+
+    /// The most pieces of lobby news that arrived within any one second.
+    int MostNewsInASecond() const {
+        int most = 0;
+        for (auto first = news.begin(), last = news.begin(); last != news.end(); ++last) {
+            while (*last - *first >= 1s) ++first;
+            most = std::max(most, static_cast<int>(last - first + 1));
+        }
+        return most;
+    }
+
+    RealtimeClient client;
+    bool connected = false;
+    bool inLobby = false;
+
+private:
+    void OnConnected() override { connected = true; }
+    void OnMatchmakingReached() override {
+        if (entersLobby) client.JoinLobby("lobby");
+    }
+    void OnLobbyJoined() override {
+        inLobby = true;
+        news.push_back(steady_clock::now());
+    }
+    void OnRoomsListed(const std::vector<RoomInfo>&) override { news.push_back(steady_clock::now()); }
+    void OnPlayerCountChanged() override { news.push_back(steady_clock::now()); }
+
+    bool entersLobby;
+    std::vector<steady_clock::time_point> news;
+};
+
+/// Connects the crowd on a thread of its own, as fast as the clients can or spread over `spread`, while the pairs play
+/// on this one; ends when every one of the crowd has got as far as `arrived` says. Gives the time that took.
+template <class Arrived>
+duration<double> Gather(const LoopbackService& service, SeatedPairs& pairs, std::deque<Browser>& crowd,
+                        duration<double> spread, Arrived arrived) {
+    const auto start = steady_clock::now();
+    std::atomic<bool> done = false;
+    const std::jthread crowdThread([&] {
+        std::size_t started = 0;
+        while (!done) {
+            const double share = spread.count() > 0 ? duration<double>(steady_clock::now() - start) / spread : 1;
+            const auto due = std::min(crowd.size(), static_cast<std::size_t>(std::ceil(share * crowd.size())));
+            for (; started < due; ++started) {
+                crowd[started].client.Connect(service.SettingsOf(std::to_string(2 * SEATED_PAIRS + started + 1)));
+            }
+            bool all = started == crowd.size();
+            for (Browser& browser : crowd) {
+                browser.client.Poll();
+                all = all && arrived(browser);
+            }
+            done = all;
+            std::this_thread::sleep_for(100us);
+        }
+    });
+    while (!done) {
+        pairs.Play();
+        std::this_thread::sleep_for(100us);
+    }
+    return steady_clock::now() - start;
+}
+
+/// As many clients as the argument says enter one lobby in a burst, while seated pairs go on calling each other.
+void CrowdEntersOneLobby(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service({.maxPlayers = 20'000});
+    SeatedPairs pairs(service);
+    const auto crowdThread = StartNetworkThread();
+    std::deque<Browser> crowd;
+    for (int i = 0; i < state.range(0); ++i) crowd.emplace_back(crowdThread, true);
+
+    for (auto _ : state) {
+        pairs.Restart();
+        const auto gathered = Gather(service, pairs, crowd, 0s, [](const Browser& browser) { return browser.inLobby; });
+        pairs.Report(state);
+        for (const auto quietUntil = steady_clock::now() + QUIET_TIME; steady_clock::now() < quietUntil;) {
+            pairs.Play();
+            for (Browser& browser : crowd) browser.client.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        state.counters["all_in_lobby_s"] = gathered.count();
+    }
+    int most = 0;
+    for (const Browser& browser : crowd) most = std::max(most, browser.MostNewsInASecond());
+    state.counters["most_lobby_news_a_second"] = most;
+}
+
+BENCHMARK(CrowdEntersOneLobby)->Arg(2000)->Arg(4000)->Arg(6000)->Arg(8000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// 1,500 connections arrive within 50 ms and go no further, while seated pairs go on calling each other.
+void ConnectionsArriveTogether(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service({.maxPlayers = 20'000});
+    SeatedPairs pairs(service);
+    const auto crowdThread = StartNetworkThread();
+    std::deque<Browser> crowd;
+    for (int i = 0; i < 1500; ++i) crowd.emplace_back(crowdThread, false);
+
+    for (auto _ : state) {
+        pairs.Restart();
+        const auto gathered = Gather(service, pairs, crowd, 50ms, [](const Browser& browser) { return browser.connected; });
+        pairs.Report(state);
+        state.counters["all_connected_s"] = gathered.count();
+    }
+}
+
+BENCHMARK(ConnectionsArriveTogether)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar

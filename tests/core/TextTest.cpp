@@ -54,6 +54,29 @@ TEST(MyJsonObject, EscapesAndMerges) {
     EXPECT_EQ(json.print(), R"({"o":{"x":1,"y":2},"l":[1],"a":2,"name":"あ\",\\\u000a"})");
 }
 
+// Past a few members the names are indexed: the first of a repeated name must still be the one found, through every
+// change that moves members.
+TEST(MyJsonObject, ALargeObjectFindsTheFirstOfEachName) {
+    std::string text = "{";
+    for (int i = 0; i < 100; ++i) text += fmt::format(R"("m{}":{},"m{}":{},)", i % 50, i, i, -i);
+    text.back() = '}';
+    MyJsonObject json(text);
+    EXPECT_EQ(json.GetSize(), 200);
+    EXPECT_EQ(json.GetFieldInt("m7"), 7) << "the first of two";
+    EXPECT_EQ(json.GetFieldInt("m70"), -70);
+    EXPECT_FALSE(json.HasField("m100"));
+
+    json.SetField("m7", MyJsonObject(1.5f));
+    EXPECT_EQ(json.GetFieldInt("m7"), -7) << "the second is first now";
+    EXPECT_EQ(json.GetKeys().back(), "m7");
+    json.AddField("m100", 100);
+    EXPECT_EQ(json.GetFieldInt("m100"), 100);
+    EXPECT_EQ(json.GetFieldInt("m99"), -99);
+    EXPECT_EQ(MyJsonObject(json.print()).print(), json.print());
+    json.Add(MyJsonObject(true));
+    EXPECT_FALSE(json.HasField("m1")) << "an array has no names";
+}
+
 TEST(StringWidthConverter, ConvertsEachClassByItsFlag) {
     EXPECT_EQ(StringWidthConverter::ConvertString("A1z！ あｶﾞﾊﾟｳﾞｦｪﾝあﾞ", 15), "Ａ１ｚ! あガパヴヲェンあﾞ");
     EXPECT_EQ(StringWidthConverter::ConvertString("Ａ１~ガヅパヴヮヰッー", 16), "A1～ｶﾞﾂﾞﾊﾟｳﾞﾜｯー");

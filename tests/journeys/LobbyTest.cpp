@@ -60,6 +60,11 @@ protected:
         RepeatUntil([&] { return player->Do("run 1"), player->SeesText(text); });
     }
 
+    /// The lobby's news comes about once a second, so a room that has gone may stay listed that long.
+    void AwaitNoText(std::string_view text) {
+        RepeatUntil([&] { return player->Do("run 1"), !player->SeesText(text); });
+    }
+
     /// The room that the player has opened, as the lobby lists it, or as a search for its password finds it.
     RoomInfo OwnRoom(const char* lobby, const std::string& password = "") {
         const auto watcher = server.Connect(server.NewAccount("Watcher"), lobby);
@@ -98,7 +103,7 @@ TEST_F(LobbyTest, TheFreeLobbyListsRoomsAndJoinsTheOneThatIsTapped) {
     player->Do(fmt::format("{}\n{}\nwait text 部屋がなくなっているため\nrun 0.5", TAP_JOIN, TAP_START));
     player->Shot("lobby-room-gone");
     player->Do(fmt::format("{}\nrun 6", TAP_MESSAGE));
-    EXPECT_FALSE(player->SeesText("チャンピオン"));
+    AwaitNoText("チャンピオン");
 
     player->Do(TAP_JOIN);
     StartGame(*player);
@@ -247,6 +252,13 @@ TEST_F(LobbyTest, WithoutALifeNoSearchStartsUnlessPlayIsFree) {
     server.Admin("free-play on");
     EnterAgain("ONLINE_RANKING");
     StartGame(*player);
+}
+
+TEST_F(LobbyTest, AnOnlineLockEndsTheLobbysConnection) {
+    Enter("ONLINE_FREE");
+    server.Admin("lock 1 online on");
+    AwaitText("通信が切断されました");
+    player->Do("run 1\ntap sprite button_text_check_jp\nwait scene Title");
 }
 
 TEST_F(LobbyTest, AServerThatStopsSendsThePlayerBackToTheTitle) {

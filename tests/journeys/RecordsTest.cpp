@@ -228,13 +228,14 @@ TEST_F(RecordsJourney, AChosenTeamGetsThePlayersPoints) {
 TEST_F(RecordsJourney, ThirteenTeamsMakeTwoPages) {
     std::vector<std::string> teams;
     for (char name = 'A'; name <= 'M'; ++name) teams.push_back(fmt::format("Team {}", name));
-    Reconfigure({{"teams", teams}});
+    Reconfigure({{"teams", teams}, {"contest_title", "ラウンジ杯"}});
     Open("event_ranking", "Ranking");
     player.Do("tap text 未設定\nwait text Team L\nrun 1");
     player.Shot("contest-pages");
+    EXPECT_TRUE(player.SeesText("イチオシの「ラウンジ杯」を"));
     EXPECT_FALSE(player.SeesText("Team M"));
     player.Do("tap sprite common_arrow #3\ntap text Team M\nwait text 対抗戦\nrun 1");
-    EXPECT_THAT(player.Labels(), Contains("Team M"));
+    EXPECT_THAT(player.Labels(), IsSupersetOf({"Team M", "「ラウンジ杯」対抗戦"}));
 }
 
 TEST_F(RecordsJourney, WithoutAContestThereIsNothingToJoin) {

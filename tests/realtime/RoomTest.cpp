@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar {
@@ -51,6 +53,7 @@ TEST_F(RealtimeRoom, TheLobbyListsFullRoomsAndDropsEmptyOnes) {
     EXPECT_EQ(late.Join("room"), RoomError::FULL);
     EXPECT_EQ(late.Create("room"), RoomError::NAME_TAKEN);
     ann.client.ChangeRoom({7, {{"hidden", true}}, {"hidden"}});
+    late.Await([&] { return late.listed.size() == 2; });
     ann.client.LeaveRoom();
     late.Await([&] { return late.listed.size() == 3; });
     EXPECT_EQ(late.listed[1].maxPlayers, 7);
@@ -72,6 +75,52 @@ TEST_F(RealtimeRoom, ARandomJoinTakesTheOldestEqualRoomWithSpace) {
     RealtimePeer late(service.SettingsOf("4"));
     late.JoinRandom({{"rule", "1"}}, 2);
     EXPECT_EQ(late.client.roomName(), "a newer");
+}
+
+TEST(RealtimeRooms, EveryKindOfRoomCarriesTwoThreeOrSevenMembersAlike) {
+    const LoopbackService service({.lobbyNewsInterval = std::chrono::milliseconds(100)});
+    const std::vector<std::string> everybody{"1", "2", "3", "4", "5", "6", "7"};
+    const std::pair<const char*, RoomOptions> kinds[] = {
+        {"free", {7, {{"7", "0:0"}}, {"7"}}},
+        {"ranked", {7, {{"7", "0:0"}, {"4", "12"}}, {"7", "4"}}},
+        {"friend", {7, {{PERMITTED_USERS_PROPERTY, EncodePermittedUsers(everybody)}}, {}}},
+        {"password", {7, {{"6", "secret"}, {"7", "0:0"}}, {"6", "7"}}},
+    };
+    for (const auto& [kind, options] : kinds) {
+        for (const std::size_t size : {2u, 3u, 7u}) {
+            SCOPED_TRACE(fmt::format("{} members of a {} room", size, kind));
+            RealtimePeer watcher(service.SettingsOf("8"), kind);
+            std::deque<RealtimePeer> members;
+            for (std::size_t i = 0; i < size; ++i) {
+                RealtimePeer& member = members.emplace_back(service.SettingsOf(everybody[i]), kind);
+                ASSERT_FALSE(i == 0 ? member.Create("room", options) : member.Join("room"));
+            }
+            for (std::size_t i = 0; i < size; ++i) {
+                members[i].client.SetLocalProperties({{"2", everybody[i]}});
+                members[i].client.Call(CallTarget::ALL, "move", {everybody[i]});
+            }
+            const auto callsOf = [](const RealtimePeer& member) {
+                std::vector<std::string> calls;
+                for (const RemoteCall& call : member.calls) calls.push_back(std::get<std::string>(call.arguments[0]));
+                return calls;
+            };
+            for (RealtimePeer& member : members) {
+                member.Await([&] { return member.calls.size() == size; });
+                EXPECT_EQ(callsOf(member), callsOf(members.front())) << "one order for all";
+                EXPECT_EQ(member.client.members().size(), size);
+                for (const RoomMember& other : member.client.members()) {
+                    member.Await([&] { return PropertyOr<std::string>(*other.properties, "2") == other.userId; });
+                }
+            }
+            const bool listed = !options.properties.Contains("6");  // a password room is no news without it
+            const auto lastListed = [&](auto condition) {
+                if (listed) watcher.Await([&] { return !watcher.listed.empty() && condition(watcher.listed.back()); });
+            };
+            lastListed([&](const RoomInfo& room) { return room.playerCount == size; });
+            members.clear();
+            lastListed([](const RoomInfo& room) { return room.removedFromList; });
+        }
+    }
 }
 
 TEST_F(RealtimeRoom, AFriendRoomAdmitsOnlyThoseItLists) {

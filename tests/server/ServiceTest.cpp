@@ -4,7 +4,10 @@
 #include <thread>
 
 #include "realtime_wire/Messages.h"
+#include "server/Config.h"
+#include "server/admin/Admin.h"
 #include "server/store/Database.h"
+#include "server/store/Store.h"
 #include "tests/server/BackendFixture.h"
 
 namespace luminar::server {
@@ -20,6 +23,18 @@ protected:
         const Json reply = Json::from_msgpack(PostToAds(operation, AsText(Json::to_msgpack(request))).body);
         for (const Json& scalar : reply.flatten()) EXPECT_TRUE(scalar.is_string()) << scalar.dump();
         return reply;
+    }
+
+    /// What a raw client sends to open a realtime connection.
+    static std::string Upgrade(int userId, const std::string& token) {
+        return fmt::format(
+            "GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+            "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n{}: {}\r\n{}: {}\r\n\r\n",
+            wire::USER_ID_HEADER, userId, wire::TOKEN_HEADER, token);
+    }
+
+    bool IsAdmitted(const std::string& upgrade) const {
+        return RawConnection(options.port, upgrade).Read("\r\n").starts_with("HTTP/1.1 101");
     }
 
     /// Moves the backend into a process of its own.
@@ -77,19 +92,34 @@ TEST_F(ServiceTest, OnlyWhatIsMeantIsServed) {
 
 TEST_F(ServiceTest, TheRoomsAdmitAPlayerWithHisOwnToken) {
     const ApiPlayer alice = NewPlayer(), bob = NewPlayer("Bob");
-    const auto admitsAlice = [&](const std::string& token) {
-        RawConnection connection(options.port,
-                                 "GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
-                                 "Connection: upgrade\r\nSec-WebSocket-Version: 13\r\n"
-                                 "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n");
-        connection.Send(
-            fmt::format("{}: {}\r\n{}: {}\r\n\r\n", wire::USER_ID_HEADER, alice.id, wire::TOKEN_HEADER, token));
-        return connection.Read("\r\n").starts_with("HTTP/1.1 101");
-    };
+    const auto admitsAlice = [&](const std::string& token) { return IsAdmitted(Upgrade(alice.id, token)); };
     EXPECT_TRUE(admitsAlice(alice.token));
     EXPECT_FALSE(admitsAlice(bob.token));
     Admin("lock 1 online on");
     EXPECT_FALSE(admitsAlice(alice.token));
+}
+
+TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
+    const std::string farewell = wire::Encode(wire::Farewell{DisconnectCause::NOT_AUTHORISED});
+    const std::pair<const char*, const char*> cases[] = {{"ban {} conduct", "ban {} off"},
+                                                         {"lock {} online on", "lock {} online off"}};
+    for (const auto& [closing, opening] : cases) {
+        const ApiPlayer alice = NewPlayer();
+        const std::string until = fmt::format(fmt::runtime(closing), alice.id);
+        const std::string upgrade = Upgrade(alice.id, alice.token);
+        RawConnection open(options.port, upgrade);
+        ASSERT_TRUE(open.Read("\r\n\r\n").starts_with("HTTP/1.1 101")) << until;
+
+        // As an operator's command in another process would, through a connection of its own to the database.
+        Store elsewhere(options.dataFolder);
+        const AdminReply reply = RunAdminCommand(Split(until, ' '), elsewhere, Config{}, now.load());
+        ASSERT_EQ(reply.status, 0) << reply.text;
+        EXPECT_TRUE(Contains(open.Read("\x88\x02\x03\xe8"), farewell)) << until;  // up to the closing handshake
+
+        EXPECT_FALSE(IsAdmitted(upgrade)) << until;
+        Admin(fmt::format(fmt::runtime(opening), alice.id));
+        EXPECT_TRUE(IsAdmitted(upgrade)) << until;
+    }
 }
 
 TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {

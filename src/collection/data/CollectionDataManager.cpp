@@ -142,7 +142,8 @@ std::vector<std::string> CollectionDataManager::GetCollectionNameList() const {
 }
 
 int CollectionDataManager::Index2Id(int index) const {
-    return HasIndex(dicCollectionData, index) ? dicCollectionData.begin()[index].first : Constants::COLLECTION_NONE_ID;
+    return HasIndex(dicCollectionData, index) ? std::next(dicCollectionData.begin(), index)->first
+                                              : Constants::COLLECTION_NONE_ID;
 }
 
 std::shared_ptr<const Texture> CollectionDataManager::GetTex(int collectionId) const {

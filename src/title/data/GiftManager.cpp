@@ -17,7 +17,7 @@ namespace {
 void ReadGrants(const MyJsonObject* amounts, GiftManager::GRANT_TYPE type,
                 std::vector<GiftManager::GrantData>& grants) {
     if (!amounts) return;
-    for (const std::string& key : amounts->keys) {
+    for (const std::string& key : amounts->GetKeys()) {
         const auto id = ParseInt(key);
         if (!id) throw FormatError("a gift grants something without an id");
         grants.push_back({type, *id, amounts->GetFieldInt(key)});

@@ -58,10 +58,11 @@ TEST_F(ConnectManager, TheRoomListFollowsTheLobbyAndSurvivesWrongTypes) {
     second.Create("brief");
     StepUntilReally([] { return pcm().roomList.size() == 2; });
 
+    // The lobby's news may first bring other things, such as the count, that also raise the flag.
     pcm().roomListUpdateFlg = false;
     second.client.LeaveRoom();
-    StepUntilReally([] { return pcm().roomListUpdateFlg; });
-    ASSERT_EQ(pcm().roomList.size(), 1u);
+    StepUntilReally([] { return pcm().roomList.size() == 1; });
+    EXPECT_TRUE(pcm().roomListUpdateFlg);
     const RoomInfo& odd = pcm().roomList.At("odd");
     EXPECT_EQ(PhotonConnectManager::GetUserIdPropertie(odd), "");
     EXPECT_EQ(PhotonConnectManager::GetUserNameStatePropertie(odd), 1);

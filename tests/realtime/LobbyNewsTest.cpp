@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <map>
+
+#include "tests/support/RealtimePeer.h"
+
+namespace luminar {
+namespace {
+
+using namespace std::chrono;
+
+/// The rooms of a lobby as the game keeps them, each as its members, its maximum and its rule: every listing
+/// replaces the one of its name, and one that is removed goes.
+std::map<std::string, std::string> PictureOf(const std::vector<RoomInfo>& listed) {
+    std::map<std::string, std::string> rooms;
+    for (const RoomInfo& room : listed) {
+        if (room.removedFromList) {
+            rooms.erase(room.name);
+        } else {
+            rooms[room.name] = fmt::format("{}/{} rule {}", room.playerCount, room.maxPlayers,
+                                           PropertyOr<int>(room.properties, "rule"));
+        }
+    }
+    return rooms;
+}
+
+int Counting(const std::vector<std::string>& heard, std::string_view end) {
+    return static_cast<int>(std::ranges::count_if(heard, [&](const std::string& event) { return event.ends_with(end); }));
+}
+
+TEST(LobbyNews, ACrowdComingAndGoingEndsInTheLobbysPictureAndLeavesTheCallsInOrder) {
+    const LoopbackService service;
+    RealtimePeer watcher(service.SettingsOf("1"));
+    RealtimePeer ann(service.SettingsOf("2")), ben(service.SettingsOf("3"));
+    ASSERT_FALSE(ann.Create("pair", {.maxPlayers = 2}));
+    ASSERT_FALSE(ben.Join("pair"));
+    watcher.CatchUp().TakeHeard();
+
+    // Each of the crowd opens a room; then a third of them change it, a third leave it and a third go altogether.
+    const auto start = steady_clock::now();
+    constexpr int CROWD = 12;
+    std::deque<RealtimePeer> crowd;
+    std::map<std::string, std::string> expected{{"pair", "2/2 rule 0"}};
+    int calls = 0;
+    for (int i = 0; i < CROWD; ++i) {
+        RealtimePeer& peer = crowd.emplace_back(service.SettingsOf(std::to_string(10 + i)));
+        const std::string name = fmt::format("room {}", i);
+        ASSERT_FALSE(peer.Create(name, {4, {{"rule", i}}, {"rule"}}));
+        ann.client.Call(CallTarget::OTHERS, "move", {calls++});
+    }
+    for (int i = 0; i < CROWD; ++i) {
+        RealtimePeer& peer = crowd[i];
+        const std::string name = fmt::format("room {}", i);
+        if (i % 3 == 0) {
+            peer.client.ChangeRoom({7, {{"rule", 100 + i}}, {"rule"}});
+            expected[name] = fmt::format("1/7 rule {}", 100 + i);
+        } else if (i % 3 == 1) {
+            peer.client.LeaveRoom();
+        } else {
+            peer.client.Disconnect();
+        }
+        peer.client.Poll();
+        ann.client.Call(CallTarget::OTHERS, "move", {calls++});
+    }
+    const int connected = 3 + CROWD - CROWD / 3;
+    watcher.Await([&] { return PictureOf(watcher.listed) == expected && watcher.client.playerCount() == connected; });
+    const double deliveries = duration<double>(steady_clock::now() - start) / 1s + 1;
+
+    const auto heard = watcher.TakeHeard();
+    EXPECT_LE(Counting(heard, "rooms"), deliveries) << "one listing of the changed rooms a second";
+    EXPECT_EQ(Counting(heard, "lobby of " + std::to_string(connected)), 0) << "nobody joined a lobby again";
+
+    ben.Await([&] { return static_cast<int>(ben.calls.size()) == calls; });
+    for (int i = 0; i < calls; ++i) EXPECT_EQ(std::get<int>(ben.calls[i].arguments.at(0)), i);
+}
+
+TEST(LobbyNews, EveryBrowsingPlayerEndsWithTheCountEvenWhenItComesBackToWhatWasTold) {
+    const LoopbackService service;
+    RealtimePeer first(service.SettingsOf("1"));
+    RealtimePeer second(service.SettingsOf("2"));
+    EXPECT_THAT(second.TakeHeard(), testing::ElementsAre("connected", "matchmaking", "lobby of 2", "0 rooms"));
+    first.Await([&] { return first.client.playerCount() == 2; });
+
+    // The newcomer is told 4 on his way in; by the next delivery the count is back at the 2 told to the others.
+    auto visitor = std::make_unique<RealtimePeer>(service.SettingsOf("3"), "another lobby");
+    RealtimePeer newcomer(service.SettingsOf("4"));
+    EXPECT_EQ(newcomer.client.playerCount(), 4);
+    visitor.reset();
+    second.client.Disconnect();
+    second.AwaitDisconnect();
+    newcomer.Await([&] { return newcomer.client.playerCount() == 2; });
+    EXPECT_EQ(first.Settle().client.playerCount(), 2);
+}
+
+}  // namespace
+}  // namespace luminar
