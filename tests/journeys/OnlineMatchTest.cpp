@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+
+#include "base/Text.h"
 #include "engine/Grid.h"
 #include "tests/journeys/Company.h"
 #include "tests/journeys/Steps.h"
@@ -19,11 +23,7 @@ protected:
         return Enter(player);
     }
 
-    Player& JoinRoom(const std::string& mode = "ONLINE_FREE") {
-        Player& player = company.Arrive(mode);
-        company.Press(player, "join");
-        return Enter(player);
-    }
+    Player& JoinRoom(const std::string& mode = "ONLINE_FREE") { return JoinListedRoom(company.Arrive(mode)); }
 
     Player& SearchTournament() { return Enter(company.Arrive("ONLINE_RANKING")); }
 
@@ -38,6 +38,32 @@ protected:
     Player& Enter(Player& player) {
         StartGame(player);
         return player;
+    }
+
+    /// That many players in the friend lobby, each of them a friend of the first.
+    std::vector<Player*> ArriveAsFriends(int count) {
+        std::vector<Player*> players;
+        for (int userId = 1; userId <= count; ++userId) players.push_back(&company.Arrive("ONLINE_FRIEND"));
+        server::ApiPlayer first = company.server.AccountOf(*players.front(), 1);
+        for (int userId = 2; userId <= count; ++userId) {
+            server::ApiPlayer other = company.server.AccountOf(*players[userId - 1], userId);
+            MakeFriends(first, other);
+        }
+        // The lobby reads the friends on the way in.
+        for (Player* player : players) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
+        return players;
+    }
+
+    /// With every friend picked, as the picker starts.
+    Player& OpenFriendRoom(Player& player) {
+        player.Do("tap object CommonNGUIButtonDeco\ntap sprite button_text_start_jp\nrun 1");
+        player.Do("tap sprite button_text_decide_jp\nwait scene Game");
+        return player;
+    }
+
+    Player& JoinListedRoom(Player& player) {
+        company.Press(player, "join");
+        return Enter(player);
     }
 
     void Resign(Player& player) {
@@ -349,19 +375,10 @@ TEST_F(OnlineMatch, AReturnThatFindsNoServiceMayBeTriedAgain) {
 }
 
 TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
-    Player& master = company.Arrive("ONLINE_FRIEND");
-    Player& other = company.Arrive("ONLINE_FRIEND");
-    Player& spectator = company.Arrive("ONLINE_FRIEND");
-    server::ApiPlayer account = company.server.AccountOf(master, 1);
-    server::ApiPlayer friends[]{company.server.AccountOf(other, 2), company.server.AccountOf(spectator, 3)};
-    for (server::ApiPlayer& each : friends) MakeFriends(account, each);
-    for (Player* player : {&master, &other, &spectator}) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
-    master.Do("tap object CommonNGUIButtonDeco\ntap sprite button_text_start_jp\nrun 1");
-    master.Do("tap sprite button_text_decide_jp\nwait scene Game");
-    for (Player* player : {&other, &spectator}) {
-        company.Press(*player, "join");
-        Enter(*player);
-    }
+    const std::vector<Player*> friends = ArriveAsFriends(3);
+    Player& master = OpenFriendRoom(*friends[0]);
+    Player& other = JoinListedRoom(*friends[1]);
+    Player& spectator = JoinListedRoom(*friends[2]);
     company.StartGame(master, other);
     company.Play(other, 4);
     company.PlayUntilTurnOf(other, other);
@@ -543,6 +560,109 @@ TEST_F(OnlineMatch, AHostileMemberCanNeitherMoveNorEndTheGame) {
     company.Play(one, 4);
     company.AwaitAgreement({&one, &other});
 }
+
+std::string ResultOf(std::int64_t black, std::int64_t white) {
+    return fmt::format("black {}, white {}, {} wins", black, white, black > white ? "black" : "white");
+}
+
+/// The result as its plates show it, whichever side the member sees himself on.
+std::string ResultShownTo(Player& member) {
+    const nlohmann::json sight = member.See();
+    const auto onLeft = [](const nlohmann::json& thing) {
+        const std::vector<int> rect = thing["rect"];
+        return rect[0] + rect[2] / 2 < 320;
+    };
+    bool blackOnLeft = false, winnerOnLeft = false;
+    for (const nlohmann::json& sprite : sight["sprites"]) {
+        if (sprite["name"] == "result_black_disc") blackOnLeft = onLeft(sprite);
+        if (sprite["name"] == "result_flag_text_winner") winnerOnLeft = onLeft(sprite);
+    }
+    std::int64_t left = -1, right = -1;
+    for (const nlohmann::json& label : sight["labels"]) {
+        if (const auto count = ParseInt(label["text"].get<std::string>())) (onLeft(label) ? left : right) = *count;
+    }
+    if (!blackOnLeft) std::swap(left, right);
+    const std::string result = ResultOf(left, right);
+    return winnerOnLeft == blackOnLeft ? result : result + " (the flag says otherwise)";
+}
+
+enum class RoomKind { FREE, RANKED, PASSWORD, FRIEND };
+
+struct Crowd {
+    RoomKind kind;
+    int members;
+};
+
+/// Two play a whole game in a room that the others fill as players do: half of them before it starts, and the rest
+/// while it runs.
+class CrowdedRoom : public OnlineMatch, public testing::WithParamInterface<Crowd> {
+protected:
+    /// The next member, who opens the room, finds it, or watches it. Spectators of a tournament room come by the free
+    /// lobby's list, since a search meets nobody but one opponent.
+    Player& Come() {
+        const int place = static_cast<int>(members.size());
+        switch (GetParam().kind) {
+        case RoomKind::FREE: return place == 0 ? OpenRoom() : JoinRoom();
+        case RoomKind::RANKED: return place < 2 ? SearchTournament() : JoinRoom();
+        case RoomKind::PASSWORD: return SayPassword();
+        case RoomKind::FRIEND: return place == 0 ? OpenFriendRoom(*friends[0]) : JoinListedRoom(*friends[place]);
+        }
+        throw std::logic_error("no such room");
+    }
+
+    void ComeUntil(int count) {
+        while (static_cast<int>(members.size()) < count) members.push_back(&Come());
+    }
+
+    std::vector<Player*> friends;
+    std::vector<Player*> members;
+};
+
+TEST_P(CrowdedRoom, EveryMemberSeesTheWholeGameAndItsResult) {
+    const int size = GetParam().members;
+    if (GetParam().kind == RoomKind::FRIEND) friends = ArriveAsFriends(size);
+    ComeUntil(2);
+    Player& host = *members[0];
+    Player& guest = *members[1];
+    company.AwaitText(host, "準備が良ければ");
+    company.AwaitText(guest, "準備が良ければ");
+    ComeUntil(2 + (size - 1) / 2);
+    company.StartGame(host, guest);
+    for (int moves = 0; Player* mover = company.AwaitMover(host); ++moves) {
+        ASSERT_TRUE(mover == &host || mover == &guest) << "a spectator is offered a move";
+        PlayMove(*mover, mover == &host ? Aim::WIN : Aim::LOSE);
+        if (moves == 4) ComeUntil(size);
+    }
+    ASSERT_EQ(static_cast<int>(members.size()), size) << "the game ended before the last came";
+    company.AwaitAgreement(members);
+
+    const std::string board = host.See()["board"];
+    const std::string expected = ResultOf(std::ranges::count(board, 'X'), std::ranges::count(board, 'O'));
+    std::map<Player*, std::string> seen;
+    company.Await("every member's result", [&] {
+        for (Player* member : members) {
+            if (!seen.contains(member) && member->SeesSprite("result_flag_text_winner")) {
+                seen[member] = ResultShownTo(*member);
+            }
+        }
+        return seen.size() == members.size();
+    });
+    for (const auto& [member, result] : seen) {
+        EXPECT_EQ(result, expected) << "member " << std::ranges::find(members, member) - members.begin() + 1;
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<Crowd>& info) {
+    constexpr std::array<const char*, 4> KINDS{"Free", "Ranked", "Password", "Friend"};
+    return fmt::format("{}{}", KINDS.at(static_cast<int>(info.param.kind)), info.param.members);
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, CrowdedRoom,
+                         testing::Values(Crowd{RoomKind::FREE, 3}, Crowd{RoomKind::FREE, 7}, Crowd{RoomKind::RANKED, 3},
+                                         Crowd{RoomKind::RANKED, 7}, Crowd{RoomKind::PASSWORD, 3},
+                                         Crowd{RoomKind::PASSWORD, 7}, Crowd{RoomKind::FRIEND, 3},
+                                         Crowd{RoomKind::FRIEND, 7}),
+                         NameOf);
 
 }  // namespace
 }  // namespace luminar
