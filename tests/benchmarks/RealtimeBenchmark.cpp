@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <thread>
 #include <deque>
+#include <thread>
 
 #include "platform/realtime/SocketLink.h"
 #include "tests/support/RealtimePeer.h"
@@ -55,6 +55,27 @@ void AllowManySockets() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+/// Seats players two by two in rooms of their own: the first of a pair opens the room, the second finds it.
+void SeatInPairs(std::deque<TimedPlayer>& players, int pairs, const LoopbackService& service,
+                 const std::shared_ptr<NetworkThread>& thread, std::vector<int>& relayTimes) {
+    for (int i = 0; i < 2 * pairs; ++i) {
+        TimedPlayer& player = players.emplace_back(thread, relayTimes);
+        player.client.Connect(service.SettingsOf(std::to_string(i + 1)));
+        player.Settle();
+        i % 2 == 0 ? player.client.CreateRoom("", {.maxPlayers = 2}) : player.client.JoinRandomRoom({}, 2);
+        player.Settle();
+    }
+}
+
+/// How many calls arrived, and their median and 99th percentile in milliseconds, under names that begin with `prefix`.
+void ReportRelayTimes(benchmark::State& state, std::vector<int> times, const std::string& prefix) {
+    std::ranges::sort(times);
+    const auto count = times.size();
+    state.counters["calls"] = static_cast<double>(count);
+    state.counters[prefix + "median_ms"] = count ? times[count / 2] / 1000.0 : 0;
+    state.counters[prefix + "p99_ms"] = count ? times[count * 99 / 100] / 1000.0 : 0;
+}
+
 /// 2,000 clients in 1,000 rooms, each moving as often in a second as the argument says.
 void RelayAmongTwoThousandClients(benchmark::State& state) {
     AllowManySockets();
@@ -62,13 +83,7 @@ void RelayAmongTwoThousandClients(benchmark::State& state) {
     const auto thread = StartNetworkThread();
     std::vector<int> relayTimes;
     std::deque<TimedPlayer> players;
-    for (int i = 0; i < 2 * ROOMS; ++i) {
-        TimedPlayer& player = players.emplace_back(thread, relayTimes);
-        player.client.Connect(service.SettingsOf(std::to_string(i + 1)));
-        player.Settle();
-        i % 2 == 0 ? player.client.CreateRoom("", {.maxPlayers = 2}) : player.client.JoinRandomRoom({}, 2);
-        player.Settle();
-    }
+    SeatInPairs(players, ROOMS, service, thread, relayTimes);
 
     const double movesPerSecond = static_cast<double>(players.size() * state.range(0));
     const auto moves = static_cast<std::size_t>(movesPerSecond * PLAYING_TIME.count());
@@ -83,10 +98,7 @@ void RelayAmongTwoThousandClients(benchmark::State& state) {
         });
     }
 
-    std::ranges::sort(relayTimes);
-    state.counters["calls"] = static_cast<double>(moves);
-    state.counters["median_ms"] = relayTimes[moves / 2] / 1000.0;
-    state.counters["p99_ms"] = relayTimes[moves * 99 / 100] / 1000.0;
+    ReportRelayTimes(state, relayTimes, "");
 }
 
 BENCHMARK(RelayAmongTwoThousandClients)->Arg(1)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
@@ -100,20 +112,14 @@ constexpr auto QUIET_TIME = 3s;  // after the crowd is in, for the news of its a
 class SeatedPairs final {
 public:
     explicit SeatedPairs(const LoopbackService& service) {
-        for (int i = 0; i < 2 * SEATED_PAIRS; ++i) {
-            TimedPlayer& player = players.emplace_back(thread, relayTimes);
-            player.client.Connect(service.SettingsOf(std::to_string(i + 1)));
-            player.Settle();
-            i % 2 == 0 ? player.client.CreateRoom("", {.maxPlayers = 2}) : player.client.JoinRandomRoom({}, 2);
-            player.Settle();
-        }
+        SeatInPairs(players, SEATED_PAIRS, service, thread, relayTimes);
         start = steady_clock::now();
     }
 
     /// Makes the calls that are due, and takes in those that have arrived.
     void Play() {
-        const double due = duration<double>(steady_clock::now() - start).count() * SEATED_PAIRS *
-                           CALLS_PER_PAIR_EACH_SECOND;
+        const double due =
+            duration<double>(steady_clock::now() - start).count() * SEATED_PAIRS * CALLS_PER_PAIR_EACH_SECOND;
         while (static_cast<double>(sent) < due) players[sent++ % players.size()].Move();
         for (TimedPlayer& player : players) player.client.Poll();
     }
@@ -121,13 +127,7 @@ public:
     /// Forgets the calls that arrived so far.
     void Restart() { relayTimes.clear(); }
 
-    void Report(benchmark::State& state) {
-        std::ranges::sort(relayTimes);
-        const auto count = relayTimes.size();
-        state.counters["calls"] = static_cast<double>(count);
-        state.counters["relay_median_ms"] = count ? relayTimes[count / 2] / 1000.0 : 0;
-        state.counters["relay_p99_ms"] = count ? relayTimes[count * 99 / 100] / 1000.0 : 0;
-    }
+    void Report(benchmark::State& state) const { ReportRelayTimes(state, relayTimes, "relay_"); }
 
 private:
     const std::shared_ptr<NetworkThread> thread = StartNetworkThread();
@@ -244,7 +244,8 @@ void ConnectionsArriveTogether(benchmark::State& state) {
 
     for (auto _ : state) {
         pairs.Restart();
-        const auto gathered = Gather(service, pairs, crowd, 50ms, [](const Browser& browser) { return browser.connected; });
+        const auto gathered =
+            Gather(service, pairs, crowd, 50ms, [](const Browser& browser) { return browser.connected; });
         pairs.Report(state);
         state.counters["all_connected_s"] = gathered.count();
     }
