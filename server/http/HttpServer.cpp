@@ -87,6 +87,9 @@ awaitable<std::invoke_result_t<Work>> PerformOn(const asio::any_io_executor& exe
 
 /// Carries the messages of one upgraded connection. Its socket is worked on the connection's own strand; its listener
 /// is called on the listeners' thread, which is also where messages are sent from.
+///
+/// The closing handshake is started only between two reads. Started beside a read, it can wait for ever on that read
+/// while the read, failing on a broken frame, waits on it, and neither would end even when the socket is closed.
 template <class Stream>
 class SocketSession final : public WebSocket, public std::enable_shared_from_this<SocketSession<Stream>> {
 public:
@@ -95,7 +98,8 @@ public:
         : connection(std::move(connection)),
           socket(stream),
           listeners(std::move(listeners)),
-          maxBacklogBytes(options.maxSocketBacklogBytes) {
+          maxBacklogBytes(options.maxSocketBacklogBytes),
+          closed(this->connection->socket.get_executor(), asio::steady_timer::time_point::max()) {
         socket.binary(true);
         socket.auto_fragment(false);
         socket.read_message_max(options.maxSocketMessageBytes);
@@ -137,7 +141,15 @@ private:
     awaitable<void> ReadMessages(WebSocketListener& listener) {
         beast::flat_buffer buffer;
         for (error_code error;; buffer.clear()) {
+            if (!StartReading()) {
+                co_await closed.async_wait(Into(error));
+                co_return;
+            }
             co_await socket.async_read(buffer, Into(error));
+            {
+                const std::scoped_lock lock(mutex);
+                reading = false;
+            }
             if (error) co_return;
             const std::string_view message{static_cast<const char*>(buffer.cdata().data()), buffer.size()};
             co_await PerformOn(listeners, [&] {
@@ -149,6 +161,17 @@ private:
     bool IsClosing() {
         const std::scoped_lock lock(mutex);
         return closing;
+    }
+
+    /// False once the session is closing, which leaves the socket to the closing handshake.
+    bool StartReading() {
+        const std::scoped_lock lock(mutex);
+        if (closing) {
+            StartWriting();
+            return false;
+        }
+        reading = true;
+        return true;
     }
 
     template <class Work>
@@ -168,13 +191,13 @@ private:
             const std::scoped_lock lock(mutex);
             if (!backlog.empty()) {
                 next = backlog.front();
-            } else if (!closing) {
+            } else if (!closing || reading) {
                 writing = false;
                 return;
             }
         }
         auto self = this->shared_from_this();
-        if (!next) return socket.async_close(websocket::close_code::normal, [self](error_code) {});
+        if (!next) return socket.async_close(websocket::close_code::normal, [self](error_code) { self->OnClosed(); });
         socket.async_write(asio::buffer(*next), [this, self](error_code error, size_t) {
             if (error) return Abort();
             {
@@ -193,7 +216,11 @@ private:
             closing = true;
         }
         connection->Close();
+        OnClosed();
     }
+
+    /// On the strand. The session may end: whatever waits for the handshake now, or later, goes on at once.
+    void OnClosed() { closed.expires_at(asio::steady_timer::time_point::min()); }
 
     std::shared_ptr<Connection> connection;
     websocket::stream<Stream&, false> socket;
@@ -203,7 +230,9 @@ private:
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;
     bool writing = false;
+    bool reading = false;
     bool closing = false;
+    asio::steady_timer closed;  // expires when the closing handshake has ended
 };
 
 /// Nothing when the target is no well-formed path.

@@ -2,6 +2,10 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "base/Files.h"
 #include "base/Random.h"
 #include "tests/support/RawConnection.h"
@@ -153,6 +157,61 @@ TEST(RealtimeConnection, AMemberWhoBreaksTheProtocolHarmsOnlyHimself) {
         EXPECT_THAT(AwaitTwo(host), ElementsAre("9 entered", "9 left")) << offence;
     }
     EXPECT_EQ(host.CatchUp().client.roomOptions().maxPlayers, 7);
+}
+
+/// A hundred raw clients that say anything in any order, some never reading, until told to stop. Those that the
+/// service hangs up on come back as someone new.
+void Heckle(std::uint16_t port, std::uint64_t seed, const std::atomic<bool>& stop) try {
+    const auto enter = [port](int user) {
+        return std::make_unique<RawConnection>(
+            port, fmt::format("GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+                              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n"
+                              "X-User-Id: {0}\r\nX-Token: token-{0}\r\n\r\n",
+                              user));
+    };
+    const std::string call = Frame(wire::Encode(wire::Call{CallTarget::ALL, "move", {1, std::string(80, 'x')}}));
+    const std::string sayings[] = {
+        Frame(wire::Encode(wire::JoinLobby{"lobby"})),  // a second time, it is out of turn
+        Frame(wire::Encode(wire::CreateRoom{"", {.maxPlayers = 2}})),
+        call,
+        call,
+        std::string("\x89\x80\0\0\0\0", 6),  // ping
+        call.substr(0, 40),                     // what follows it reads as a broken frame
+        std::string("\x88\x82\0\0\0\0\x03\xe8", 8),
+    };
+    Random random(seed);
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < 100; ++i) crowd.push_back(enter(random.Next(1, 100'000)));
+    const bool reading = seed % 2;
+    while (!stop) {
+        for (auto& member : crowd) {
+            if (!member->SendWithoutWaiting(sayings[random.Next(std::size(sayings))])) {
+                member = enter(random.Next(1, 100'000));
+            }
+            if (reading) member->Skim();
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+} catch (const std::runtime_error&) {  // the service has stopped
+}
+
+TEST(RealtimeConnection, EverySessionEndsWhateverItsClientSays) {
+    // A broken frame that came while the service was saying goodbye once left a session waiting for ever, and the
+    // service could not stop.
+    for (int round = 0; round < 3; ++round) {
+        auto service = std::make_unique<LoopbackService>();
+        std::atomic<bool> stop = false;
+        std::vector<std::jthread> hecklers;
+        for (int i = 0; i < 4; ++i) hecklers.emplace_back(Heckle, service->port(), round * 4 + i, std::cref(stop));
+        std::this_thread::sleep_for(1500ms);
+
+        auto stopping = std::async(std::launch::async, [&] { service.reset(); });
+        if (stopping.wait_for(30s) == std::future_status::timeout) {
+            std::fputs("A session never ended, and the service cannot stop.\n", stderr);
+            std::abort();
+        }
+        stop = true;
+    }
 }
 
 TEST(RealtimeMessages, DamagedBytesAreRefusedOrReadButNeverFatal) {

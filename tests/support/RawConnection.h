@@ -1,6 +1,7 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +28,16 @@ public:
     ~RawConnection() { close(descriptor); }
 
     void Send(std::string_view bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    /// Sends what the connection takes at once; false once the other end has hung up.
+    bool SendWithoutWaiting(std::string_view bytes) {
+        return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+    }
+    /// Reads and forgets what has come.
+    void Skim() {
+        char chunk[65536];
+        while (recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT) > 0) {
+        }
+    }
     /// Says that nothing more will be sent; the answers can still be read.
     void Finish() { shutdown(descriptor, SHUT_WR); }
 
