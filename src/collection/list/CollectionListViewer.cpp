@@ -19,7 +19,7 @@ constexpr Vec3 OBJ_SCROLL_POS{0, -145, 0};
 constexpr Vec2 CELL_SIZE{630, 135};
 /// The arrows stand either side of the screen's message: 100 from the middle they would lie on its text.
 constexpr float ARROW_X = 275;
-constexpr int ARROW_FROM_TOP = 235;
+constexpr int ARROW_FROM_TOP = 225;
 constexpr float ARROW_SCALE = 0.6f;
 
 }  // namespace
@@ -45,7 +45,7 @@ int CollectionListViewer::SetDepthFrame(int depth) {
 }
 
 void CollectionListViewer::CreateControls() {
-    const float arrowY = UIMyAnchor::GetTopAnchorY() - position().y - ARROW_FROM_TOP;
+    const float arrowY = UIMyAnchor::GetTopAnchorY() - ARROW_FROM_TOP;
     const auto onArrow = Bind(this, &CollectionListViewer::OnClickArrow);
     arrowLeft =
         CommonNGUIArrowObject::Create(this, ArrowType::LEFT, {-ARROW_X, arrowY, 0}, onArrow).Scaled(ARROW_SCALE);

@@ -137,9 +137,9 @@ bool OnlineTurns::AnswerStartRequest(const ReceiveData& call) {
 }
 
 bool OnlineTurns::AnswerProgressRequest(const ReceiveData& call) {
-    if (host.state() != GameState::PLAYER_WAIT) return false;
-    if (pgm.HasBattlePlayers() && answered.insert(call.number()).second)
-        pgm.SendRPCProgressGameData(call.number(), GetProgressData());
+    // The progress names both players: while one of them is missing there is none to send, and the request waits.
+    if (host.state() != GameState::PLAYER_WAIT || !pgm.HasBattlePlayers()) return false;
+    if (answered.insert(call.number()).second) pgm.SendRPCProgressGameData(call.number(), GetProgressData());
     return true;
 }
 

@@ -158,9 +158,9 @@ Routine LobbyController::Connect(Routine attempt) {
 }
 
 void LobbyController::OnLobbyJoined() {
-    viewerInfo->SetConnectPlayerNum(Realtime().playerCount());
+    // Away from `WAIT` the ranked lobby's count stays as it was on joining; the others' comes with the room list.
+    if (IsRanked()) viewerInfo->SetConnectPlayerNum(Realtime().playerCount());
     if (LobbyConnectWarnningDialog::IsDue()) return ChangeState(State::DIALOG_CON_WNG);
-    // Away from `WAIT` the ranked lobby's count stays as it was on joining.
     if (IsRanked()) return OpenRankedRules();
     ChangeState(State::WAIT);
 }
