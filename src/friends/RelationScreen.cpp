@@ -104,15 +104,20 @@ Routine RelationScreen::ChangeRelation(ConnectType type, Action afterTap) {
 
 std::string RelationScreen::OutcomeText(const ConnectJsonObject& request) {
     if (!request.errorFlg) return std::string(SuccessText(request.connectType));
+    // A limit is only ever the limit of the request that can reach it.
     const ServerConstantsData& limits = GlobalData::instance().serverConstantsData;
-    switch (request.responseCode) {
-    case ResponseCode::ERROR_OVER_TARGET_FRIEND_NUM: return "相手の登録できる友達の数が\n上限に達しています。";
-    case ResponseCode::ERROR_OVER_FRIEND_NUM:
-        return Format("あなたの登録できる友達の数が\n上限に達しています。\n（最大{0}人まで）", limits.friendMax);
-    case ResponseCode::ERROR_OVER_BLOCK_NUM:
-        return Format("あなたがブロックできる人数の\n上限に達しています。\n（最大{0}人まで）", limits.blockMax);
-    default: return TEXT_CONNECT_ERROR;
+    if (request.connectType == ConnectType::REQUEST_FRIEND) {
+        switch (request.responseCode) {
+        case ResponseCode::ERROR_OVER_TARGET_FRIEND_NUM: return "相手の登録できる友達の数が\n上限に達しています。";
+        case ResponseCode::ERROR_OVER_FRIEND_NUM:
+            return Format("あなたの登録できる友達の数が\n上限に達しています。\n（最大{0}人まで）", limits.friendMax);
+        default: break;
+        }
     }
+    if (request.connectType == ConnectType::BLOCK_USER && request.responseCode == ResponseCode::ERROR_OVER_BLOCK_NUM) {
+        return Format("あなたがブロックできる人数の\n上限に達しています。\n（最大{0}人まで）", limits.blockMax);
+    }
+    return TEXT_CONNECT_ERROR;
 }
 
 }  // namespace luminar

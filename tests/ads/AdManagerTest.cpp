@@ -134,6 +134,7 @@ TEST_F(AdTest, EveryReplySetsTheLogSwitchesEvenWhenTheRestFails) {
           {"adnetwork", {Network("nend", 1, {{"spot_id", "seven"}})}}},
          Mode::InBoot,
          true},
+        {{{"result_send_mode", "7"}}, Mode::EveryTime, true},
         {{{"result_send_mode", "0"}, {"enable_unity_analytics", ""}}, Mode::EveryTime, false},
     };
     for (const auto& [reply, mode, analytics] : cases) {

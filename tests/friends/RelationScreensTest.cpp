@@ -165,6 +165,37 @@ TEST_F(RelationScreensTest, ABlockCarriesTheReasonChosenLast) {
     EXPECT_EQ(block(), "5");
 }
 
+TEST_F(RelationScreensTest, ALimitIsNamedOnlyByTheRequestThatCanReachIt) {
+    struct Case {
+        const char* path;
+        int code;
+        const char* text;
+    };
+    GlobalData::instance().serverConstantsData.blockMax = 30;
+    battles.SetParam(ParamType::REQUEST_VIEW_USER_ID_LIST, {"2"});
+    Know("2", "Rival");
+    Open("Request");
+    for (const auto [path, code, text] : {
+             Case{"friend/apply", 213, "相手の登録できる友達の数が\n上限に達しています。"},
+             {"friend/apply", 222, "通信エラーが発生しました。"},
+             {"friend/block", 222, "あなたがブロックできる人数の\n上限に達しています。\n（最大30人まで）"},
+             {"friend/block", 212, "通信エラーが発生しました。"},
+             {"friend/block", 213, "通信エラーが発生しました。"},
+         }) {
+        Answer(path, Json(code));
+        if (std::string_view(path) == "friend/apply") {
+            TapOn(SPRITE, "button_text_request_jp");
+            TapOn(SPRITE, "button_text_yes_jp");
+        } else {
+            TapOn(SPRITE, "button_text_block_jp");
+            Tap({-130, -170});
+            StepSeconds(1.5);
+        }
+        ASSERT_TRUE(Sees(text)) << path << " " << code;
+        TapOn(TEXT, text);
+    }
+}
+
 TEST_F(RelationScreensTest, ALostConnectionOnArrivalIsAskedAboutInPlainSight) {
     battles.SetParam(ParamType::REQUEST_VIEW_USER_ID_LIST, {"2"});
     Withhold("user/get");

@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <thread>
 
 #include "platform/Journal.h"
 #include "platform/audio/Sound.h"
@@ -86,6 +92,78 @@ TEST_F(Storage, APoorNetworkDelaysLosesAndRepeatsAnswers) {
     EXPECT_FALSE(late.IsDone()) << "a delay of up to ten seconds, chosen by a seeded chance, was almost none";
     ASSERT_TRUE(StepUntil([&] { return late.IsDone(); }, 11));
     EXPECT_EQ(AsText(late.body()), "answer");
+}
+
+/// Answers the first request of each connection and hangs up on the next one unanswered, as a server does that
+/// drops a kept-alive connection at the wrong moment. It counts the requests that reach it whole.
+class HangingUpServer final {
+public:
+    HangingUpServer() {
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener, 8);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        acceptor = std::jthread([this] {
+            for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+                connections.emplace_back([this, connection] { Serve(connection); });
+            }
+        });
+    }
+    ~HangingUpServer() {
+        stopping = true;
+        shutdown(listener, SHUT_RDWR);
+        acceptor.join();
+        connections.clear();
+        close(listener);
+    }
+
+    std::string url() const { return fmt::format("http://127.0.0.1:{}/", port); }
+
+    std::atomic<int> received = 0;
+
+private:
+    void Serve(int connection) {
+        const timeval patience{.tv_usec = 50'000};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        constexpr std::string_view ANSWER = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+        if (ReadRequest(connection)) send(connection, ANSWER.data(), ANSWER.size(), MSG_NOSIGNAL);
+        ReadRequest(connection);
+        close(connection);
+    }
+
+    bool ReadRequest(int connection) {
+        std::string bytes;
+        char chunk[4096];
+        while (!stopping) {
+            if (const std::size_t end = bytes.find("\r\n\r\n"); end != bytes.npos) {
+                const std::size_t field = bytes.find("Content-Length: ");
+                const std::size_t length = field < end ? std::stoul(bytes.substr(field + 16)) : 0;
+                if (bytes.size() >= end + 4 + length) return ++received, true;
+            }
+            const ssize_t count = recv(connection, chunk, sizeof chunk, 0);
+            if (count == 0 || (count < 0 && errno != EAGAIN)) return false;
+            if (count > 0) bytes.append(chunk, count);
+        }
+        return false;
+    }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::uint16_t port = 0;
+    std::atomic<bool> stopping = false;
+    std::jthread acceptor;
+    std::vector<std::jthread> connections;
+};
+
+TEST_F(Storage, APostGoesOutOnceForEachTimeItIsSent) {
+    const HangingUpServer server;
+    for (int sent = 1; sent <= 3; ++sent) {
+        const auto request = HttpRequest::Post(server.url(), AsBytes("form=1"));
+        ASSERT_TRUE(StepUntil([&] { return request.IsDone(); }));
+        StepFrames(2);
+        EXPECT_EQ(server.received, sent);
+    }
 }
 
 TEST_F(Storage, OnlyWebMailAndStoreAddressesAreOpened) {

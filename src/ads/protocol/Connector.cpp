@@ -27,6 +27,7 @@ void ApplyLogSwitches(const AdMessage& reply) {
     AdResult& log = AdResult::instance();
     if (reply.contains("result_send_mode")) {
         const auto mode = static_cast<AdConfig::ResultSendMode>(IntegerAt(reply, "result_send_mode"));
+        // An unknown mode acts as EveryTime, and stored as it came it would make the saved log unreadable.
         log.resultSendMode = IsEnumerator(mode) ? mode : AdConfig::ResultSendMode::EveryTime;
     }
     if (reply.contains("enable_unity_analytics")) {

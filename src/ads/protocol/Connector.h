@@ -11,7 +11,8 @@ namespace luminar {
 /// What every request to the ad server has in common. A request is tried once, and ends within a few seconds.
 class Connector : public Object {
 public:
-    static constexpr int OS_CODE = AdConfig::OS_CODE_ANDROID;
+    /// The desktop is neither of the two phones.
+    static constexpr int OS_CODE = AdConfig::OS_CODE_OTHER;
 
     /// Whether the latest request was answered and its reply understood.
     bool success = false;

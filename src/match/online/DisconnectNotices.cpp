@@ -5,6 +5,7 @@
 #include "match/screen/MatchDialogs.h"
 #include "match/screen/MatchScreen.h"
 #include "matchview/bars/GameBottomObject.h"
+#include "platform/widgets/Panel.h"
 
 namespace luminar {
 
@@ -15,10 +16,14 @@ constexpr int MESSAGE_HEIGHT = 380;
 }  // namespace
 
 void DisconnectNotices::CreateViews() {
-    dialogDisconnectWait = dialogs.Create<GameDissconnectWaitDialog>(
-        Bind(this, [this](const std::string&) { ChangeMode(Mode::CONFIRM); }),
-        Bind(this, &DisconnectNotices::OnConfirm), Bind(this, &DisconnectNotices::ChangeMode, Mode::CONFIRM),
-        Bind(this, [this] { host.ChangeState(GameState::LEAVE_ROOM); }));
+    dialogDisconnectWait =
+        GameDissconnectWaitDialog::CreateHidden(
+            screen.panelDialog, Bind(this, [this](const std::string&) { ChangeMode(Mode::CONFIRM); }),
+            Bind(this, &DisconnectNotices::OnConfirm), Bind(this, &DisconnectNotices::ChangeMode, Mode::CONFIRM),
+            Bind(this, [this] { host.ChangeState(GameState::LEAVE_ROOM); }))
+            .AtDepth(MatchDialogs::DIALOG_DEPTH);
+    // It comes and goes with the absent player alone: closing the match's dialogs leaves it be.
+    dialogs.Watch(*dialogDisconnectWait, false);
 }
 
 void DisconnectNotices::Update() {

@@ -135,6 +135,7 @@ void OnlineReady::StartReadyOk() {
     host.online().start.SendPlayerCustomProperties();
     if (!OnlinePlay::IsBattlePlayer()) return;
     Say(Viewer::State::PLAYER_READY_OK, Viewer::LABEL_MSG_PLAYER_READY_OK);
+    // Only the master deals a game: another member's game against the computer finds no game to take and falls back.
     if (!match.playerSelectFlg || !Realtime().IsMaster()) return;
 
     match.onlineWaitNpcPlayState = WaitNpcPlay::PLAYING;

@@ -67,9 +67,11 @@ public:
     void SetBody(std::string_view content) {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(content.size()));
         Set(CURLOPT_COPYPOSTFIELDS, content.empty() ? "" : content.data());
+        SendOnlyOnce();
     }
 
     void SetParts(const std::vector<FormField>& form) {
+        SendOnlyOnce();
         parts.reset(curl_mime_init(easy.get()));
         for (const FormField& field : form) {
             curl_mimepart* part = curl_mime_addpart(parts.get());
@@ -113,6 +115,13 @@ private:
     }
 
     void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
+
+    /// The library sends a request again by itself when a kept-alive connection closes before the answer, and a post
+    /// may have been acted on by then: a post has a connection of its own, so that it goes out as often as it is made.
+    void SendOnlyOnce() {
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        Set(CURLOPT_FORBID_REUSE, 1L);
+    }
 
     void Finish(CURLcode result) {
         done = true;

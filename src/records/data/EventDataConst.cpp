@@ -12,7 +12,7 @@ EventDataConst& EventDataConst::instanse() {
 }
 
 void EventDataConst::File(const Data& group) {
-    if (group.constId >= 0) dicList[group.param].push_back(group);
+    dicList[group.param].push_back(group);
 }
 
 void EventDataConst::OnWriteServerData(const MyJsonObject& array) {

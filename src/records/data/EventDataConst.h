@@ -27,7 +27,7 @@ public:
     static EventDataConst& instanse();
     EventDataConst() : SaveBaseData(SAVE_DATA_LABEL, SAVE_DATA_VERSION) {}
 
-    /// Replaces the groups with those of "event_data.const", but for any with a negative id, and saves.
+    /// Replaces the groups with those of "event_data.const", and saves.
     void OnWriteServerData(const MyJsonObject& array);
     /// Empty for an unknown set.
     std::vector<Data> GetDataList(int param) const { return dicList.ValueOr(param); }

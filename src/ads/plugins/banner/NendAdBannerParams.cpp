@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "ads/AdSetting.h"
 #include "ads/plugins/banner/AdPluginNative.h"
 #include "ads/providers/LocalBanner.h"
 #include "base/Numbers.h"
@@ -23,7 +24,8 @@ int NendAdBannerParams::PositionToGravity(BannerPosition position) {
 }
 
 int NendAdBannerParams::GetMarginTop(BannerPosition position) {
-    return PositionToGravity(position) & LocalBanner::TOP ? RoundToInt(AdPluginNative::GetStatusBarHeight()) : 0;
+    const bool atTop = PositionToGravity(position) & LocalBanner::TOP;
+    return atTop && AdSetting::instance().enableBannerOffsetTop ? RoundToInt(AdPluginNative::GetStatusBarHeight()) : 0;
 }
 
 std::string NendAdBannerParams::MakeParams(std::string_view name) const {

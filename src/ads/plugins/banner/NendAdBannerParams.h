@@ -8,7 +8,7 @@ namespace luminar {
 struct NendAdBannerParams {
     /// Throws for a position that does not exist.
     static int PositionToGravity(BannerPosition position);
-    /// Keeps a banner at the top clear of the status bar.
+    /// Keeps a banner at the top clear of the status bar, where the banner settings ask for it.
     static int GetMarginTop(BannerPosition position);
 
     std::string MakeParams(std::string_view name) const;

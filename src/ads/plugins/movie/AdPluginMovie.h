@@ -14,6 +14,9 @@ public:
         co_await AwaitEndOfShow();
     }
 
+    /// For a network that hands out rewards of its own. None does: the manager judges a show by `isComplete`.
+    virtual void SetCallback_GetReward(Callback<int> /*onReward*/) {}
+
     /// The latest movie has earned its reward.
     std::atomic<bool> isComplete = false;
 
