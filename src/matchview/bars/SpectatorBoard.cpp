@@ -111,6 +111,12 @@ void SpectatorBoard::Settle() {
     MyTween::Add(spChallengerBg, BOARD_SLIDE_TIME).Move(spectorList.empty() ? layout.closePos : layout.openPos);
 }
 
+void SpectatorBoard::Seat() {
+    if (spectorList.empty()) return;
+    Settle();
+    LineUp(0);
+}
+
 void SpectatorBoard::Tuck() {
     MyTween::Clear(spChallengerBg);
     spChallengerBg->SetPosition(layout.closePos);
