@@ -139,6 +139,8 @@ void GameBottomObject::ShowStampsOn(bool on) {
 
 Routine GameBottomObject::OpenStamp(float time, float delay) {
     if (stampOpenFlg) co_return;
+    // The flag turns at the start, and this turning ends an earlier one: switching stamps off and on again quickly
+    // must not leave the row shut while they are on.
     const int turning = ++rowTurning;
     stampOpenFlg = OptionData::instance().GetOptionParam(OptionData::OptionType::USE_STAMP_FLG);
     ShowStampsOn(stampOpenFlg);
