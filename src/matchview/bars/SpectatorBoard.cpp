@@ -63,6 +63,7 @@ void SpectatorBoard::Release(GameUserIconObject& icon) {
     if (std::erase(spectorList, &icon) == 0) return;
     MyTween::Clear(icon);
     LineUp(0);
+    // Tucked away when the last one has gone to play, rather than left out empty.
     Settle();
 }
 
