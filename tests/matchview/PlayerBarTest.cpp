@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "client/icons/GameUserIconObject.h"
@@ -126,6 +127,30 @@ TEST_F(PlayerBarTest, SpectatorsTakeFiveSlotsAndCloseUp) {
     EXPECT_THAT(left, ElementsAre("2"));
     EXPECT_EQ(bar.GetSpectorNum(), 2);
     EXPECT_NEAR(icons["5"]->position().x, firstSlot, 2);
+}
+
+TEST_F(PlayerBarTest, SpectatorsStandOnTheirBoardWheneverTheyShow) {
+    const auto onTheirBoard = [this](const char* userId) {
+        StepSeconds(0.5);
+        const Vec3 icon = icons[userId]->node().WorldPosition();
+        return std::ranges::any_of(Visible<Sprite>(*panel), [&](Sprite* sp) {
+            return sp->pictureName() == "cahllenger_board" && sp->VisibleRect().Contains(Vec2(icon));
+        });
+    };
+    GameBottomObject& bottom = Bottom();
+    bottom.AddSpector(Arrive("9"));
+    EXPECT_TRUE(onTheirBoard("9"));
+    Await(bottom.Hide());
+    Await(bottom.Show());
+    EXPECT_TRUE(onTheirBoard("9")) << "back from hiding";
+
+    GameTopObject& top = Top();
+    top.SetUserId("2", GameMode::ONLINE_FREE);
+    top.AddSpector(Arrive("8"));
+    StepFrames(1);
+    Arrive("2");
+    StepFrames(2);
+    EXPECT_NEAR(icons["8"]->position().x, -89, 1) << "seated at once as the plate comes in";
 }
 
 TEST_F(PlayerBarTest, TilesAnswerOnlyWhileOpenAndCool) {

@@ -21,6 +21,7 @@ void GameBottomFriendObject::Init(DelegateGetUserIcon getUserIcon, Ref<GameMenuB
                            std::move(timeLimitAction));
     objInput = ChatField::Create(objStrip, INPUT_MESSAGE_WIDTH, INPUT_MESSAGE_HEIGHT, std::move(onInputMessage))
                    .At(INPUT_MESSAGE_POS);
+    objInput->SetTypingColor(Color::GREY);
     objInput->SetAvailable(false);
     Tile(StampType::STAMP_LIST).SetSpName(StampDataManager::SP_NAME_STAMP);
     SetDepth(0);

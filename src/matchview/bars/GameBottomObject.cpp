@@ -23,10 +23,13 @@ constexpr PlayerPlate::Layout PLATE{.side = -1,
                                     .bgPos = {-73, 192, 0},
                                     .iconPos = {-250, 178, 0},
                                     .iconScale = 0.8f,
-                                    .stonePos = {-150, 193, 0},
+                                    .stonePos = {-150, 195, 0},
+                                    .countPos = {-154, 200, 0},
                                     .namePos = {16, 207, 0},
-                                    .streakPos = {25, 181, 0},
-                                    .piecePos = {-80, 177, 0}};
+                                    .medalPos = {-40, 180, 0},
+                                    .streakPos = {25, 182, 0},
+                                    .streakTextPos = {30, 180, 0},
+                                    .piecePos = {-80, 184, 0}};
 
 constexpr SpriteParam SP_STAMP_BOARD_BG{.atlas = "Game", .name = "stamp_board_back", .pos = {0, 28, 0}};
 constexpr SpriteParam SP_STAMP_BOARD{.atlas = "Game", .name = "stamp_board", .pos = {0, 38, 0}};
@@ -136,6 +139,8 @@ void GameBottomObject::ShowStampsOn(bool on) {
 
 Routine GameBottomObject::OpenStamp(float time, float delay) {
     if (stampOpenFlg) co_return;
+    // The flag turns at the start, and this turning ends an earlier one: switching stamps off and on again quickly
+    // must not leave the row shut while they are on.
     const int turning = ++rowTurning;
     stampOpenFlg = OptionData::instance().GetOptionParam(OptionData::OptionType::USE_STAMP_FLG);
     ShowStampsOn(stampOpenFlg);

@@ -21,18 +21,24 @@ constexpr PlayerPlate::Layout NORMAL_PLATE{.side = 1,
                                            .iconPos = {242, -123, 0},
                                            .iconScale = 0.55f,
                                            .stonePos = {165, -124, 0},
+                                           .countPos = {159, -118, 0},
                                            .namePos = {-6, -110, 0},
+                                           .medalPos = {-60, -138, 0},
                                            .streakPos = {5, -138, 0},
-                                           .piecePos = {90, -141, 0}};
+                                           .streakTextPos = {10, -140, 0},
+                                           .piecePos = {90, -134, 0}};
 constexpr PlayerPlate::Layout LOCAL_FRIEND_PLATE{.side = 1,
                                                  .y = 25,
                                                  .upsideDown = true,
                                                  .bgPos = NORMAL_PLATE.bgPos,
                                                  .iconPos = {250, -112, 0},
                                                  .iconScale = 0.8f,
-                                                 .stonePos = {150, -127, 0},
+                                                 .stonePos = {150, -124, 0},
+                                                 .countPos = {154, -130, 0},
                                                  .namePos = {-6, -140, 0},
+                                                 .medalPos = NORMAL_PLATE.medalPos,
                                                  .streakPos = NORMAL_PLATE.streakPos,
+                                                 .streakTextPos = NORMAL_PLATE.streakTextPos,
                                                  .piecePos = NORMAL_PLATE.piecePos};
 
 constexpr Vec3 THINK_POS{243, -142, 0};

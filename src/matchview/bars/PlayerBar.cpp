@@ -44,6 +44,7 @@ Routine PlayerBar::Show() {
     showFlg = true;
     MyTween::Add(objStrip, SHOW_TIME).Move(STRIP_OPEN_POS);
     if (showUserInfoFlg) plate->SlideIn(SHOW_TIME);
+    // The bottom bar tucks its board away as it hides; its spectators must not come back standing on nothing.
     spectators->Settle();
     co_await Seconds(SHOW_TIME / 2);
 }
@@ -64,6 +65,7 @@ void PlayerBar::Step() {
     if (showFlg && !showUserInfoFlg && userInfoData && plate->HasUserIcon()) {
         showUserInfoFlg = true;
         plate->SlideIn(PLATE_SLIDE_TIME);
+        spectators->Seat();
     }
     spectators->ApplyQueues();
 }

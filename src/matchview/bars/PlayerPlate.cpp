@@ -19,14 +19,12 @@ constexpr LabelParam LABEL_NAME_PARAM{.size = 22, .width = 264, .height = 25, .e
 
 constexpr int WINNER_STREAK_CAP = 999;
 constexpr float WINNER_STREAK_SCALE = 0.5f;
-constexpr float SP_MEDAL_SCALE = 0.32f;
-constexpr Vec3 SP_MEDAL_OFFSET{-62, -3, 0};
-constexpr Vec3 LABEL_WINNER_STREAK_OFFSET{5, -2, 0};
+constexpr float SP_MEDAL_SCALE = 0.5f;
 constexpr LabelParam LABEL_WINNER_STREAK_PARAM{
     .pivot = Pivot::LEFT, .size = 22, .width = 50, .height = 25, .effect = LabelEffect::NONE};
 
 constexpr float SP_PIECE_OFFSET_POS_X = 28;
-constexpr SpriteParam SP_PIECE{.name = "game_bar_piece", .scale = 0.6f};
+constexpr SpriteParam SP_PIECE{.name = "game_bar_piece", .scale = 0.7f};
 
 constexpr char ICON_SP_CURSOR_KEY[] = "cursor";
 constexpr int ICON_CURSOR_SIZE = 156;
@@ -44,18 +42,17 @@ void PlayerPlate::Init(const Layout& newLayout) {
                                                      .name = "plate_red",
                                                      .pos = layout.bgPos,
                                                      .scale = {-layout.side, layout.upsideDown ? -1 : 1, 1}});
-    spStoneColor = CommonNGUISprite::Create(this, {.pos = layout.stonePos, .scale = Facing(SP_STONE_COLOR_SCALE)});
-    numlabelGetStoneNum = CommonNGUINumberLabel::Create(this, {.pos = layout.stonePos, .font = NumberFont::BLACK});
+    spStoneColor = CommonNGUISprite::Create(
+        this, {.atlas = "Game", .pos = layout.stonePos, .scale = Facing(SP_STONE_COLOR_SCALE)});
+    numlabelGetStoneNum = CommonNGUINumberLabel::Create(this, {.pos = layout.countPos, .font = NumberFont::BLACK});
     numlabelGetStoneNum->SetScale(Facing(NUM_LABEL_SCALE));
     labelName = CommonNGUILabel::Create(this, LABEL_NAME_PARAM).At(layout.namePos);
     labelName->SetScale(Facing(1));
 
-    spMedal = CommonNGUISprite::Create(
-        this, {.atlas = "Game", .pos = layout.streakPos + SP_MEDAL_OFFSET, .scale = SP_MEDAL_SCALE});
+    spMedal = CommonNGUISprite::Create(this, {.atlas = "Game", .pos = layout.medalPos, .scale = SP_MEDAL_SCALE});
     numlabelWinnerStreakNum = CommonNGUINumberLabel::Create(
         this, {.pivot = Pivot::RIGHT, .pos = layout.streakPos, .scale = WINNER_STREAK_SCALE});
-    labelWinnerStreakText =
-        CommonNGUILabel::Create(this, LABEL_WINNER_STREAK_PARAM).At(layout.streakPos + LABEL_WINNER_STREAK_OFFSET);
+    labelWinnerStreakText = CommonNGUILabel::Create(this, LABEL_WINNER_STREAK_PARAM).At(layout.streakTextPos);
 
     SetColor(GridState::EMPTY);
     SetWinStreak(0);

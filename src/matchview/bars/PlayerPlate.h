@@ -27,9 +27,13 @@ public:
         Vec3 iconPos;
         float iconScale;
         Vec3 stonePos;
+        /// Of the count, over the disc.
+        Vec3 countPos;
         Vec3 namePos;
-        /// Of the number; the medal stands before it and the word behind.
+        Vec3 medalPos;
+        /// Of the number, which ends there; the word begins just behind it.
         Vec3 streakPos;
+        Vec3 streakTextPos;
         /// Of the first mark; the others follow away from the edge.
         Vec3 piecePos;
     };

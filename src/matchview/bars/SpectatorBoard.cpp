@@ -63,6 +63,7 @@ void SpectatorBoard::Release(GameUserIconObject& icon) {
     if (std::erase(spectorList, &icon) == 0) return;
     MyTween::Clear(icon);
     LineUp(0);
+    // Tucked away when the last one has gone to play, rather than left out empty.
     Settle();
 }
 
@@ -109,6 +110,12 @@ void SpectatorBoard::LineUp(float time) {
 
 void SpectatorBoard::Settle() {
     MyTween::Add(spChallengerBg, BOARD_SLIDE_TIME).Move(spectorList.empty() ? layout.closePos : layout.openPos);
+}
+
+void SpectatorBoard::Seat() {
+    if (spectorList.empty()) return;
+    Settle();
+    LineUp(0);
 }
 
 void SpectatorBoard::Tuck() {

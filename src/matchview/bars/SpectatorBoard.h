@@ -43,6 +43,8 @@ public:
 
     /// Slides the board out if it has icons, and in if it has none.
     void Settle();
+    /// When it has icons: slides the board out, and puts them on their places at once.
+    void Seat();
     /// Puts it behind the bar at once.
     void Tuck();
 

@@ -7,7 +7,7 @@
 namespace luminar {
 namespace {
 
-constexpr Color PLACEHOLDER_COLOR = Color::FromBytes(196, 132, 58);
+constexpr Color PLACEHOLDER_COLOR = Color::FromBytes(140, 70, 0);
 constexpr Color SP_INPUT_BG_OPEN_COLOR = Color::FromBytes(90, 45, 0);
 constexpr Color SP_INPUT_BG_CLOSE_COLOR = SP_INPUT_BG_OPEN_COLOR * Color::GREY;
 constexpr int PLATE_MARGIN_X = 10;
@@ -33,6 +33,9 @@ void ChatField::Init(int width, int height, Callback<const std::string&> onSubmi
                                    }));
     objInput->SetParam({.characterLimit = PhotonChatManager::SEND_MESSAGE_CHAR_LIMIT});
     objInput->seType = SeType::NONE;
+    objInput->onSelect = Bind(this, [this](bool selected) {
+        if (selected) Clear();
+    });
     spInputBg = CommonNGUISprite::Create(this, {.name = "fade",
                                                 .type = SpriteType::SLICED,
                                                 .pos = PLATE_POS,
@@ -43,6 +46,10 @@ void ChatField::Init(int width, int height, Callback<const std::string&> onSubmi
 
 int ChatField::SetDepth(int depth) {
     return objInput->SetDepth(spInputBg->SetDepth(depth));
+}
+
+void ChatField::SetTypingColor(Color color) {
+    objInput->SetParam({.activeTextColor = color});
 }
 
 void ChatField::Clear() {

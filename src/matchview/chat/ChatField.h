@@ -15,6 +15,8 @@ public:
     /// The size is that of the text.
     void Init(int width, int height, Callback<const std::string&> onSubmit);
     int SetDepth(int depth) override;
+    /// Of the text while it is being typed.
+    void SetTypingColor(Color color);
     void Clear();
 
     /// Switching it off drops what is being typed.

@@ -19,6 +19,7 @@ constexpr LabelParam LABEL_GAME_MODE_PARAM{.pos = {-140, 155, 0}, .width = 330};
 constexpr LabelParam LABEL_LIMIT_PARAM{.pos = {140, 155, 0}, .width = 330};
 constexpr float LINE_DECO_TOP_Y = 220;
 constexpr float LINE_DECO_BOTTOM_Y = -240;
+/// Clear of the title's lettering, which would reach under wings that stood only 40 out.
 constexpr Vec2 TITLE_DECO_POS{80, 218};
 constexpr std::pair<std::string_view, SpriteParam> HEADER_SPRITES[]{
     {"title", {.name = "window_subtitle_menu", .pos = {0, 248, 0}}},

@@ -10,7 +10,8 @@ namespace {
 constexpr int SP_SELECT_SIZE = 70;
 constexpr SpriteParam SP_SELECT_BG{
     .name = "common_select_field", .pos = {130, 2, 0}, .width = SP_SELECT_SIZE, .height = SP_SELECT_SIZE};
-constexpr LabelParam LABEL_SELECT_PARAM{.pos = {130, 2, 0}, .effect = LabelEffect::NONE};
+/// 150 to the right of the middle of the row's plate.
+constexpr LabelParam LABEL_SELECT_PARAM{.pos = {128, 0, 0}, .effect = LabelEffect::NONE};
 constexpr Vec3 ARROW_LEFT_POS{60, 0, 0};
 constexpr Vec3 ARROW_RIGHT_POS{200, 0, 0};
 constexpr float ARROW_SCALE = 0.8f;

@@ -66,6 +66,7 @@ void GameBottomStampObject::SetSpName(std::string_view spName) {
 }
 
 void GameBottomStampObject::Turn(State during, State after, float time) {
+    // A tile half way through a turn may be sent back, so that a row closed while it opens does end closed.
     if (state == during || state == after) return;
     const float endAngle = after == State::OPEN ? OPEN_ANGLE : CLOSED_ANGLE;
     locked = false;
@@ -103,6 +104,7 @@ void GameBottomStampObject::SetHitEnabled(bool enabled) {
 }
 
 void GameBottomStampObject::RefreshHit() {
+    // Not while closed: a tile whose picture is turned away must not send a stamp, however its cool-down ends.
     ReversiUtil::SetHitEnable(spStamp->node(), state == State::OPEN && !coolingDown && !locked);
 }
 
