@@ -46,6 +46,7 @@ constexpr Vec3 CENTER_BOX_SIZE{960, 440, 0};
 /// Into the opening of the covers.
 constexpr float TILES_DELAY = 0.133f;
 constexpr float ACTION_ADD_TIME = 1;
+constexpr float IDLE_ANIME_SPEED = 100;
 
 constexpr Vec3 TitleEnPos(BoardType type) {
     return {0, type == BoardType::GAME_1P ? 566 : type == BoardType::OPTION ? 564 : 562, -12};
@@ -152,11 +153,12 @@ Routine TitleSelectBoardObject::StartOpenAnime() {
 Routine TitleSelectBoardObject::StartCloseAnime() {
     SetViewActive(false);
     model.animator->Play(TitleBoardModel::ANIME_CLOSE);
-    co_await Seconds(model.animator->StateLength());
+    co_await Seconds(model.animator->StateLength() / model.animator->speed);
 }
 
 void TitleSelectBoardObject::StartIdleAnime() {
-    model.animator->Play(TitleBoardModel::ANIME_OPEN, 1);
+    model.animator->speed = IDLE_ANIME_SPEED;
+    model.animator->Play(TitleBoardModel::ANIME_OPEN);
     SetViewActive(true);
 }
 
