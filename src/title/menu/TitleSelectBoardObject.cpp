@@ -28,8 +28,8 @@ using SaveType = UserData::SaveType;
 
 constexpr Vec3 TITLE_JP_POS{0, 517, -11};
 constexpr float TITLE_JP_SCALE = 0.9f;
-/// On the top-left corner of the plaque, clear of its first letter, and low enough that the plaque of the board at
-/// the back keeps its mark in sight under the banner.
+/// On the top-left corner of the plaque, clear of its first letter, and with its hop low enough that the plaque of the
+/// board at the back keeps its mark in sight under the banner.
 constexpr Vec3 NOTIFICATION_POS{-108, 588, -40};
 constexpr Vec3 NOTIFICATION_HOP{0, 8, 0};
 constexpr Vec3 ORNAMENT_LEFT_POS{-66, -8, -18};
