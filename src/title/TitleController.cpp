@@ -171,7 +171,7 @@ void TitleController::RefreshDebugLabel() {
     const PhotonConnectManager& pcm = RPCManager::instance().pcm();
     labelDebug->SetText(fmt::format("Ver:{}\nuserId:{}\nstate:{}\n環境:{}\npcm state:{} dcFlg:{}",
                                     Application::Version(), UserData::OwnId(), EnumName(current),
-                                    Constants::CONNECT_VIEW_STR(), EnumName(pcm.state()), pcm.errorDisconnectFlg()));
+                                    Constants::RELEASE_ENVIRONMENT, EnumName(pcm.state()), pcm.errorDisconnectFlg()));
 }
 
 Routine TitleController::ResetRealtime() {
@@ -242,6 +242,7 @@ TitleSelectBoardProfileObject& TitleController::profileCard() const {
 }
 
 void TitleController::SetHitEnable(bool enabled) {
+    // At the logo the ring stands behind the closed curtain, where nothing of it may take a touch.
     objSelect->SetHitEnable(enabled && !flgCanStartButton);
     stage.objGameStart->Get<HitShape>()->SetEnabled(enabled && flgCanStartButton);
 }

@@ -98,9 +98,11 @@ TEST(ProfileTest, TheIconChangesOnceADayButGoingBackToTheDefaultIsFree) {
     EXPECT_FALSE(player.SeesSprite("button_text_reset_jp")) << "the dialog must not come back by itself";
 
     Pick(player, ToBytes("a letter"));
-    player.Do("tap object GameUserIconObject\ntap sprite button_text_change_jp\ntap text エラーが発生しました。");
+    player.Do("tap object GameUserIconObject\ntap sprite button_text_change_jp\ntap sprite button_text_yes_jp");
+    player.Do("tap text エラーが発生しました。\nwait object ArrowLeft\nrun 1");
     Pick(player, Photograph());
-    player.Do("tap sprite button_text_change_jp\ntap sprite button_text_yes_jp\nwait object ArrowLeft\nrun 1");
+    player.Do("tap object GameUserIconObject\ntap sprite button_text_change_jp\ntap sprite button_text_yes_jp");
+    player.Do("wait object ArrowLeft\nrun 1");
     player.Shot("icon-changed");
     player.Do("tap object GameUserIconObject\ntap text アイコンの変更は１日１回です。");
 

@@ -28,8 +28,8 @@ using SaveType = UserData::SaveType;
 
 constexpr Vec3 TITLE_JP_POS{0, 517, -11};
 constexpr float TITLE_JP_SCALE = 0.9f;
-/// On the top-left corner of the plaque, clear of its first letter, and low enough that the plaque of the board at
-/// the back keeps its mark in sight under the banner.
+/// On the top-left corner of the plaque, clear of its first letter, and with its hop low enough that the plaque of the
+/// board at the back keeps its mark in sight under the banner.
 constexpr Vec3 NOTIFICATION_POS{-108, 588, -40};
 constexpr Vec3 NOTIFICATION_HOP{0, 8, 0};
 constexpr Vec3 ORNAMENT_LEFT_POS{-66, -8, -18};
@@ -46,6 +46,7 @@ constexpr Vec3 CENTER_BOX_SIZE{960, 440, 0};
 /// Into the opening of the covers.
 constexpr float TILES_DELAY = 0.133f;
 constexpr float ACTION_ADD_TIME = 1;
+constexpr float IDLE_ANIME_SPEED = 100;
 
 constexpr Vec3 TitleEnPos(BoardType type) {
     return {0, type == BoardType::GAME_1P ? 566 : type == BoardType::OPTION ? 564 : 562, -12};
@@ -152,11 +153,12 @@ Routine TitleSelectBoardObject::StartOpenAnime() {
 Routine TitleSelectBoardObject::StartCloseAnime() {
     SetViewActive(false);
     model.animator->Play(TitleBoardModel::ANIME_CLOSE);
-    co_await Seconds(model.animator->StateLength());
+    co_await Seconds(model.animator->StateLength() / model.animator->speed);
 }
 
 void TitleSelectBoardObject::StartIdleAnime() {
-    model.animator->Play(TitleBoardModel::ANIME_OPEN, 1);
+    model.animator->speed = IDLE_ANIME_SPEED;
+    model.animator->Play(TitleBoardModel::ANIME_OPEN);
     SetViewActive(true);
 }
 

@@ -32,7 +32,7 @@ public:
 
     Routine StartOpenAnime();
     Routine StartCloseAnime();
-    /// Open at once.
+    /// Open at once, by folding a hundred times as fast, which its later folds keep.
     void StartIdleAnime();
     void RefreshContainer();
 

@@ -58,10 +58,12 @@ void ProfileChangeFlow::RefuseName(std::string reason) {
 Routine ProfileChangeFlow::ConnectChangeUserName() {
     co_await EnsureDimmed();
     co_await connect().Request(ConnectType::CHANGE_NAME, {{CSK_NAME, inputName}});
-    host.profileCard().ResetInputName();
-    if (connect().errorFlg) co_return TellNameError(State::WAIT);
+    if (connect().errorFlg) {
+        host.profileCard().ResetInputName();
+        co_return TellNameError(State::WAIT);
+    }
     UserData::instance().SetChangeUserName();
-    ShowTransferData({});
+    ShowTransferData(Bind(&host.profileCard(), &TitleSelectBoardProfileObject::UpdataInputName));
 }
 
 // The icon
@@ -77,23 +79,26 @@ void ProfileChangeFlow::OfferIconChange() {
     Open(dialogIconConfirm);
 }
 
-Routine ProfileChangeFlow::OnClickChangeIcon() {
-    co_await PutAway(dialogIconConfirm);
+void ProfileChangeFlow::OnClickChangeIcon() {
+    Run(PutAway(dialogIconConfirm));
     PickIcon(Bind(this, &ProfileChangeFlow::OnFinishIconSelectDialog));
 }
 
-Routine ProfileChangeFlow::OnClickResetIcon() {
-    co_await PutAway(dialogIconConfirm);
-    co_await ChangeIcon(UserIconCache::DefaultIconPng(), false);
+void ProfileChangeFlow::OnClickResetIcon() {
+    Run(PutAway(dialogIconConfirm));
+    Run(ChangeIcon(UserIconCache::DefaultIconPng(), false));
 }
 
-void ProfileChangeFlow::OnFinishIconSelectDialog(PickedIcon icon) {
-    if (!icon) return host.Tell(icon.error(), State::CONNECT_CHANGE_ICON);
+Routine ProfileChangeFlow::OnFinishIconSelectDialog(PickedIcon icon) {
+    co_await PutAway(dialogIconConfirm);
+    if (!icon) co_return host.Tell(icon.error(), State::CONNECT_CHANGE_ICON);
     AskToUseChange(Bind(this, &ProfileChangeFlow::ChangeIcon, *icon, true));
 }
 
-Routine ProfileChangeFlow::ChangeIcon(Bytes iconBytes, bool usesUpChange) {
-    co_await ConnectChangeUserIcon(std::move(iconBytes));
+Routine ProfileChangeFlow::ChangeIcon(Bytes picked, bool usesUpChange) {
+    const PickedIcon icon = CheckIcon(std::move(picked));
+    if (!icon) co_return host.Tell(icon.error());
+    co_await ConnectChangeUserIcon(*icon);
     if (connect().errorFlg) co_return TellError();
     if (usesUpChange) UserData::instance().SetChangeUserIcon();
     UndimAndEnter(State::WAIT);

@@ -25,10 +25,10 @@ private:
     Routine ConnectChangeUserName();
 
     void OfferIconChange();
-    Routine OnClickChangeIcon();
-    Routine OnClickResetIcon();
-    void OnFinishIconSelectDialog(PickedIcon icon);
-    Routine ChangeIcon(Bytes iconBytes, bool usesUpChange);
+    void OnClickChangeIcon();
+    void OnClickResetIcon();
+    Routine OnFinishIconSelectDialog(PickedIcon icon);
+    Routine ChangeIcon(Bytes picked, bool usesUpChange);
 
     Ref<TitleChangeUserInfoConfirmDialog> dialogChangeUserInfoConfirm;
     Ref<UserIconSetConfirmDialog> dialogIconConfirm;

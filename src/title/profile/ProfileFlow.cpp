@@ -19,7 +19,6 @@ Result<Bytes> ReadPickedIcon(const Path& filePath, bool cancelled) {
     if (cancelled) return Failure{PICKER_CANCELLED};
     Result<Bytes> file = ReadFile(filePath, UserIconCache::ICON_BYTES_MAX);
     if (!file) return Failure{"キャンセルしました。"};
-    if (!UserIconCache::CreateTexture(*file)) return Failure{ErrorText(ResponseCode::ERROR_ICON)};
     return file;
 }
 
@@ -28,6 +27,11 @@ Result<Bytes> ReadPickedIcon(const Path& filePath, bool cancelled) {
 void ProfileFlow::PickIcon(Callback<PickedIcon> onAnswer) {
     DialogPlugin::instance().ShowFileSelectDialog(
         [onAnswer](const Path& filePath, bool cancelled) { onAnswer(ReadPickedIcon(filePath, cancelled)); });
+}
+
+ProfileFlow::PickedIcon ProfileFlow::CheckIcon(Bytes iconBytes) {
+    if (!UserIconCache::CreateTexture(iconBytes)) return Failure{ErrorText(ResponseCode::ERROR_ICON)};
+    return iconBytes;
 }
 
 Routine ProfileFlow::ConnectChangeUserIcon(Bytes iconBytes) {

@@ -16,7 +16,10 @@ protected:
     /// The image picker's answer: an icon, or else what the player is to be told.
     using PickedIcon = Result<Bytes>;
 
+    /// The file as it was picked, whether or not it makes a picture.
     void PickIcon(Callback<PickedIcon> onAnswer);
+    /// Bytes that make no picture are refused here, before they are sent.
+    static PickedIcon CheckIcon(Bytes iconBytes);
     /// When the server takes it, it is the player's icon everywhere.
     Routine ConnectChangeUserIcon(Bytes iconBytes);
     /// Says why the server has refused a name.

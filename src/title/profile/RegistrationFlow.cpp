@@ -30,7 +30,8 @@ void RegistrationFlow::OnClickIcon() {
     PickIcon(Bind(this, &RegistrationFlow::OnFinishIconSelectDialogInit));
 }
 
-Routine RegistrationFlow::OnFinishIconSelectDialogInit(PickedIcon icon) {
+Routine RegistrationFlow::OnFinishIconSelectDialogInit(PickedIcon picked) {
+    const PickedIcon icon = picked ? CheckIcon(*std::move(picked)) : std::move(picked);
     if (!icon) {
         co_await PutAway(dialogInitUserInfoChange);
         co_return host.Tell(icon.error(), WELCOME);

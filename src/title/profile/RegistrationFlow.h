@@ -17,7 +17,7 @@ public:
 
 private:
     void OnClickIcon();
-    Routine OnFinishIconSelectDialogInit(PickedIcon icon);
+    Routine OnFinishIconSelectDialogInit(PickedIcon picked);
     void OnClickOk();
     void OnClickCancel();
     Routine ConnectChangeUserNameInit();

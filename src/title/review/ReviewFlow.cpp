@@ -31,6 +31,7 @@ void ReviewFlow::Init() {
 void ReviewFlow::CreateDeveloperButton() {
     auto& button = CommonNGUIButton::Create(host.panelTop, TextIndex::EMPTY, SeType::SELECT_2, Vec3{220, -150, 0},
                                             Bind(this, [this] {
+                                                // Over another flow, the prompt would take the screen from it.
                                                 if (host.state() == State::WAIT) host.ChangeState(State::SHOW_REVIEW);
                                             }));
     button.SetSize(180, 65);
