@@ -52,8 +52,9 @@ constexpr LabelParam LABEL_ARROW_PARAM{.pos = {0, -40, 0},
 using ScorePlace = GameRecordHistoryViewer::ScorePlace;
 constexpr ScorePlace BOTTOM_PLACE{{-240, -300, 0}, {-244, -295, 0}};
 constexpr ScorePlace TOP_PLACE{{240, 345, 0}, {234, 350, 0}};
-/// Face to face, clear of the second player's bar.
+/// For two players face to face.
 constexpr ScorePlace TOP_PLACE_2{{240, 375, 0}, {234, 380, 0}};
+/// Smaller than the bars' disc, but no smaller than a count of two figures needs to stay inside its face.
 constexpr SpriteParam SP_STONE_COLOR{.scale = 0.68f, .active = false};
 constexpr NumberParam NUM_LABEL_GET_STONE{.font = NumberFont::BLACK, .scale = 0.6f};
 
