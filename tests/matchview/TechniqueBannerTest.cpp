@@ -57,5 +57,17 @@ TEST_F(TechniqueBannerTest, ABannerExplainsItselfOnlyOnceItHasArrived) {
     EXPECT_TRUE(dialog.active());
 }
 
+TEST_F(TechniqueBannerTest, ABannerDroppedOnItsWayInCanStillBeAskedOnItsWayOut) {
+    auto& dialog = GameTechniqueInfoDialog::CreateHidden(panel);
+    banners.SetData(0, 0, dialog);
+    banners.Show(panel->CreateChild("Stack"), PosType::BOTTOM, {TechniqueType::KABE});
+    StepSeconds(0.1);
+    banners.Hide();
+    StepSeconds(0.05);
+    TapPicture("technique_board");
+    StepSeconds(0.5);
+    EXPECT_TRUE(dialog.active());
+}
+
 }  // namespace
 }  // namespace luminar

@@ -171,6 +171,7 @@ Routine GameBoardObject::PutAnime(const Board& board, CountAction getNumAnimeAct
 
     movingStones = changeNum + 1;
     Drop(grid, mover, onStoneAtRest);
+    GrowShadow(grid);
     co_await Until([&] { return movingStones == changeNum || interrupted(); });
     if (interrupted()) co_return;
     Turn(runs, mover, onStoneAtRest);
@@ -181,7 +182,7 @@ Routine GameBoardObject::PutAnime(const Board& board, CountAction getNumAnimeAct
 void GameBoardObject::RecordPutAnime(const Board& board, int prevTurn) {
     const int grid = board.GetHistory(prevTurn);
     if (!Board::IsSquare(grid)) return;
-    // The player may step faster than the discs move.
+    // What the last step left moving stops here, so that none of its late cursor moves lands after this one.
     Settle();
     Drop(grid, board.GetDisk(grid), {});
     Turn(board.GetFlipedList(), board.GetDisk(grid), {});
@@ -209,9 +210,12 @@ void GameBoardObject::Drop(int grid, GridState mover, Action onFinish) {
     square.stone->SetGridState(mover);
     square.stone->PutAnime(std::move(onFinish));
     square.shadow->SetActive(true);
-    square.shadow->SetScale(GameBoardShadowObject::PUT_START_SCALE);
-    square.shadow->TweenScale(GameStoneObject::ANIME_PUT_TIME, 0, GameBoardShadowObject::INIT_SCALE,
-                              Easings::EaseQuadOut);
+}
+
+void GameBoardObject::GrowShadow(int grid) {
+    GameBoardShadowObject& shadow = At(grid).shadow;
+    shadow.SetScale(GameBoardShadowObject::PUT_START_SCALE);
+    shadow.TweenScale(GameStoneObject::ANIME_PUT_TIME, 0, GameBoardShadowObject::INIT_SCALE, Easings::EaseQuadOut);
 }
 
 void GameBoardObject::Turn(const Runs& runs, GridState mover, const Action& onEachFinish) {

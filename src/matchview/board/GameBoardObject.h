@@ -78,7 +78,10 @@ private:
     void CreateSquares();
     const Square& At(int grid) const { return squares.at(Squares::Grid2Index(grid)); }
     void Settle();
+    /// The disc comes down with its shadow shown as it is.
     void Drop(int grid, GridState mover, Action onFinish);
+    /// The shadow of a disc in the air grows as it comes down.
+    void GrowShadow(int grid);
     void Turn(const Runs& runs, GridState mover, const Action& onEachFinish);
 
     Ref<MeshView> boardObj;

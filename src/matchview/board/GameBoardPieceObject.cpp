@@ -80,6 +80,7 @@ void GameBoardPieceObject::LostAnime(bool animeFlg) {
 
 void GameBoardPieceObject::Reset() {
     flgGet = flgLost = flgClear = false;
+    // Rebuilt whole: a piece that flew off keeps neither the place, the size nor the transparency it flew off with.
     Hide();
     Show();
 }

@@ -49,9 +49,12 @@ constexpr LabelParam LABEL_ARROW_PARAM{.pos = {0, -40, 0},
                                        .color = Constants::COLOR_MSG_FIELD_TEXT,
                                        .effect = LabelEffect::SHADOW};
 
-constexpr Vec3 SP_STONE_COLOR_BOTTOM_POS{-240, -300, 0};
-constexpr Vec3 SP_STONE_COLOR_TOP_POS{240, 345, 0};
-constexpr Vec3 SP_STONE_COLOR_TOP_POS_2{240, 375, 0};
+using ScorePlace = GameRecordHistoryViewer::ScorePlace;
+constexpr ScorePlace BOTTOM_PLACE{{-240, -300, 0}, {-244, -295, 0}};
+constexpr ScorePlace TOP_PLACE{{240, 345, 0}, {234, 350, 0}};
+/// For two players face to face.
+constexpr ScorePlace TOP_PLACE_2{{240, 375, 0}, {234, 380, 0}};
+/// Smaller than the bars' disc, but no smaller than a count of two figures needs to stay inside its face.
 constexpr SpriteParam SP_STONE_COLOR{.scale = 0.68f, .active = false};
 constexpr NumberParam NUM_LABEL_GET_STONE{.font = NumberFont::BLACK, .scale = 0.6f};
 
@@ -84,8 +87,8 @@ void GameRecordHistoryViewer::Init(NodeOf topRoot, NodeOf centerRoot, NodeOf bot
         score->numlabelGetStoneNum = CommonNGUINumberLabel::Create(centerRoot, NUM_LABEL_GET_STONE);
         score->numlabelGetStoneNum->SetActive(false);
     }
-    scoreBottom.SetPosition(SP_STONE_COLOR_BOTTOM_POS);
-    scoreTop.SetPosition(SP_STONE_COLOR_TOP_POS);
+    scoreBottom.SetPosition(BOTTOM_PLACE);
+    scoreTop.SetPosition(TOP_PLACE);
     SetDepth(0);
 }
 
@@ -129,7 +132,7 @@ void GameRecordHistoryViewer::Load(Replay game, GameBoardObject& boardView, int 
 }
 
 void GameRecordHistoryViewer::SetPos(GameMode gameMode) {
-    scoreTop.SetPosition(gameMode == GameMode::LOCAL_FRIEND ? SP_STONE_COLOR_TOP_POS_2 : SP_STONE_COLOR_TOP_POS);
+    scoreTop.SetPosition(gameMode == GameMode::LOCAL_FRIEND ? TOP_PLACE_2 : TOP_PLACE);
 }
 
 void GameRecordHistoryViewer::Show() {
@@ -223,7 +226,8 @@ TechniqueBanners::Name GameRecordHistoryViewer::NameOf(int turn) const {
     return {replay->board().GetHistoryTechnique(turn), replay->board().GetHistoryBook(turn)};
 }
 
-/// The same side's named move that lies a whole stack of banners further back.
+/// The same side's named move that lies a whole stack of banners further back. The other side's moves are not counted:
+/// their banners were never in this stack, and one of them coming back here would name a move this side never made.
 TechniqueBanners::Name GameRecordHistoryViewer::NamePushedOutBy(int turn) const {
     int toPass = TechniqueBanners::Limit(SideOf(turn));
     for (int earlier = turn - 2; earlier >= 0; earlier -= 2) {
@@ -232,9 +236,9 @@ TechniqueBanners::Name GameRecordHistoryViewer::NamePushedOutBy(int turn) const 
     return {};
 }
 
-void GameRecordHistoryViewer::Score::SetPosition(Vec3 position) const {
-    spStoneColor->SetPosition(position);
-    numlabelGetStoneNum->SetPosition(position);
+void GameRecordHistoryViewer::Score::SetPosition(const ScorePlace& place) const {
+    spStoneColor->SetPosition(place.disc);
+    numlabelGetStoneNum->SetPosition(place.count);
 }
 
 void GameRecordHistoryViewer::Score::SetColor(GridState newColor) {

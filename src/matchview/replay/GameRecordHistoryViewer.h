@@ -18,6 +18,12 @@ class GameBoardObject;
 /// Steps through a finished game on the board: arrows, a move counter, both sides' disc counts and the moves' names.
 class GameRecordHistoryViewer final : public View<GameRecordHistoryViewer> {
 public:
+    /// Where a side's disc and its count lie.
+    struct ScorePlace {
+        Vec3 disc;
+        Vec3 count;
+    };
+
     void Init(NodeOf topRoot, NodeOf centerRoot, NodeOf bottomRoot);
     int SetDepth(int depth) override;
 
@@ -42,7 +48,7 @@ private:
         Ref<CommonNGUINumberLabel> numlabelGetStoneNum;
         GridState color = GridState::BLACK;
 
-        void SetPosition(Vec3 position) const;
+        void SetPosition(const ScorePlace& place) const;
         void SetColor(GridState newColor);
     };
 

@@ -109,9 +109,9 @@ void GameTechniqueViewObject::Hide() {
     if (!active()) return;
     SetHitEnable(false);
     FadeAll(0, SLIDE_TIME, spBg, labelTitle);
-    MyTween::Restart(this, SLIDE_TIME).Move(position() + WayOut(), MyTween::EaseCubicIn).Then(Bind(this, [this] {
-        node().Destroy();
-    }));
+    const Vec3 wayOut = position() + WayOut();
+    StopSliding();
+    MyTween::Add(this, SLIDE_TIME).Move(wayOut, MyTween::EaseCubicIn).Then(Bind(this, [this] { node().Destroy(); }));
 }
 
 Vec3 GameTechniqueViewObject::RowPos(int row) const {
@@ -125,9 +125,13 @@ Vec3 GameTechniqueViewObject::WayOut() const {
 }
 
 void GameTechniqueViewObject::SlideTo(int row, float delay) {
+    StopSliding();
+    MyTween::Add(this, MOVE_TIME, delay).Move(RowPos(row));
+}
+
+void GameTechniqueViewObject::StopSliding() {
     // A banner that was still sliding in takes taps from now on.
     if (MyTween* running = node().Get<MyTween>()) running->Stop();
-    MyTween::Add(this, MOVE_TIME, delay).Move(RowPos(row));
 }
 
 void GameTechniqueViewObject::OnDialogClick() {

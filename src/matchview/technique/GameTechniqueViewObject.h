@@ -40,6 +40,7 @@ private:
     Vec3 RowPos(int row) const;
     Vec3 WayOut() const;
     void SlideTo(int row, float delay);
+    void StopSliding();
     void OnDialogClick();
 
     Ref<CommonNGUISprite> spBg;
