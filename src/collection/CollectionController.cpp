@@ -286,7 +286,7 @@ Routine CollectionController::OnConfirmOk(int id, State nextState) {
     Collection().Save();
     viewerList->RefreshContainer();
     Run(dialogConfirmTarget->Hide());
-    co_await ShowMessage("設定しました。");
+    co_await AwaitMessageTap("設定しました。");
     if (nextState == State::SHOW_LIST) {
         SaveThen(nextState);
     } else {
@@ -294,9 +294,9 @@ Routine CollectionController::OnConfirmOk(int id, State nextState) {
     }
 }
 
-Routine CollectionController::OnConfirmCancel(State nextState) {
+void CollectionController::OnConfirmCancel(State nextState) {
     fadeObj->Undim();
-    co_await dialogConfirmTarget->Hide();
+    Run(dialogConfirmTarget->Hide());
     ChangeState(nextState);
 }
 

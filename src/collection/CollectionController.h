@@ -64,7 +64,7 @@ private:
     Routine ShowCompletePuzzle(int id);
     void ShowConfirmDialog(CollectionSetBgConfirmBaseDialog& dialog, int id, State nextStateOk, State nextStateCancel);
     Routine OnConfirmOk(int id, State nextState);
-    Routine OnConfirmCancel(State nextState);
+    void OnConfirmCancel(State nextState);
 
     Ref<Panel> panelPiece;
     Ref<CollectionPieceViewer> viewerPiece;

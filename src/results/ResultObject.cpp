@@ -62,7 +62,6 @@ CommonNGUISprite& GameSprite(NodeOf parent, std::string_view name, Vec3 pos) {
 
 void SetDiscColor(const ResultObject::Plate& plate, bool black) {
     plate.spColor->SetImage(black ? SP_COLOR_NAME_BLACK : SP_COLOR_NAME_WHITE);
-    plate.spDisc->SetImage(black ? "result_black_disc" : "result_white_disc");
     plate.numLabel->SetFontType(black ? NumberFont::BLACK : NumberFont::WHITE);
 }
 
@@ -117,7 +116,6 @@ ResultObject::Plate ResultObject::CreatePlate(float side, Vec3 flagPos, Vec3 fla
         .spResultDecoUnder = bar("result_under_bar", SP_RESULT_DECO_UNDER_POS),
         .spResultDecoUpper = bar("result_upper_bar", SP_RESULT_DECO_UPPER_POS),
         .spColor = GameSprite(this, "", SP_COLOR_POS),
-        .spDisc = GameSprite(this, "", NUMLABEL_POS * toSide),
         .spResultBase = GameSprite(this, "", flagPos),
         .spResult = GameSprite(this, "", flagTextPos),
         .labelName = CommonNGUILabel::Create(this, LABEL_NAME_PARAM).At(LABEL_NAME_POS * toSide),
@@ -136,7 +134,7 @@ ResultObject::Plate ResultObject::CreatePlate(float side, Vec3 flagPos, Vec3 fla
 int ResultObject::SetDepth(int depth) {
     depth = ChainDepth(depth, spFadeOnAdd, my.spInfoBg, enemy.spInfoBg, my.icon, enemy.icon);
     for (const Plate& plate : {my, enemy}) {
-        depth = ChainDepth(depth, plate.spIconFrame, plate.spResultDecoUnder, plate.spResultDecoUpper, plate.spDisc);
+        depth = ChainDepth(depth, plate.spIconFrame, plate.spResultDecoUnder, plate.spResultDecoUpper);
     }
     return ChainDepth(depth, spColorCoverBg, my.spColor, enemy.spColor, spResultBoard, spColorCover, spStarBases,
                       spStars, spDraw, spPerfect, FlagSprites(), my.labelName, enemy.labelName, my.numLabel,

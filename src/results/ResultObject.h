@@ -41,7 +41,6 @@ public:
         Ref<CommonNGUISprite> spResultDecoUpper;
         /// This side's part of the gauge.
         Ref<CommonNGUISprite> spColor;
-        Ref<CommonNGUISprite> spDisc;
         Ref<CommonNGUISprite> spResultBase;
         Ref<CommonNGUISprite> spResult;
         Ref<CommonNGUILabel> labelName;

@@ -255,11 +255,14 @@ void TitleController::OnHoverGameStart(bool hover) {
 void TitleController::OnUpGameStart() {
     if (current != State::WAIT) return;
     PlaySe(SeType::SELECT_1);
-    effectStart->Hide();
-    StopLensFlare();
-    if (ResumeFlow::CheckBreakData()) return ChangeState(State::SHOW_BREAK_GAME_CONFIRM);
+    const auto leaveLogoFor = [this](State next) {
+        effectStart->Hide();
+        StopLensFlare();
+        ChangeState(next);
+    };
+    if (ResumeFlow::CheckBreakData()) return leaveLogoFor(State::SHOW_BREAK_GAME_CONFIRM);
     if (!UserData::instance().GetParam(UserData::SaveType::CUSTOMER_CODE_FLG)) {
-        return ChangeState(State::SHOW_INIT_USER_INFO_CAHNGE_DIALOG);
+        return leaveLogoFor(State::SHOW_INIT_USER_INFO_CAHNGE_DIALOG);
     }
     Run(StartAnimeModeSelect());
 }
@@ -275,7 +278,9 @@ Routine TitleController::StartAnimeModeSelect() {
     flgCanStartButton = false;
     SetHitEnable(false);
     FadeAll(0, 0.1f, spVelmoraLogo, viewerLife);
+    StopLensFlare();
     co_await Seconds(0.1f);
+    effectStart->Hide();
     Run(stage.animetorCamera->StartAnimeLogo2Select());
     co_await Seconds(0.35f);
     Run(objSelect->OpenCurtain());

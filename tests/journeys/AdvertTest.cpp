@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include "base/Bytes.h"
 #include "server/http/HttpServer.h"
@@ -107,6 +109,25 @@ std::string TopBanner(Player& player) {
     return "";
 }
 
+/// How many of the technique ribbons by the opponent's bar reach up under the top banner, and how many there are.
+std::pair<int, int> RibbonsUnderBanner(Player& player) {
+    const nlohmann::json sprites = player.See()["sprites"];
+    int bannerBottom = 0;
+    for (const nlohmann::json& sprite : sprites) {
+        const std::vector<int> rect = sprite["rect"];
+        if (sprite["name"].get<std::string>().ends_with("_banner"))
+            bannerBottom = std::max(bannerBottom, rect[1] + rect[3]);
+    }
+    int under = 0, top = 0;
+    for (const nlohmann::json& sprite : sprites) {
+        const std::vector<int> rect = sprite["rect"];
+        if (sprite["name"] != "technique_board" || rect[1] > 320) continue;
+        ++top;
+        if (rect[1] < bannerBottom) ++under;
+    }
+    return {under, top};
+}
+
 /// From the ladder to a result screen, by the shortest game that counts.
 void PlayAndRetire(Player& player) {
     StartArcadeGame(player);
@@ -159,6 +180,7 @@ TEST(AdvertTest, BannersShowInGamesAndResultsOnlyWhereTheScreenHasRoomForThem) {
         StartArcadeGame(player);
         PlayMoves(player, 3);
         EXPECT_EQ(TopBanner(player) != "", tall) << "the top banner during the game";
+        EXPECT_EQ(RibbonsUnderBanner(player), std::pair(0, 2)) << "the opponent's two technique ribbons";
         player.Do("tap object GameMenuButton\nwait object CommonNGUIButtonClose\nrun 1");
         EXPECT_EQ(CanTouch(player, "HouseAdBanner"), tall) << "the house advert with the menu";
         player.Do("tap object CommonNGUIButtonClose\nwait turn");

@@ -565,16 +565,16 @@ std::string ResultOf(std::int64_t black, std::int64_t white) {
     return fmt::format("black {}, white {}, {} wins", black, white, black > white ? "black" : "white");
 }
 
-/// The result as its plates show it, whichever side the member sees himself on.
-std::string ResultShownTo(Player& member) {
+/// The result as its plates show it. A player's own plate is the left one; a spectator sees black on the left.
+std::string ResultShownTo(Player& member, bool plays) {
     const nlohmann::json sight = member.See();
     const auto onLeft = [](const nlohmann::json& thing) {
         const std::vector<int> rect = thing["rect"];
         return rect[0] + rect[2] / 2 < 320;
     };
-    bool blackOnLeft = false, winnerOnLeft = false;
+    const bool blackOnLeft = !plays || sight["match"]["playsBlack"].get<bool>();
+    bool winnerOnLeft = false;
     for (const nlohmann::json& sprite : sight["sprites"]) {
-        if (sprite["name"] == "result_black_disc") blackOnLeft = onLeft(sprite);
         if (sprite["name"] == "result_flag_text_winner") winnerOnLeft = onLeft(sprite);
     }
     std::int64_t left = -1, right = -1;
@@ -642,7 +642,7 @@ TEST_P(CrowdedRoom, EveryMemberSeesTheWholeGameAndItsResult) {
     company.Await("every member's result", [&] {
         for (Player* member : members) {
             if (!seen.contains(member) && member->SeesSprite("result_flag_text_winner")) {
-                seen[member] = ResultShownTo(*member);
+                seen[member] = ResultShownTo(*member, member == &host || member == &guest);
             }
         }
         return seen.size() == members.size();

@@ -12,12 +12,13 @@ namespace {
 constexpr float SP_BG_X = -18;
 constexpr int HIT_MARGIN = 60;
 constexpr LabelParam LABEL_TITLE_PARAM{
-    .pivot = Pivot::LEFT, .pos = {-245, 12, 0}, .size = 26, .width = 260, .effect = LabelEffect::NONE};
+    .pivot = Pivot::LEFT, .pos = {-245, 12, 0}, .size = 26, .width = 380, .height = 35, .effect = LabelEffect::NONE};
 constexpr LabelParam LABEL_OPENDATE_PARAM{
-    .pivot = Pivot::LEFT, .pos = {-245, -16, 0}, .size = 18, .width = 260, .height = 20, .effect = LabelEffect::NONE};
+    .pivot = Pivot::LEFT, .pos = {-220, -16, 0}, .size = 18, .width = 380, .height = 35, .effect = LabelEffect::NONE};
 constexpr LabelParam LABEL_VALUE_MAX_PARAM{
-    .pivot = Pivot::RIGHT, .pos = {230, 0, 0}, .width = 56, .effect = LabelEffect::NONE};
-constexpr LabelParam LABEL_RESULT_PARAM{.pos = {60, 0, 0}, .width = 84, .height = 28, .effect = LabelEffect::NONE};
+    .pivot = Pivot::RIGHT, .pos = {238, 0, 0}, .size = 32, .width = 300, .height = 35, .effect = LabelEffect::NONE};
+constexpr LabelParam LABEL_RESULT_PARAM{
+    .pos = {70, 0, 0}, .size = 32, .width = 300, .height = 28, .effect = LabelEffect::NONE};
 constexpr Vec3 INPUT_OBJ_POS{140, 0, 0};
 constexpr int INPUT_WIDTH = 54;
 constexpr int INPUT_HEIGHT = 35;

@@ -6,7 +6,7 @@ namespace luminar {
 
 namespace {
 
-constexpr int DEFAULT_WIDTH = 560;
+constexpr int DEFAULT_WIDTH = 540;
 constexpr int DEFAULT_HEIGHT = 480;
 constexpr Vec2 CELL_SIZE{730, 74};
 constexpr float SCROLL_BAR_X = 265;

@@ -24,7 +24,7 @@ void GameReadyArcadeConfirmDialog::Init() {
                                   {"charenge_num_bg_multi", 24, 64},
                                   {"star_bg_multi", -50, 115},
                                   {"occupancy_bg_multi", -118, 45}};
-    CreateParts(BANDS, {.starCaption = -85, .stars = -85, .occupancyCaption = -142, .occupancy = -142});
+    CreateParts(BANDS, {.starCaption = -68, .stars = -85, .occupancyCaption = -142, .occupancy = -142});
     labelWorldChallenge = dialog->AddLabel("world_challenge", LABEL_WORLD_CHALLENGE_PARAM);
     labelWorldClear = dialog->AddLabel("world_clear", LABEL_WORLD_CLEAR_PARAM);
 }

@@ -183,7 +183,6 @@ Routine GameReadyArcadeListViewer::StartTargetLevelGetStar(int level, int prevSt
 Routine GameReadyArcadeListViewer::StartUnlockAnimetion() {
     page = ArcadeDataManager::GetUnlockPageMax(ArcadeData::instance().GetStarNum()) - 1;
     UpdateArcadeData();
-    arrowRight->StopAnimation();
     spPageLock->SetAlpha(1);
     spUnPageLockAdd->Fade(0, 1, FADE_TIME, MyTween::EaseQuadOut);
     co_await Seconds(FLASH_ON_TIME);
@@ -191,6 +190,7 @@ Routine GameReadyArcadeListViewer::StartUnlockAnimetion() {
     spUnPageLockAdd->Fade(0, FADE_TIME, MyTween::EaseQuadIn);
     spPageLock->Fade(0, FADE_TIME, MyTween::EaseQuadIn);
     co_await Seconds(FLASH_OFF_TIME);
+    if (page != 0) arrowLeft->StartAnimation();
     arrowRight->StartAnimation();
 }
 

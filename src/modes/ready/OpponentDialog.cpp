@@ -28,7 +28,7 @@ constexpr SpriteParam SP_BAND{.atlas = "UIMulti",
                               .type = SpriteType::SLICED,
                               .pivot = Pivot::TOP,
                               .scale = {2, 1, 1}};
-constexpr SpriteParam SP_LEVEL_TEXT{.name = "category_text_level", .pos = {-170, 45, 0}};
+constexpr SpriteParam SP_LEVEL_TEXT{.name = "category_text_level", .pos = {-170, 50, 0}};
 constexpr SpriteParam SP_STAR_TEXT{.name = "category_text_star", .pos = {-170, 0, 0}};
 constexpr SpriteParam SP_OCCUPANCY_TEXT{.name = "category_text_best_occupancy_rate", .pos = {-60, 0, 0}};
 constexpr SpriteParam SP_STAR_BASE{.name = "window_star_off", .scale = 0.9f};

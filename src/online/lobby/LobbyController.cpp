@@ -183,7 +183,7 @@ Routine LobbyController::ShowPasswordNgDialog() {
 void LobbyController::OnConnectionLost() {
     StopAllRoutines();
     dialogConnect->SetActive(false);
-    ForEachPart([](CommonNGUIDialog& dialog) { dialog.Hide(); }, dialogCommon, dialogConnectWarning, dialogHelp,
+    ForEachPart([](CommonNGUIDialog& dialog) { dialog.Hide(); }, dialogCommon, dialogConnectWarning->dialog, dialogHelp,
                 dialogRuleSelectOnline, dialogRuleConfirm, dialogInvitation, dialogFriendSelect, dialogPassConfirm);
     fadeObj->Dim();
     Run(dialogDCErrer->Show(""));
@@ -280,15 +280,18 @@ Routine LobbyController::HideThen(Ref<CommonNGUIDialog> dialog, Action next) {
 
 Routine LobbyController::Dismiss(Ref<CommonNGUIDialog> dialog) {
     co_await CloseDialog(dialog);
+    GiveBackScreen();
+}
+
+void LobbyController::GiveBackScreen() {
     // The rules may have changed, and with them the order of the rooms.
     Connection().roomListUpdateFlg = true;
     ChangeState(State::WAIT);
 }
 
 Routine LobbyController::HideConnectWarningDialog() {
-    if (!IsRanked()) co_return co_await Dismiss(dialogConnectWarning);
     co_await CloseDialog(dialogConnectWarning);
-    OpenRankedRules();
+    IsRanked() ? OpenRankedRules() : GiveBackScreen();
 }
 
 Routine LobbyController::StartToTitle() {

@@ -89,6 +89,7 @@ private:
     Routine HideThen(Ref<CommonNGUIDialog> dialog, Action next);
     /// Hides a dialog and gives the screen back to the player.
     Routine Dismiss(Ref<CommonNGUIDialog> dialog);
+    void GiveBackScreen();
     Routine HideConnectWarningDialog();
 
     Routine StartToTitle();

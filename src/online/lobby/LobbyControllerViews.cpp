@@ -76,8 +76,9 @@ void LobbyController::CreateDialogs() {
     dialogDCErrer = PhotonErrorDisconnectDialog::CreateHidden(panelDialog, GoTo(State::TO_TITLE), TextIndex::CHECK);
     Placed(*dialogDCErrer->dialog, DEPTH_DISCONNECT);
 
-    dialogConnectWarning = Placed(
-        LobbyConnectWarnningDialog::CreateHidden(panelDialog, Bind(this, [this] { Run(HideConnectWarningDialog()); })));
+    dialogConnectWarning =
+        LobbyConnectWarnningDialog::CreateHidden(panelDialog, Bind(this, [this] { Run(HideConnectWarningDialog()); }));
+    Placed(*dialogConnectWarning->dialog);
     dialogHelp =
         Placed(HelpInfoDialog::CreateHidden(panelDialog, Bind(this, [this] { dialogHelp->Hide(); })), DEPTH_HELP);
 

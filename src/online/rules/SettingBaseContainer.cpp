@@ -4,7 +4,7 @@ namespace luminar {
 namespace {
 
 constexpr SpriteParam SP_BG{
-    .name = "window_category_base", .type = SpriteType::SLICED, .pos = {8, 0, 0}, .width = 556, .height = 80};
+    .name = "window_category_base", .type = SpriteType::SLICED, .pos = {-20, 0, 0}, .width = 500, .height = 80};
 constexpr SpriteParam SP_SUB_TITLE_BG{
     .name = "window_category_subtitle_base", .pivot = Pivot::LEFT, .pos = {-272, 15, 0}};
 constexpr SpriteParam SP_HELP_BG{

@@ -25,8 +25,10 @@ constexpr SpriteParam SP_BG_INPUT{.name = "window_input_field",
 constexpr int LINE_WIDTH = 590;
 constexpr float LINE_TOP_Y = 225;
 constexpr float LINE_BOTTOM_Y = -140;
-constexpr Vec2 TITLE_DECO_POS{165, 223};
+constexpr Vec2 TITLE_DECO_POS{142, 223};
 constexpr Vec3 BUTTON_CLOSE_POS{286, 270, 0};
+/// The teams come up while the information is still fading.
+constexpr float SELECTION_SHOW_DELAY = 0.2f;
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, 250, 0}, .size = 34, .width = 330, .height = 37};
 constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::TOP, .pos = {0, 200, 0}, .size = 30, .width = 540, .height = 310};
 constexpr LabelParam LABEL_CAUTION_PARAM{.text = "設定・変更を行う場合は項目をタップしてください。",
@@ -83,13 +85,14 @@ void RankingEventInfoDialog::SetData(int contestId) {
     labelSelect->SetText(ChosenTeam(*contest));
 }
 
-void RankingEventInfoDialog::OpenSelection() {
-    if (!showFlg()) return;
+Routine RankingEventInfoDialog::OpenSelection() {
+    if (!showFlg()) co_return;
     PlaySe(SeType::SELECT_2);
     rankingEventSelectDialog->SetPos(position());
     rankingEventSelectDialog->SetData(eventId);
-    onHideEnd = Bind(rankingEventSelectDialog.get(), &CommonNGUIDialog::Show, FADE_TIME);
     Hide();
+    co_await Seconds(SELECTION_SHOW_DELAY);
+    rankingEventSelectDialog->Show();
 }
 
 void RankingEventInfoDialog::OnCloseSelection(std::optional<int> selectConstId) {

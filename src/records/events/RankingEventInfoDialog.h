@@ -14,7 +14,7 @@ public:
     void SetData(int contestId);
 
 private:
-    void OpenSelection();
+    Routine OpenSelection();
     void OnCloseSelection(std::optional<int> selectConstId);
 
     int eventId = 0;

@@ -11,12 +11,12 @@ void DialogOwnerBase::InitWindow(int width, int height, const std::optional<Labe
 Routine DialogOwnerBase::Show(float time) {
     SetActive(true);
     dialog->Show(time);
-    co_await Seconds(time);
+    co_await Seconds(time + settleTime);
 }
 
 Routine DialogOwnerBase::Hide(float time) {
     dialog->Hide(time);
-    co_await Seconds(time);
+    co_await Seconds(time + settleTime);
     if (!dialog->showFlg()) SetActive(false);
 }
 

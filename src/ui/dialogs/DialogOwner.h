@@ -12,9 +12,10 @@ public:
     int SetDepth(int depth) override { return dialog->SetDepth(depth); }
     virtual void SetHitEnable(bool enabled) { dialog->SetClickActionEnableAll(enabled); }
 
-    /// Activates the view and ends when the window has appeared.
+    /// Activates the view and ends when the window has appeared, and `settleTime` later.
     virtual Routine Show(float time = FADE_TIME);
-    /// Ends when the window has gone and the view is inactive, unless it was shown again meanwhile.
+    /// Ends when the window has gone, and `settleTime` later, and the view is inactive, unless it was shown again
+    /// meanwhile.
     virtual Routine Hide(float time = FADE_TIME);
 
     Ref<CommonNGUIDialog> dialog;
@@ -22,6 +23,9 @@ public:
     Ref<CommonNGUILabel> labelMsg;
 
 protected:
+    /// For a dialog whose screen goes on only a moment after its window has come or gone.
+    float settleTime = 0;
+
     /// Makes the window; with `message`, there is a default label that has these settings.
     void InitWindow(int width, int height, const std::optional<LabelParam>& message = {});
 

@@ -76,11 +76,27 @@ Routine ScreenController::CloseDialog(Ref<CommonNGUIDialog> dialog) {
     co_await Seconds(FADE_TIME);
 }
 
+Routine ScreenController::OpenDialog(Ref<DialogOwnerBase> dialog) {
+    fadeObj->Dim();
+    co_await dialog->Show();
+}
+
+Routine ScreenController::CloseDialog(Ref<DialogOwnerBase> dialog) {
+    fadeObj->Undim();
+    co_await dialog->Hide();
+}
+
 Routine ScreenController::ShowMessage(std::string message, int width, int height) {
+    co_await AwaitMessageTap(std::move(message), width, height);
+    co_await Seconds(FADE_TIME);
+}
+
+Routine ScreenController::AwaitMessageTap(std::string message, int width, int height) {
     fadeObj->Dim();
     dialogCommon->SetSize(width, height);
     co_await dialogCommon->AwaitTap(std::move(message));
-    co_await CloseDialog(dialogCommon);
+    fadeObj->Undim();
+    dialogCommon->Hide();
 }
 
 }  // namespace luminar

@@ -5,6 +5,7 @@
 
 #include "platform/widgets/Panel.h"
 #include "ui/dialogs/CommonNGUIDialog.h"
+#include "ui/dialogs/DialogOwner.h"
 #include "ui/screen/FadeObject.h"
 #include "ui/screen/Header.h"
 
@@ -60,9 +61,14 @@ protected:
     /// Dims the screen and shows a dialog; hides it and undims. Both end when the dialog has come or gone.
     Routine OpenDialog(Ref<CommonNGUIDialog> dialog);
     Routine CloseDialog(Ref<CommonNGUIDialog> dialog);
+    Routine OpenDialog(Ref<DialogOwnerBase> dialog);
+    Routine CloseDialog(Ref<DialogOwnerBase> dialog);
     /// Opens `dialogCommon` with a message, waits for the tap and closes it.
     Routine ShowMessage(std::string message, int width = CommonNGUIDialog::DEFAULT_WIDTH,
                         int height = CommonNGUIDialog::DEFAULT_HEIGHT);
+    /// The same, but ends as the message starts to go.
+    Routine AwaitMessageTap(std::string message, int width = CommonNGUIDialog::DEFAULT_WIDTH,
+                            int height = CommonNGUIDialog::DEFAULT_HEIGHT);
 
 private:
     void CreatePanels();

@@ -10,6 +10,8 @@ namespace {
 constexpr int DIALOG_WIDTH = 620;
 constexpr int DIALOG_HEIGHT = 580;
 constexpr Vec3 BUTTON_CONFIRM_POS{0, -180, 0};
+/// The lobby goes on a little after the notice has come or gone.
+constexpr float SETTLE_TIME = 0.1f;
 constexpr LabelParam LABEL_TITLE_PARAM{.text = "オンライン対戦のご注意",
                                        .pivot = Pivot::TOP,
                                        .pos = {0, 200, 0},
@@ -36,16 +38,17 @@ bool LobbyConnectWarnningDialog::IsDue() {
 
 void LobbyConnectWarnningDialog::Init(Action onFinish) {
     InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT);
-    AddLabel("title", LABEL_TITLE_PARAM);
-    AddLabel("message", LABEL_MESSAGE_PARAM);
-    AddButton("confirm", TextIndex::CHECK, BUTTON_CONFIRM_POS, std::move(onFinish));
+    settleTime = SETTLE_TIME;
+    dialog->AddLabel("title", LABEL_TITLE_PARAM);
+    dialog->AddLabel("message", LABEL_MESSAGE_PARAM);
+    dialog->AddButton("confirm", TextIndex::CHECK, BUTTON_CONFIRM_POS, std::move(onFinish));
     SetDepth(0);
 }
 
-void LobbyConnectWarnningDialog::Show(float time) {
+Routine LobbyConnectWarnningDialog::Show(float time) {
     UserData::instance().SetParam(UserData::SaveType::LOBBY_WARNNING_VIEW_DATE, Clock::Now().Date());
     UserData::instance().Save();
-    CommonNGUIDialog::Show(time);
+    co_await DialogOwnerBase::Show(time);
 }
 
 }  // namespace luminar
