@@ -197,8 +197,8 @@ TEST(Ladder, UnderANoticeAfterWhichTheGameCannotGoOnTheBoardTakesNoMove) {
             const std::vector<int> rect = thing["rect"];
             if (rect[2] > 0) tapsOnWidgets += fmt::format("tap {} {}\n", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2);
         }
-        player.Do(fmt::format("admin {}\npause\nresume\nwait text {}\nsquare F5\n{}run 1", command, message,
-                              tapsOnWidgets));
+        player.Do(
+            fmt::format("admin {}\npause\nresume\nwait text {}\nsquare F5\n{}run 1", command, message, tapsOnWidgets));
         EXPECT_EQ(std::ranges::count(player.Sprites(), "window_base"), 1) << message << ": nothing opened under it";
         // Then one on the notice itself, which quits or opens the store.
         player.Do("square D3\nrun 2");
