@@ -524,6 +524,15 @@ TEST_F(OnlineMatch, AGameGoesOnAgainstTheComputerAfterTheServerHasStopped) {
     EXPECT_EQ(company.LivesLost(one), 0);
 }
 
+/// The calls "OnReceiveRPC" + `name` that a bare client has heard so far, aimed at `target` by their first argument.
+std::vector<RemoteCall> Heard(RealtimePeer& peer, std::string_view name, const RealtimeValue& target) {
+    std::vector<RemoteCall> heard;
+    for (const RemoteCall& call : peer.CatchUp().calls) {
+        if (call.name == fmt::format("OnReceiveRPC{}", name) && call.arguments.front() == target) heard.push_back(call);
+    }
+    return heard;
+}
+
 TEST_F(OnlineMatch, AHostileMemberCanNeitherMoveNorEndTheGame) {
     Player& one = OpenRoom();
     Player& other = JoinRoom();
@@ -567,15 +576,10 @@ TEST_F(OnlineMatch, AHostileMemberCanNeitherMoveNorEndTheGame) {
     EXPECT_EQ(RecordOf(one), before);
     EXPECT_EQ(RecordOf(other), before);
     // Asked four times, the master answers once; and the start of a game is for none but its two players.
-    const int actor = std::ranges::find_if(hostile->client.members(), &RoomMember::isLocal)->actorNumber;
-    const auto heard = [&](const char* name, RealtimeValue target) {
-        return std::ranges::count_if(hostile->CatchUp().calls, [&](const RemoteCall& call) {
-            return call.name == std::string("OnReceiveRPC") + name && call.arguments.front() == target;
-        });
-    };
-    EXPECT_EQ(heard("ProgressGameData", actor), 1);
-    EXPECT_EQ(heard("SendCanGameBack", std::string("3")), 1);
-    EXPECT_EQ(heard("SendGameStartData", actor), 0);
+    const int actor = hostile->client.localMember().actorNumber;
+    EXPECT_EQ(Heard(*hostile, "ProgressGameData", actor).size(), 1u);
+    EXPECT_EQ(Heard(*hostile, "SendCanGameBack", std::string("3")).size(), 1u);
+    EXPECT_EQ(Heard(*hostile, "SendGameStartData", actor).size(), 0u);
     company.Play(one, 4);
     company.AwaitAgreement({&one, &other});
 }
@@ -602,21 +606,14 @@ TEST_F(OnlineMatch, AnOpponentWhoMovesOutOfTurnMovesForNobody) {
         cheat->client.SetLocalProperties(
             {{"0", std::to_string(account.id)}, {"1", std::string("Cheat")}, {"2", role}, {"3", screen}, {"4", 0}});
     };
-    const auto heard = [&](std::string_view name) {
-        const auto& calls = cheat->CatchUp().calls;
-        const auto call = std::ranges::find_if(calls, [&](const RemoteCall& each) {
-            return each.name == name && each.arguments.front() == RealtimeValue(actor);
-        });
-        return call == calls.end() ? std::optional<RemoteCall>() : *call;
-    };
     present(1, 0);
-    company.Await("a seat", [&] { return heard("OnReceiveRPCChangePlayerState").has_value(); });
+    company.Await("a seat", [&] { return !Heard(*cheat, "ChangePlayerState", actor).empty(); });
     company.Press(host, "ready");
     present(5, 5);
     company.AwaitState(host, "PLAYER_WAIT");
     cheat->client.Call(CallTarget::MASTER, "OnReceiveRPCRequestStartData");
-    company.Await("the start", [&] { return heard("OnReceiveRPCSendGameStartData").has_value(); });
-    const auto [game, first] = ReadStartData(*heard("OnReceiveRPCSendGameStartData"));
+    company.Await("the start", [&] { return !Heard(*cheat, "SendGameStartData", actor).empty(); });
+    const auto [game, first] = ReadStartData(Heard(*cheat, "SendGameStartData", actor).front());
 
     Board board;
     board.InitBoardData(true);
