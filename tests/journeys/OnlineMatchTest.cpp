@@ -426,8 +426,9 @@ TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
     // He resigns and is gone before the master hears of it: with both players gone, his resignation is not taken.
     company.Freeze(spectator);
     Resign(master);
+    company.AwaitText(master, "投了しました");
     company.Kill(master);
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // for the service to see him go
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // for the service to see him go
     company.Wake(spectator);
     company.AwaitText(spectator, "両対戦者が退室したため");
     EXPECT_FALSE(spectator.SeesText("は投了しました"));
