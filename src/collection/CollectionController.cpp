@@ -155,6 +155,7 @@ Routine CollectionController::StartLoadAssetBundleTargetCollection(int collectio
 // The pages
 
 Routine CollectionController::StartShowList() {
+    // From a daily result only the won picture was loaded, and the list shows every daily picture.
     if (wonPicture) Run(StartLoadAssetBundle());
     viewerPiece->Hide();
     SetActiveAll(true, panelCenter, panelTop);

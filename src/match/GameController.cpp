@@ -76,6 +76,7 @@ GameState GameController::ChooseFirstState() {
     if (!record.breakFlg) return global.gameHistoryData ? State::INIT_VIEW_HISTORY : State::INIT;
 
     game.gameMode = global.gameMode = record.gameMode;
+    // The replay that was asked for goes too: kept, it would take the place of the next game that the player starts.
     global.gameHistoryData.reset();
     // A player who was refused has been given a room of his own, in which to finish against the computer.
     game.reconnectFlg = game.IsAmongFriends() || (game.onlineFlg() && ReconnectController::flgCanGameBack());

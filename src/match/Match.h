@@ -80,7 +80,8 @@ struct Match : OnlineFlags {
     /// In a daily game: the daily month is no longer the server's.
     bool HasMonthChanged() const;
 
-    /// The quieter music is for the player alone: against the computer, or watching a recorded game.
+    /// The quieter music is for the player alone: against the computer, or watching a recorded game. Worked out where
+    /// the music starts, rather than stored after each change of the mode or of the stand-in, so it never goes stale.
     BgmType bgmType() const {
         const bool alone = (!onlineFlg() && !IsLocalFriend()) || IsWaitingGame();
         return alone ? BgmType::GAME_OFFLINE : BgmType::GAME_ONLINE;

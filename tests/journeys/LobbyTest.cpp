@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "tests/journeys/OnlineServer.h"
 #include "tests/journeys/Steps.h"
 
@@ -60,6 +63,14 @@ protected:
         RepeatUntil([&] { return player->Do("run 1"), player->SeesText(text); });
     }
 
+    /// Three seconds by the wall clock, by which the service sends the lobby's news, and six of the game's own.
+    void LetNewsCome() {
+        for (int step = 0; step < 30; ++step) {
+            player->Do("run 0.2");
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
     /// The lobby's news comes about once a second, so a room that has gone may stay listed that long.
     void AwaitNoText(std::string_view text) {
         RepeatUntil([&] { return player->Do("run 1"), !player->SeesText(text); });
@@ -114,7 +125,7 @@ TEST_F(LobbyTest, ASearchTakesARoomWithTheSameRulesOrOpensOne) {
     Enter("ONLINE_RANKING").Shot("lobby-ranked");
     EXPECT_TRUE(player->SeesText("1人が接続中です"));
     Host other = OpenRoom("Thirty", FREE_LOBBY);
-    player->Do("run 6");
+    LetNewsCome();
     EXPECT_TRUE(player->SeesText("1人が接続中です")) << "the count is the one of joining";
 
     player->Do("tap sprite help_button\nrun 1");

@@ -190,9 +190,18 @@ TEST(Ladder, UnderANoticeAfterWhichTheGameCannotGoOnTheBoardTakesNoMove) {
     for (const auto& [command, message] : notices) {
         Player player(InMode("ARCADE"));
         StartArcadeGame(player, 5);
-        // One tap while the notice appears, and one on the notice itself, which quits or opens the store.
+        // While the notice appears, a tap on the board and on each widget that takes touches now: the MENU button and
+        // both icons.
+        std::string tapsOnWidgets;
+        for (const nlohmann::json sight = player.Do("run 1\nsee"); const nlohmann::json& thing : sight["touchable"]) {
+            const std::vector<int> rect = thing["rect"];
+            if (rect[2] > 0) tapsOnWidgets += fmt::format("tap {} {}\n", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2);
+        }
         player.Do(
-            fmt::format("admin {}\npause\nresume\nwait text {}\nsquare F5\nrun 1\nsquare D3\nrun 2", command, message));
+            fmt::format("admin {}\npause\nresume\nwait text {}\nsquare F5\n{}run 1", command, message, tapsOnWidgets));
+        EXPECT_EQ(std::ranges::count(player.Sprites(), "window_base"), 1) << message << ": nothing opened under it";
+        // Then one on the notice itself, which quits or opens the store.
+        player.Do("square D3\nrun 2");
         EXPECT_EQ(Turns(player), 0) << message;
         EXPECT_EQ(Discs(player), 4) << message;
     }

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <map>
+#include <thread>
 
+#include "base/Bytes.h"
 #include "base/Text.h"
+#include "engine/Board.h"
 #include "engine/Grid.h"
 #include "tests/journeys/Company.h"
 #include "tests/journeys/Steps.h"
@@ -419,8 +423,15 @@ TEST_F(OnlineMatch, FriendsChooseTheComputerForAKilledMasterWhoThenComesBack) {
     company.Play(master, 2);
     company.AwaitAgreement({&master, &spectator});
 
+    // He resigns and is gone before the master hears of it: with both players gone, his resignation is not taken.
+    company.Freeze(spectator);
+    Resign(master);
+    company.AwaitText(master, "投了しました");
     company.Kill(master);
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // for the service to see him go
+    company.Wake(spectator);
     company.AwaitText(spectator, "両対戦者が退室したため");
+    EXPECT_FALSE(spectator.SeesText("は投了しました"));
     company.AwaitText(spectator, "対戦相手を待っています");
 }
 
@@ -514,6 +525,15 @@ TEST_F(OnlineMatch, AGameGoesOnAgainstTheComputerAfterTheServerHasStopped) {
     EXPECT_EQ(company.LivesLost(one), 0);
 }
 
+/// The calls "OnReceiveRPC" + `name` that a bare client has heard so far, aimed at `target` by their first argument.
+std::vector<RemoteCall> Heard(RealtimePeer& peer, std::string_view name, const RealtimeValue& target) {
+    std::vector<RemoteCall> heard;
+    for (const RemoteCall& call : peer.CatchUp().calls) {
+        if (call.name == fmt::format("OnReceiveRPC{}", name) && call.arguments.front() == target) heard.push_back(call);
+    }
+    return heard;
+}
+
 TEST_F(OnlineMatch, AHostileMemberCanNeitherMoveNorEndTheGame) {
     Player& one = OpenRoom();
     Player& other = JoinRoom();
@@ -556,9 +576,64 @@ TEST_F(OnlineMatch, AHostileMemberCanNeitherMoveNorEndTheGame) {
     }
     EXPECT_EQ(RecordOf(one), before);
     EXPECT_EQ(RecordOf(other), before);
-    EXPECT_EQ(std::ranges::count(hostile->CatchUp().calls, "OnReceiveRPCProgressGameData", &RemoteCall::name), 1);
+    // Asked four times, the master answers once; and the start of a game is for none but its two players.
+    const int actor = hostile->client.localMember().actorNumber;
+    EXPECT_EQ(Heard(*hostile, "ProgressGameData", actor).size(), 1u);
+    EXPECT_EQ(Heard(*hostile, "SendCanGameBack", std::string("3")).size(), 1u);
+    EXPECT_EQ(Heard(*hostile, "SendGameStartData", actor).size(), 0u);
     company.Play(one, 4);
     company.AwaitAgreement({&one, &other});
+}
+
+/// The game's id and its first player, from the start data that the master sends a player.
+std::pair<std::string, std::string> ReadStartData(const RemoteCall& call) {
+    const Bytes bytes = DecodeBase64(std::get<std::string>(call.arguments.at(1))).value();
+    std::vector<std::string> texts;
+    for (std::size_t at = 0; at < bytes.size(); at += 1 + bytes[at])
+        texts.emplace_back(reinterpret_cast<const char*>(&bytes[at + 1]), bytes[at]);
+    return {texts.at(0), texts.at(1)};
+}
+
+TEST_F(OnlineMatch, AnOpponentWhoMovesOutOfTurnMovesForNobody) {
+    Player& host = OpenRoom();
+    company.AwaitText(host, "対戦相手を待っています");
+    // A modified game, seated as any opponent is.
+    const server::ApiPlayer account = company.server.NewAccount("Cheat");
+    const auto cheat = company.server.Connect(account, "RES_DefaultLobby_");
+    cheat->Await([&] { return !cheat->listed.empty(); });
+    ASSERT_EQ(cheat->Join(cheat->listed.back().name), std::nullopt);
+    const int actor = cheat->client.localMember().actorNumber;
+    const auto present = [&](int role, int screen) {
+        cheat->client.SetLocalProperties(
+            {{"0", std::to_string(account.id)}, {"1", std::string("Cheat")}, {"2", role}, {"3", screen}, {"4", 0}});
+    };
+    present(1, 0);
+    company.Await("a seat", [&] { return !Heard(*cheat, "ChangePlayerState", actor).empty(); });
+    company.Press(host, "ready");
+    present(5, 5);
+    company.AwaitState(host, "PLAYER_WAIT");
+    cheat->client.Call(CallTarget::MASTER, "OnReceiveRPCRequestStartData");
+    company.Await("the start", [&] { return !Heard(*cheat, "SendGameStartData", actor).empty(); });
+    const auto [game, first] = ReadStartData(Heard(*cheat, "SendGameStartData", actor).front());
+
+    Board board;
+    board.InitBoardData(true);
+    const auto move = [&](int grid) {
+        cheat->client.Call(CallTarget::OTHERS, "OnReceiveRPCMovable", {game, board.turns, grid});
+    };
+    if (first == std::to_string(account.id)) {
+        move(board.GetCanMovableList().front());
+        board.Movable(board.GetCanMovableList().front());
+    }
+    Player& spectator = JoinRoom();
+    company.AwaitState(spectator, "PLAYER_WAIT");
+    company.AwaitAgreement({&host, &spectator});
+    const std::string before = RecordOf(host);
+    // The host's turn, taken by the other.
+    move(board.GetCanMovableList().front());
+    company.Run(3);
+    EXPECT_EQ(RecordOf(spectator), before);
+    EXPECT_EQ(RecordOf(host), before);
 }
 
 std::string ResultOf(std::int64_t black, std::int64_t white) {

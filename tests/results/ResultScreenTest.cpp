@@ -122,6 +122,7 @@ TEST_F(ResultScreenTest, ADailyGameThatOutlastsItsMonthStaysOnItsDay) {
     EXPECT_THAT(Journal::instance().openedAddresses.back(), testing::HasSubstr(EscapeUri("2026年05月30日戦")));
 
     Show(loss);
+    EXPECT_EQ(Sent("daily/finish", "did"), "did=20260530") << "reported from June";
     TapSprite("retry");
     StepSeconds(0.5);
     EXPECT_TRUE(Sees("月が変わっているため"));

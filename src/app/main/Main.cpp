@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     using namespace luminar;
 
     GameOptions options{.run = {.debugBuild = LUMINAR_DEVELOPER_TOOLS, .interactive = true}};
-    CLI::App program("Reversi Luminar. The mouse is your finger, and Escape is the back key.", "luminar");
+    CLI::App program("Reversi Luminar. The mouse is your finger, and every way back is a button on the screen.",
+                     "luminar");
     options.AddTo(program);
     if (const auto status = ParseCommandLine(program, argc, argv)) return *status;
 

@@ -77,6 +77,7 @@ void GameReadyArcadeListViewer::Init(Callback<int> onClickAction) {
     dialogMsg = CommonNGUIDialog::CreateHidden(this);
 
     UpdateArcadeData();
+    // A page remembered from earlier in the run is shut once a transfer or the developer tools have taken stars away.
     TurnTo(std::min(Lazy<Bookmark>().pageInit.value_or(lastOpenPage), lastOpenPage));
 }
 
@@ -182,6 +183,7 @@ Routine GameReadyArcadeListViewer::StartTargetLevelGetStar(int level, int prevSt
 
 Routine GameReadyArcadeListViewer::StartUnlockAnimetion() {
     page = ArcadeDataManager::GetUnlockPageMax(ArcadeData::instance().GetStarNum()) - 1;
+    // Read again, so that the star total and the new area's levels are those just won, and the arrows reach them now.
     UpdateArcadeData();
     spPageLock->SetAlpha(1);
     spUnPageLockAdd->Fade(0, 1, FADE_TIME, MyTween::EaseQuadOut);

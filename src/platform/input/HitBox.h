@@ -16,8 +16,9 @@ struct Mesh;
 /// `hidesWorld`.
 class HitShape : public Component {
 public:
-    /// Below a `Panel`: while its node is active, `CastPointer` finds nothing where it lies, even while the shape
-    /// itself is switched off. For a message after which nothing else may be done.
+    /// Below a `Panel`: while its node is active, neither `CastPointer` nor a widget below it takes a touch where it
+    /// lies, even while the shape itself is switched off, as it is while it fades in. For a message after which
+    /// nothing else may be done.
     bool hidesWorld = false;
 
     /// How far along a ray in the node's own space the shape is met. The direction need not be of length 1.

@@ -48,28 +48,33 @@ bool Reaches(const Panel& panel, Vec2 point) {
     return !clip || clip->Contains(point);
 }
 
+/// The panel of a widget's shape that lies at this point, where a touch reaches it.
+const Panel* PanelAt(const HitShape& shape, Vec2 point) {
+    const Panel* panel = Panel::Of(shape.node());
+    if (!panel || !Reaches(*panel, point) || !shape.Intersect(Ray{{point, FINGER_Z}, {0, 0, 1}})) return nullptr;
+    return panel;
+}
+
 }  // namespace
 
 HitShape* TouchDispatcher::ShapeAt(Vec2 point) {
     HitShape* best = nullptr;
     std::tuple<int, int, std::uint64_t> bestRank;
-    for (HitShape* shape : Roster<HitShape>::Live()) {
-        const Panel* panel = Panel::Of(shape->node());
-        if (!panel || !shape->Intersect(Ray{{point, FINGER_Z}, {0, 0, 1}}) || !Reaches(*panel, point)) continue;
+    // One that hides the world competes while it is still switched off, and then takes the touch for nobody.
+    for (HitShape* shape : Roster<HitShape>::Shown()) {
+        const Panel* panel = shape->IsLive() || shape->hidesWorld ? PanelAt(*shape, point) : nullptr;
+        if (!panel) continue;
         if (const auto rank = Rank(*shape, *panel); !best || rank > bestRank) {
             best = shape;
             bestRank = rank;
         }
     }
-    return best;
+    return best && best->IsLive() ? best : nullptr;
 }
 
 bool TouchDispatcher::HidesWorldAt(Vec2 point) {
-    return std::ranges::any_of(Roster<HitShape>::Shown(), [&](const HitShape* shape) {
-        const Panel* panel = Panel::Of(shape->node());
-        return shape->hidesWorld && panel && Reaches(*panel, point) &&
-               shape->Intersect(Ray{{point, FINGER_Z}, {0, 0, 1}});
-    });
+    return std::ranges::any_of(Roster<HitShape>::Shown(),
+                               [&](const HitShape* shape) { return shape->hidesWorld && PanelAt(*shape, point); });
 }
 
 void TouchDispatcher::BeginFrame() {

@@ -43,7 +43,8 @@ public:
     /// The arrows and the back button come and go with the curtain.
     Routine OpenCurtain();
     void CloseCurtain();
-    /// These two show the open state at once, and leave touches as they are.
+    /// These two show the open state at once, and leave touches as they are: arriving, the ring takes none until the
+    /// cover over the screen has lifted, when its owner switches them on.
     void IdleOpenBoard();
     void IdleCurtain();
 

@@ -18,6 +18,7 @@ void TitleCamera::Start() {
     BaseCamera::Start();
 }
 
+/// Only what the title's models listen for: none follows a drag or the end of a press, so any release ends the press.
 void TitleCamera::Step() {
     if (!Input::PointerIsDown() && !Input::PointerWentUp()) return;
     const std::optional<RayHit> hit = CastPointer(*cam, TOUCH_DISTANCE);
