@@ -184,7 +184,7 @@ void GameController::CreateParts() {
     entrance = node().Add<Entrance>(*this);
     computer = node().Add<ComputerPlayer>(*this);
     DailyPieces& pieces = node().Add<DailyPieces>(*this);
-    QuitDialogs& quitting = node().Add<QuitDialogs>(*this, dialogs);
+    QuitDialogs& quitting = node().Add<QuitDialogs>(*this, dialogs, entrance);
     setUp = node().Add<MatchSetUp>(*this, computer, pieces, entrance);
     turns = node().Add<TurnCycle>(*this, dialogs, computer, pieces);
     turns->onPiecesLost = Bind(&quitting, &QuitDialogs::ShowDailyRetireDialog);

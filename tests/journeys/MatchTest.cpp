@@ -335,7 +335,11 @@ TEST(Daily, AGameThatOutlastsItsMonthCannotBeRetried) {
     PlayMoves(player, 1);
 
     ChooseInMenu(player, "RETRY");
-    player.Do("tap sprite button_text_retry_jp\nwait text 月が変わっているため\nrun 0.5");
+    // Once the heart has gone, the dialog gives way to the message at once.
+    player.Do("tap sprite button_text_retry_jp\nrun 1.1");
+    EXPECT_TRUE(player.SeesText("月が変わっているため"));
+    EXPECT_FALSE(player.SeesSprite("button_text_retry_jp"));
+    player.Do("run 0.5");
     player.Shot("match-month-changed");
     player.Do("tap object CommonNGUIDialog");
     player.Do("wait text /6");

@@ -13,6 +13,7 @@
 #include "online/session/RPCManager.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Panel.h"
+#include "title/data/OptionData.h"
 #include "ui/screen/FadeObject.h"
 #include "ui/widgets/CommonNGUILabel.h"
 
@@ -52,6 +53,7 @@ void MatchDebug::CreateViews() {
         menu.AddSwitch("debug_info", "DEV情報表示", DEV, HelpIndex::NONE, viewDebFlg,
                        [this](bool on) { viewDebFlg = on; });
     }
+    // Nothing follows the menu that has made way for it, so it takes the menu's dimmer away too.
     menu.AddButton("debug_msg_clear", "DevMsgClear", DEV, HelpIndex::NONE, [this] {
         screen.fadeObj->Undim();
         const std::scoped_lock lock(debMsgMutex);
@@ -77,15 +79,17 @@ void MatchDebug::AddOnlineEntries() {
     menu.AddButton("debug_disconnect", "切断", DEV, HelpIndex::NONE,
                    [] { RPCManager::instance().pcm().DebugErrorDCFlg(); });
     menu.AddButton("debug_other_kick", "他者をキック", DEV, HelpIndex::NONE, [this] {
-        screen.fadeObj->Undim();
+        screen.fadeObj->Undim();  // as "DevMsgClear" does
         KickOthers();
     });
     menu.AddSwitch("debug_online_drow", "引分用アシスト※最初に設定してね", DEV, HelpIndex::NONE,
                    GameBoardObject::debDrowFlg, [this](bool on) {
                        GameBoardObject::debDrowFlg = on;
+                       // Only the player's own turn has marks, and his moves come back when the assist goes.
                        if (match.myTurnFlg) {
-                           screen.boardObj->SetCanGrid(match.board->turns, match.board->GetCanMovableList(),
-                                                       PutCursorType::DEFAULT);
+                           const auto color = static_cast<PutCursorType>(
+                               OptionData::instance().GetOptionParam(OptionData::OptionType::PUT_CURSOR_TYPE));
+                           screen.boardObj->SetCanGrid(match.board->turns, match.board->GetCanMovableList(), color);
                        }
                    });
     menu.onShow = [this] { menu.SetGray("debug_other_kick", !Realtime().IsMaster()); };

@@ -2,6 +2,7 @@
 
 #include "ads/PlayEndAds.h"
 #include "core/GlobalData.h"
+#include "match/screen/Entrance.h"
 #include "match/screen/MatchDialogs.h"
 #include "match/screen/MatchScreen.h"
 #include "matchview/dialogs/GameBreakConfirmDialog.h"
@@ -20,6 +21,12 @@ namespace {
 
 /// One goes with the game that is given up, and one is at stake in the next.
 constexpr int LIVES_FOR_RETRY = 2;
+
+constexpr char MONTH_CHANGED_MESSAGE[] = "月が変わっているため\nリトライできません";
+constexpr int MONTH_CHANGED_WIDTH = 540;
+constexpr int MONTH_CHANGED_HEIGHT = 300;
+/// The daily dialog lets the music go a little quicker than the plain one.
+constexpr float DAILY_RETRY_MUSIC_FADE_TIME = 0.25f;
 
 bool CostsLife(const Match& match) {
     return match.IsSolo() && !EventDataMaser::instanse().CheckLifeFreeEvent();
@@ -88,19 +95,49 @@ void QuitDialogs::AskForRetry(RetryingDialog& dialog) {
 
 void QuitDialogs::OnRetry() {
     if (match.IsBinding()) PlayEndAds::CountGame();
-    Run(HideRetryDialogWithRetry(dialogRetryConfirm));
+    host.AbandonGame();
+    if (match.HasMonthChanged()) {
+        entrance.StartMusic(false);
+        return RefuseRetry(*dialogRetryConfirm, MONTH_CHANGED_WIDTH, MONTH_CHANGED_HEIGHT);
+    }
+    SoundManager::instance().StopBgm(FADE_TIME);
+    Run(HideRetryDialogWithRetry());
 }
 
 void QuitDialogs::OnDailyRetry() {
-    Run(HideRetryDialogWithRetry(dialogDailyRetireConfirm));
+    host.AbandonGame();
+    if (match.HasMonthChanged()) {
+        return RefuseRetry(*dialogDailyRetireConfirm, CommonNGUIDialog::DEFAULT_WIDTH,
+                           CommonNGUIDialog::DEFAULT_HEIGHT);
+    }
+    SoundManager::instance().StopBgm(DAILY_RETRY_MUSIC_FADE_TIME);
+    Run(HideDailyRetireConfirmDialogWithRetry());
 }
 
-Routine QuitDialogs::HideRetryDialogWithRetry(Ref<DialogOwnerBase> dialog) {
-    host.AbandonGame();
-    SoundManager::instance().StopBgm(FADE_TIME);
-    co_await dialog->Hide();
+Routine QuitDialogs::HideRetryDialogWithRetry() {
+    co_await dialogRetryConfirm->Hide();
     dialogs.Undim();
     host.OnClickResultRetry();
+}
+
+/// The dimmer lifts while the dialog goes.
+Routine QuitDialogs::HideDailyRetireConfirmDialogWithRetry() {
+    const RoutineHandle hiding = Run(dialogDailyRetireConfirm->Hide());
+    dialogs.Undim();
+    co_await hiding;
+    host.OnClickResultRetry();
+}
+
+void QuitDialogs::RefuseRetry(DialogOwnerBase& dialog, int width, int height) {
+    Run(dialog.Hide(0));
+    dialogs.Tell({.text = MONTH_CHANGED_MESSAGE,
+                  .width = width,
+                  .height = height,
+                  .closeTime = 0,
+                  .onClose = [this] {
+                      match.retireFlg = true;
+                      host.OnClickResultNext();
+                  }});
 }
 
 void QuitDialogs::ShowRetireDialog() {

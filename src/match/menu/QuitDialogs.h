@@ -5,6 +5,7 @@
 namespace luminar {
 
 class DialogOwnerBase;
+class Entrance;
 class GameBreakConfirmDialog;
 class GameDailyRetireConfirmDialog;
 class GameRetireConfirmDialog;
@@ -16,7 +17,8 @@ class RetryingDialog;
 /// The ways out of a game on this device before its end: putting it aside, starting it again, and giving it up.
 class QuitDialogs final : public MatchPart {
 public:
-    QuitDialogs(MatchHost& host, MatchDialogs& dialogs) : MatchPart(host), dialogs(dialogs) {}
+    QuitDialogs(MatchHost& host, MatchDialogs& dialogs, Entrance& entrance)
+        : MatchPart(host), dialogs(dialogs), entrance(entrance) {}
 
     /// `backToMenu` follows the dialog that tells of too few lives.
     void CreateViews(Action backToMenu);
@@ -35,11 +37,15 @@ private:
     void OnBreak();
     void OnRetry();
     void OnDailyRetry();
-    Routine HideRetryDialogWithRetry(Ref<DialogOwnerBase> dialog);
+    Routine HideRetryDialogWithRetry();
+    Routine HideDailyRetireConfirmDialogWithRetry();
+    /// A daily game cannot be played again once its month is over: the dialog goes at once, and a message says why.
+    void RefuseRetry(DialogOwnerBase& dialog, int width, int height);
     void OnRetire();
     void Retire();
 
     MatchDialogs& dialogs;
+    Entrance& entrance;
     Ref<GameBreakConfirmDialog> dialogBreakConfirm;
     Ref<GameRetryConfirmDialog> dialogRetryConfirm;
     Ref<GameRetireConfirmDialog> dialogRetireConfirm;

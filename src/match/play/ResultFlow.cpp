@@ -130,18 +130,13 @@ Routine ResultFlow::ReturnToReady() {
     screen.HideBars();
     co_await PlayEndAds::ShowInterstancilMovie();
     screen.managerReady->Show();
+    // As when the scene opens: a press through the lifting cover must count.
     host.ChangeState(GameState::READY);
     cover.Fade(1, 0, FADE_TIME, UNCOVER_DELAY);
 }
 
 void ResultFlow::OnClickResultRetry() {
     if (match.onlineFlg()) return RetryOnline();
-    if (match.HasMonthChanged()) {
-        return dialogs.Tell(
-            {.text = "月が変わっているため\nリトライできません", .width = 540, .height = 300, .onClose = [this] {
-                 OnClickResultNext();
-             }});
-    }
     screen.managerResult->Hide();
     setUp.RestartOfflineGame();
 }

@@ -98,6 +98,7 @@ void MatchDialogs::DropMessages() {
 Routine MatchDialogs::ShowMessageDialog(Message message) {
     dialogCommon->SetSize(message.width, message.height);
     dialogCommon->SetMessage(message.text);
+    // Where its caller puts it, not where an earlier message happened to leave the window.
     dialogCommon->SetY(message.y);
     dialogCommon->node().SetEulerAngles({0, 0, message.upsideDown ? 180 : 0});
     dialogCommon->SetClickAction([] {});  // The tap uses it up.
