@@ -1,4 +1,5 @@
 #include "core/MyJsonObject.h"
+#include "core/user/UserData.h"
 #include "modes/arcade/GameReadyArcadeViewer.h"
 #include "modes/data/ArcadeData.h"
 #include "modes/data/ChallengeWorldDataManager.h"
@@ -56,6 +57,8 @@ TEST_F(ArcadeReadyTest, ArrowsGoRoundTheOpenLevelsButNotAfterStart) {
 
 TEST_F(ArcadeReadyTest, StarsOfAResumedGameOpenAnAreaThatTheArrowsReachAtOnce) {
     for (int level = 0; level < 8; ++level) SetStars(level, 3);
+    UserRecord::instanse().OnWriteServerData(UserData::OwnId(), UserRecord::DATA_TYPE::CHALLENGE,
+                                             MyJsonObject(R"({"play":1})"));
     Create(GameMode::ARCADE);
     screen->arcade().RememberStart(8);
     SetStars(8, 3);

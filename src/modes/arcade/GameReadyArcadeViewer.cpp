@@ -53,12 +53,14 @@ void GameReadyArcadeViewer::SetBoardHitEnable(bool enabled) {
 
 Routine GameReadyArcadeViewer::Greet() {
     const std::optional<Standing> before = std::exchange(prev, std::nullopt);
-    if (before && RecordOf(before->selectLevel).starGetNumMax > before->starNum) {
+    if (TakeFirstView(UserRecord::DATA_TYPE::CHALLENGE)) {
+        viewerLevelList->UpdateArcadeData();
+        co_await ShowIntroduction(INTRODUCTION);
+    } else if (before && RecordOf(before->selectLevel).starGetNumMax > before->starNum) {
         co_await Celebrate(*before);
-        co_return;
+    } else {
+        viewerLevelList->UpdateArcadeData();
     }
-    viewerLevelList->UpdateArcadeData();
-    if (TakeFirstView(UserRecord::DATA_TYPE::CHALLENGE)) co_await ShowIntroduction(INTRODUCTION);
 }
 
 Routine GameReadyArcadeViewer::Celebrate(Standing before) {

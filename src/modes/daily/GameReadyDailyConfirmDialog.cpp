@@ -32,16 +32,14 @@ constexpr NumberParam NUM_DAY{.pos = SP_DAY_LIGHT.pos, .scale = 1.2f, .color = {
 
 constexpr int SP_PIECE_MAX = 3;
 constexpr float SP_PIECE_OFFSET_X = 60;
-constexpr SpriteParam SP_PIECE_TEXT{.name = "category_text_piece", .pos = {-170, -135, 0}};
+constexpr SpriteParam SP_PIECE_TEXT{.name = "category_text_piece", .pos = {-170, -120, 0}};
 constexpr char SP_PIECE_OFF_NAME[] = "window_piece_off";
 constexpr char SP_PIECE_ON_NAME[] = "window_piece_on";
 constexpr SpriteParam SP_PIECE_OFF{.name = SP_PIECE_OFF_NAME, .pos = {0, -135, 0}};
 constexpr SpriteParam SP_PIECE_ON{.name = SP_PIECE_ON_NAME, .pos = SP_PIECE_OFF.pos};
 
-// On the button's lower corner, clear of its wording.
-constexpr Vec3 SP_LOCK_POS{250, -320, 0};
-constexpr Vec3 SP_LOCK_RANDOM_POS{250, -326, 0};
-constexpr float SP_LOCK_SCALE = 0.75f;
+constexpr Vec3 SP_LOCK_POS{225, -320, 0};
+constexpr Vec3 SP_LOCK_RANDOM_POS{235, -325, 0};
 
 int DrawColorIndex(DailyData::SelectColorType rule) {
     if (rule == RANDOM) return Application::random().Next(2);
@@ -55,7 +53,7 @@ void GameReadyDailyConfirmDialog::Init() {
                                   {"star_bg_multi", 18, 115},
                                   {"occupancy_bg_multi", -48, 45},
                                   {"piece_bg_multi", -104, 65}};
-    CreateParts(BANDS, {.starCaption = -10, .stars = -10, .occupancyCaption = -70, .occupancy = -68});
+    CreateParts(BANDS, {.starCaption = 0, .stars = -10, .occupancyCaption = -70, .occupancy = -68});
 
     dialog->AddSprite("day_multi", SP_DAY_BASE);
     dialog->AddSprite("day_text", SP_DAY_TEXT);
@@ -68,7 +66,7 @@ void GameReadyDailyConfirmDialog::Init() {
         spPieces.push_back(dialog->AddSprite(Format("piece_{0}", i), SP_PIECE_ON));
     }
 
-    spLock = dialog->AddSprite("lock", {.name = "lock_icon", .scale = SP_LOCK_SCALE});
+    spLock = dialog->AddSprite("lock", {.name = "lock_icon"});
     dialogLock = CommonNGUIDialog::CreateHidden(this);
     dialogLock->SetSize(DIALOG_LOCK_WIDTH, DIALOG_LOCK_HEIGHT);
     SetColorText();

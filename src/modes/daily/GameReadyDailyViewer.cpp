@@ -42,6 +42,7 @@ int GameReadyDailyViewer::SetDepth(int depth) {
 void GameReadyDailyViewer::ShowBoard() {
     buttonCollection->SetGray(!IsCollectionOpen());
     buttonCollection->Fade(1, FADE_TIME);
+    // Filled anew at every showing, so that a day that has come since the last one is open.
     viewerCalendar->SetYearMonth();
     viewerCalendar->SetActive(true);
 }
@@ -57,7 +58,10 @@ void GameReadyDailyViewer::SetBoardHitEnable(bool enabled) {
 }
 
 Routine GameReadyDailyViewer::Greet() {
-    if (TakeFirstView(UserRecord::DATA_TYPE::DAILY)) co_await ShowIntroduction(INTRODUCTION);
+    if (TakeFirstView(UserRecord::DATA_TYPE::DAILY)) {
+        co_await ShowIntroduction(INTRODUCTION);
+        co_return;
+    }
     if (!viewerCalendar->flgNew()) co_return;
     co_await Seconds(NEW_PIECE_DELAY);
     co_await viewerCalendar->StartAnimeNewPiece();
@@ -75,6 +79,7 @@ void GameReadyDailyViewer::SelectDay(int day) {
 }
 
 void GameReadyDailyViewer::OnClickDay(int day) {
+    // A month that has ended is not played: the tap turns the calendar to the new one.
     if (IsBoardOutdated()) return ShowBoard();
     if (!viewerCalendar->GetDayObject(day)) return;
     SelectDay(day);

@@ -52,6 +52,7 @@ int GameReadyOnlineViewer::SetDepth(int depth) {
 }
 
 void GameReadyOnlineViewer::Hide() {
+    // In NONE too: a dialog opened by ShowDialog alone must go, and the controller waits for the end before the game.
     if (active()) ChangeState(State::HIDE);
 }
 

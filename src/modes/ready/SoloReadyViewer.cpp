@@ -99,6 +99,7 @@ void SoloReadyViewer::Hide() {
 }
 
 void SoloReadyViewer::SetHitEnable(bool enabled) {
+    // The host switches touches on right after the first show: that must not open the board under a greeting.
     if (enabled && state != State::WAIT) return;
     buttonBack->SetClickActionEnable(enabled);
     panelScrollMsg->SetHitEnable(enabled);
