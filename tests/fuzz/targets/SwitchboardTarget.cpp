@@ -13,6 +13,7 @@
 #include "base/Text.h"
 
 #include "server/realtime/Switchboard.h"
+#include "server/text/ShownText.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
 namespace luminar {
@@ -144,7 +145,7 @@ private:
         if (message.name != wire::CHAT_CALL) return;
         for (const RealtimeValue& argument : message.arguments) {
             const auto* text = std::get_if<std::string>(&argument);
-            if (text && (text->find(BANNED_WORD) != text->npos || HasHiddenCharacter(*text))) {
+            if (text && (text->find(BANNED_WORD) != text->npos || !IsShownText(*text))) {
                 Fault("relayed a refused line of chat", player.userId);
             }
         }
