@@ -21,6 +21,7 @@ struct FuzzTarget {
 std::vector<FuzzTarget> GameTargets();
 std::vector<FuzzTarget> FormatTargets();
 std::vector<FuzzTarget> ServerTargets();
+std::vector<FuzzTarget> TextTargets();
 std::vector<FuzzTarget> DoorTargets();
 std::vector<FuzzTarget> RealtimeTargets();
 std::vector<FuzzTarget> SocketTargets();
