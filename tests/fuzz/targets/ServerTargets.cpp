@@ -2,7 +2,6 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "client/ConnectType.h"
-#include "core/MyJsonObject.h"
 #include "core/remote/NgWordData.h"
 #include "server/Config.h"
 #include "server/Content.h"
@@ -86,22 +85,15 @@ std::vector<Bytes> FormSeeds() {
     return seeds;
 }
 
-/// The game's own check, with the server's words.
-NgWordData GameWords() {
-    NgWordData words;
-    words.ReadResponce(MyJsonObject(Json{{"list", Config{}.bannedWords}}.dump().c_str()));
-    return words;
-}
-
 /// A name the server takes is one that the game shows as it is: it reads as it is written, does not look blank, and
 /// holds no word that the game would find.
 void TakeName(ByteView input) {
     static const Lounge lounge;
-    static const NgWordData gameWords = GameWords();
     const std::string name(AsText(input));
     Json answer = Json::parse(lounge.Post(Lounge::PathOf(ConnectType::CHANGE_NAME), "name=" + EscapeFormValue(name)));
     if (answer["system"]["response"] != 200) return;
-    if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) || gameWords.CheckNgWord(name)) {
+    if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) ||
+        GameWordCheck().CheckNgWord(name)) {
         Log::Error("the server took the name \"{}\"", EscapeUri(name));
     }
 }

@@ -42,12 +42,6 @@ const std::vector<std::string>& Words() {
     return words;
 }
 
-NgWordData GameWords() {
-    NgWordData words;
-    words.ReadResponce(MyJsonObject(Json{{"list", Words()}}.dump().c_str()));
-    return words;
-}
-
 std::u32string Disguise(char32_t letter, FuzzedDataProvider& input) {
     const bool latin = (letter | 0x20) >= U'a' && (letter | 0x20) <= U'z';
     if (latin) {
@@ -69,8 +63,7 @@ char32_t AnyIgnorable(FuzzedDataProvider& input) {
 }
 
 void TakeDisguisedWord(ByteView bytes) {
-    static const NgWordData gameWords = GameWords();
-    if (!HasBannedWord(AsText(bytes), Words()) && gameWords.CheckNgWord(AsText(bytes))) {
+    if (!HasBannedWord(AsText(bytes), Words()) && GameWordCheck().CheckNgWord(AsText(bytes))) {
         Log::Error("the game finds a banned word in \"{}\" that the server does not", EscapeUri(AsText(bytes)));
     }
 
@@ -96,6 +89,15 @@ std::vector<Bytes> DisguisedWordSeeds() {
 }
 
 }  // namespace
+
+const NgWordData& GameWordCheck() {
+    static const NgWordData check = [] {
+        NgWordData words;
+        words.ReadResponce(MyJsonObject(Json{{"list", Words()}}.dump().c_str()));
+        return words;
+    }();
+    return check;
+}
 
 std::vector<FuzzTarget> TextTargets() {
     return {{"banned-word", TakeDisguisedWord, DisguisedWordSeeds}};
