@@ -90,7 +90,8 @@ std::vector<Bytes> FormSeeds() {
 void TakeName(ByteView input) {
     static const Lounge lounge;
     const std::string name(AsText(input));
-    Json answer = Json::parse(lounge.Post(Lounge::PathOf(ConnectType::CHANGE_NAME), "name=" + EscapeFormValue(name)));
+    Json answer = Json::parse(lounge.Post(Lounge::PathOf(ConnectType::CHANGE_NAME),
+                                          fmt::format("name={}&{}", EscapeFormValue(name), LIKELY_FIELDS)));
     if (answer["system"]["response"] != 200) return;
     if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) ||
         GameWordCheck().CheckNgWord(name)) {
