@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "base/StringWidthConverter.h"
 #include "base/Text.h"
@@ -37,12 +38,24 @@ struct Forms {
     explicit Forms(std::string_view text) : own(ToWordMatchForm(text)), folded(ToWordMatchForm(Fold(text))) {}
 };
 
+/// The forms of the words, made again only when the words change: folding them for every line would cost more than
+/// the line's own.
+std::span<const Forms> FormsOf(std::span<const std::string> words) {
+    thread_local std::vector<std::string> known;
+    thread_local std::vector<Forms> forms;
+    if (!std::ranges::equal(words, known)) {
+        known.assign(words.begin(), words.end());
+        forms.clear();
+        for (const std::string& word : words) forms.emplace_back(word);
+    }
+    return forms;
+}
+
 }  // namespace
 
 bool HasBannedWord(std::string_view text, std::span<const std::string> words) {
     const Forms searched(text);
-    return std::ranges::any_of(words, [&](const std::string& word) {
-        const Forms sought(word);
+    return std::ranges::any_of(FormsOf(words), [&](const Forms& sought) {
         return (!sought.own.empty() && Contains(searched.own, sought.own)) ||
                (!sought.folded.empty() && Contains(searched.folded, sought.folded));
     });
