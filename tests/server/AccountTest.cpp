@@ -156,12 +156,13 @@ TEST_F(AccountTest, NamesAreChecked) {
                     {{"name", cases[0].first}, {"name_status", 10}, {"name_ver", 1}}));
 
     // What the name field can give: blanks inside, either width, half-width kana with their marks, combining marks,
-    // characters beyond the basic plane, and emoji with their styles, tones, keycaps and joins, and ideographic
-    // variants.
-    for (const char* name : {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "か\u3099", "\U0001F600ﾘﾊﾞｰｼ",
-                             "<&>%+=", "Bob\u2764\uFE0F", "\U0001F468\u200D\U0001F469\u200D\U0001F467",
-                             "\U0001F3F3\uFE0F\u200D\U0001F308", "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F",
-                             "1\uFE0F\u20E3", "\U0001F1EF\U0001F1F5", "\u845B\U000E0100", "\u2800Bob"}) {
+    // characters beyond the basic plane, emoji with their styles, tones, keycaps and joins, and the variants of
+    // ideographs and Mongolian letters.
+    for (const char* name :
+         {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "か\u3099", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+=", "Bob\u2764\uFE0F",
+          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F3F3\uFE0F\u200D\U0001F308",
+          "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3", "\U0001F1EF\U0001F1F5", "\u845B\U000E0100",
+          "\u1820\u180B", "\u2800Bob"}) {
         EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
     }
     Admin("lock 1 name on");
