@@ -247,7 +247,9 @@ private:
     }
 
     wire::Call Call() {
-        constexpr const char* LINES[] = {"hello", "a banned word", "\u202eright to left", "zero\u200bwidth"};
+        constexpr const char* LINES[] = {"hello",           "a banned word",    "\u202eright to left",
+                                         "zero\u200bwidth", "soft\u00adhyphen", "\u3164",
+                                         "tag\U000E0041",   "\u2764\uFE0F"};
         const auto target = static_cast<CallTarget>(input.ConsumeIntegralInRange(0, 3));
         if (input.ConsumeBool()) return {target, "call", {input.ConsumeIntegral<std::int32_t>()}};
         return {target, wire::CHAT_CALL, {input.ConsumeIntegralInRange(0, 2), Pick(LINES)}};
