@@ -85,7 +85,8 @@ void TakeDisguisedWord(ByteView bytes) {
 }
 
 std::vector<Bytes> DisguisedWordSeeds() {
-    return {ToBytes("ｷﾁｶﾞｲ"), ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A"), ToBytes("死\u00ADね")};
+    return {ToBytes("ｷﾁｶﾞｲ"), ToBytes("fuck\u0301"), ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A"),
+            ToBytes("死\u00ADね")};
 }
 
 }  // namespace
