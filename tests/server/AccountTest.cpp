@@ -229,7 +229,10 @@ TEST_F(AccountTest, ATransferMovesTheAccountAndShutsTheOldDeviceOut) {
     Admin("moderate 1 name reject");
     EXPECT_EQ(newDevice.Code("trans/top", {{"name", "Alice"}, {"code", code}}), 208);
 
-    const Json form{{"name", "LoungePhone7"}, {"code", code}, {"device", "Another"}};
+    // Typed as the player may type it: in small full-width letters.
+    std::u32string typed;
+    for (const char letter : ToLower(code.get<std::string>())) typed += static_cast<char32_t>(letter) + 0xFEE0;
+    const Json form{{"name", "LoungePhone7"}, {"code", EncodeUtf8(typed)}, {"device", "Another"}};
     const Json moved = newDevice.Post("trans/top", form);
     EXPECT_EQ(newDevice.id, oldDevice.id);
     EXPECT_EQ(moved["transcode"]["count"], 1);
