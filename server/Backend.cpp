@@ -7,11 +7,11 @@
 #include "server/admin/Admin.h"
 #include "server/ads/AdServer.h"
 #include "server/api/GameApi.h"
-#include "server/api/Names.h"
 #include "server/http/HttpServer.h"
 #include "server/http/StaticFolder.h"
 #include "server/realtime/RealtimeService.h"
 #include "server/store/Store.h"
+#include "server/text/BannedWords.h"
 
 namespace luminar::server {
 
@@ -37,7 +37,7 @@ private:
         return Login{api.NameForOthers(userId)};
     }
 
-    bool HoldsBannedWord(std::string_view text) const { return HasBannedWord(text, config); }
+    bool HoldsBannedWord(std::string_view text) const { return HasBannedWord(text, config.bannedWords); }
 
     HttpOptions ListenOptions() const {
         return {.host = options.host,

@@ -1,24 +1,18 @@
 #include "server/WireText.h"
 
 #include "base/Text.h"
+#include "server/text/ShownText.h"
 
 namespace luminar::server {
-namespace {
-
-bool IsUnfit(char32_t character) {
-    return IsHiddenCharacter(character) || character == '"' || character == '\\';
-}
-
-}  // namespace
 
 bool IsPlainText(std::string_view text) {
     return ToPlainText(text) == text;
 }
 
 std::string ToPlainText(std::string_view text) {
-    std::u32string characters = DecodeUtf8(text);
-    std::erase_if(characters, IsUnfit);
-    return EncodeUtf8(characters);
+    std::string plain(text);
+    std::erase_if(plain, [](char byte) { return byte == '"' || byte == '\\'; });
+    return ToShownText(plain);
 }
 
 std::string ToMessageText(std::string_view text) {

@@ -7,8 +7,7 @@
 /// escape, but for the line break, which the game knows as \r\n.
 namespace luminar::server {
 
-/// Whether it is UTF-8 without quotes, backslashes and hidden characters: controls, bidirectional formatting,
-/// zero-width characters and the byte-order mark.
+/// Whether it is UTF-8 without quotes and backslashes that `IsShownText` accepts.
 bool IsPlainText(std::string_view text);
 /// Drops all that is not plain.
 std::string ToPlainText(std::string_view text);

@@ -99,6 +99,11 @@ std::string Moderate(Order& order) {
                                                      {{"approve", Moderation::APPROVED},
                                                       {"reject", Moderation::REJECTED},
                                                       {"friends-only", Moderation::FRIENDS_ONLY}});
+    // The player may rename, but not back to a name that was rejected.
+    if (state == &User::nameState) {
+        RejectedNameTable& rejected = order.store.rejectedNames;
+        user.nameState == Moderation::REJECTED ? rejected.Add(user.id, user.name) : rejected.Remove(user.id, user.name);
+    }
     return Save(order, user);
 }
 

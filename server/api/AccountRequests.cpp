@@ -1,9 +1,11 @@
+#include "base/StringWidthConverter.h"
 #include "base/Text.h"
 #include "server/WireText.h"
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
-#include "server/api/Names.h"
 #include "server/api/Profiles.h"
+#include "server/text/BannedWords.h"
+#include "server/text/ShownText.h"
 
 namespace luminar::server {
 namespace {
@@ -37,22 +39,9 @@ bool IsWaiting(const GuessTally& guesses, TimeSpan wait, DateTime now) {
 
 /// Upper case, with full-width Latin letters, digits and signs as their ASCII forms.
 std::string Fold(std::string_view text) {
-    std::u32string characters = DecodeUtf8(text);
-    for (char32_t& character : characters) {
-        if (character >= U'！' && character <= U'～') character -= U'！' - U'!';
-    }
-    return ToUpper(EncodeUtf8(characters));
+    using Width = StringWidthConverter;
+    return ToUpper(Width::ConvertString(text, Width::KANA_TO_FULL));
 }
-
-}  // namespace
-
-bool HasBannedWord(std::string_view text, const Config& config) {
-    const std::string folded = Fold(text);
-    return std::ranges::any_of(config.bannedWords,
-                               [&](const std::string& word) { return Contains(folded, Fold(word)); });
-}
-
-namespace {
 
 std::string DeviceModel(const Call& call) {
     return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
@@ -66,7 +55,7 @@ User Register(Call& call, const std::string& deviceHash) {
     User user = users.Create(deviceHash, DeviceModel(call), friendCode);
     // The player has not chosen this name, so it is tidied rather than refused.
     user.name = CutText(ToPlainText(call.fields.OptionalText("name")), LONGEST_NAME);
-    if (IsBlankText(user.name) || HasBannedWord(user.name, call.config)) user.name = "プレイヤー";
+    if (LooksBlank(user.name) || HasBannedWord(user.name, call.config.bannedWords)) user.name = "プレイヤー";
     user.lives = {.count = call.config.lifeRules.cap, .since = call.now};
     return user;
 }
@@ -98,8 +87,11 @@ void ChangeName(Call& call) {
     Require(!user.IsLocked(Lock::NAME), ResponseCode::BANNED_FOR_NAME);
     Require(!name.empty(), ResponseCode::NAME_EMPTY);
     Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
-    // A name that looks blank, or reads otherwise than it is written, is refused as the game knows to explain.
-    Require(IsPlainText(name) && !IsBlankText(name) && !HasBannedWord(name, call.config), ResponseCode::NAME_FORBIDDEN);
+    // A name that looks blank, reads otherwise than it is written, or was rejected before, is refused as the game
+    // knows to explain.
+    Require(IsPlainText(name) && !LooksBlank(name) && !HasBannedWord(name, call.config.bannedWords) &&
+                !call.store.rejectedNames.Holds(user.id, name),
+            ResponseCode::NAME_FORBIDDEN);
     if (name != user.name) {
         user.name = name;
         user.nameState = Moderation::APPROVED;

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "server/text/ShownText.h"
 
 namespace luminar::server {
 namespace {
@@ -120,7 +121,7 @@ bool Switchboard::On(Player& player, wire::FindRooms request) {
 bool Switchboard::MaySay(const RemoteArguments& line) const {
     return std::ranges::none_of(line, [&](const RealtimeValue& argument) {
         const auto* text = std::get_if<std::string>(&argument);
-        return text && (HasHiddenCharacter(*text) || (hasBannedWord && hasBannedWord(*text)));
+        return text && (!IsShownText(*text) || (hasBannedWord && hasBannedWord(*text)));
     });
 }
 

@@ -90,6 +90,11 @@ CREATE TABLE maintenance (
 CREATE TABLE versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL, digest TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE error_reports (
     id INTEGER PRIMARY KEY AUTOINCREMENT, user INTEGER NOT NULL, text TEXT NOT NULL, UNIQUE (user, text));
+)sql",
+                                R"sql(
+-- The names rejected until now are remembered from here on; 11 is a rejected name's state.
+CREATE TABLE rejected_names (user INTEGER, name TEXT, PRIMARY KEY (user, name)) WITHOUT ROWID;
+INSERT INTO rejected_names SELECT id, name FROM users WHERE name_state = 11;
 )sql"};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "server/store/HistoryTable.h"
 #include "server/store/NoticeTable.h"
 #include "server/store/RankingTable.h"
+#include "server/store/RejectedNameTable.h"
 #include "server/store/RelationTable.h"
 #include "server/store/ServiceTable.h"
 #include "server/store/TransferTable.h"
@@ -51,6 +52,7 @@ public:
     void Commit();
 
     UserTable users{lane.database};
+    RejectedNameTable rejectedNames{lane.database};
     TransferTable transfers{lane.database};
     GameTable games{lane.database};
     HistoryTable history{lane.database};

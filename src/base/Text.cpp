@@ -9,27 +9,6 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
-struct CharacterRange {
-    char32_t first, last;
-};
-
-constexpr CharacterRange HIDDEN_CHARACTERS[] = {
-    {0x0000, 0x001F}, {0x007F, 0x009F},                                      // controls
-    {0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069},  // bidirectional formatting
-    {0x180E, 0x180E}, {0x200B, 0x200D}, {0x2060, 0x2064},                    // zero width
-    {0xFEFF, 0xFEFF},                                                        // byte-order mark
-};
-
-constexpr CharacterRange BLANK_CHARACTERS[] = {
-    {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
-    {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
-};
-
-bool InRanges(char32_t character, std::span<const CharacterRange> ranges) {
-    return std::ranges::any_of(
-        ranges, [&](CharacterRange range) { return character >= range.first && character <= range.last; });
-}
-
 /// Takes one character off the front, or one byte when no character starts there.
 std::optional<char32_t> TakeCharacter(std::string_view& text) {
     constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
@@ -145,19 +124,6 @@ std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
-
-bool IsHiddenCharacter(char32_t character) {
-    return InRanges(character, HIDDEN_CHARACTERS);
-}
-
-bool HasHiddenCharacter(std::string_view text) {
-    return std::ranges::any_of(DecodeUtf8(text), IsHiddenCharacter);
-}
-
-bool IsBlankText(std::string_view text) {
-    return std::ranges::all_of(DecodeUtf8(text),
-                               [](char32_t character) { return InRanges(character, BLANK_CHARACTERS); });
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

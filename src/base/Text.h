@@ -24,12 +24,6 @@ std::string CutText(std::string_view text, int length);
 
 std::string_view Trim(std::string_view text);
 
-/// Controls, bidirectional marks, embeddings, overrides and isolates, zero-width characters and the byte-order mark:
-/// characters that show nothing themselves, or change how the text around them reads.
-bool IsHiddenCharacter(char32_t character);
-bool HasHiddenCharacter(std::string_view text);
-/// Whether the text holds nothing but blanks of any width (the ideographic space among them), or nothing at all.
-bool IsBlankText(std::string_view text);
 /// Keeps empty parts, so the empty text has one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(std::span<const std::string> parts, std::string_view separator);

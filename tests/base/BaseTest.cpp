@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/OrderedMap.h"
+#include "base/StringWidthConverter.h"
 #include "base/Text.h"
 
 namespace luminar {
@@ -18,14 +19,11 @@ TEST(Text, CountsAndCutsInUtf16UnitsWithoutSplittingACharacter) {
     for (const char* bad : {"\xE3\x81", "\xC0\x80", "\xED\xA0\x80", "\x80"}) EXPECT_FALSE(IsValidUtf8(bad));
 }
 
-TEST(Text, FindsWhatSteersOrHidesText) {
-    for (const char* hidden : {"a\tb", "\x7F", "\u0085", "\u061C", "\u200B", "\u200D", "\u200E", "\u202E", "\u2066",
-                               "\u2069", "\u2060", "\uFEFF"}) {
-        EXPECT_TRUE(HasHiddenCharacter(std::string("x") + hidden)) << hidden;
-    }
-    for (const char* shown : {"", "Ann 01", "\u00A0", "\u3000", "\u00E9", "\u05D0\u0627", "\u201C\u2070", "😀"}) {
-        EXPECT_FALSE(HasHiddenCharacter(shown)) << shown;
-    }
+TEST(StringWidthConverter, ConvertsEachClassByItsFlag) {
+    EXPECT_EQ(StringWidthConverter::ConvertString("A1z！ あｶﾞﾊﾟｳﾞｦｪﾝあﾞ", 15), "Ａ１ｚ! あガパヴヲェンあﾞ");
+    EXPECT_EQ(StringWidthConverter::ConvertString("Ａ１~ガヅパヴヮヰッー", 16), "A1～ｶﾞﾂﾞﾊﾟｳﾞﾜｯー");
+    EXPECT_EQ(StringWidthConverter::ConvertString("!/0:@A[`a{~", 16), "！／0：＠A［｀a｛～");
+    EXPECT_EQ(StringWidthConverter::ConvertString("！／９：＠Ｚ［｀ｚ｛～　", 7), "!/９:@Ｚ[`ｚ{~　");
 }
 
 TEST(Text, FillsPlacesInOnePass) {

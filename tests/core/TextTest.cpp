@@ -7,7 +7,6 @@
 #include "core/MyJsonObject.h"
 #include "core/remote/NewsManager.h"
 #include "core/util/ReversiUtil.h"
-#include "core/util/StringWidthConverter.h"
 #include "core/util/Util.h"
 
 namespace luminar {
@@ -75,13 +74,6 @@ TEST(MyJsonObject, ALargeObjectFindsTheFirstOfEachName) {
     EXPECT_EQ(MyJsonObject(json.print()).print(), json.print());
     json.Add(MyJsonObject(true));
     EXPECT_FALSE(json.HasField("m1")) << "an array has no names";
-}
-
-TEST(StringWidthConverter, ConvertsEachClassByItsFlag) {
-    EXPECT_EQ(StringWidthConverter::ConvertString("A1z！ あｶﾞﾊﾟｳﾞｦｪﾝあﾞ", 15), "Ａ１ｚ! あガパヴヲェンあﾞ");
-    EXPECT_EQ(StringWidthConverter::ConvertString("Ａ１~ガヅパヴヮヰッー", 16), "A1～ｶﾞﾂﾞﾊﾟｳﾞﾜｯー");
-    EXPECT_EQ(StringWidthConverter::ConvertString("!/0:@A[`a{~", 16), "！／0：＠A［｀a｛～");
-    EXPECT_EQ(StringWidthConverter::ConvertString("！／９：＠Ｚ［｀ｚ｛～　", 7), "!/９:@Ｚ[`ｚ{~　");
 }
 
 TEST(NewsManager, CutsAMessageIntoPages) {

@@ -206,7 +206,8 @@ TEST_F(LobbyTest, NeitherARejectedNameNorABannedWordReachesOthers) {
     const auto listener = server.Connect(server.NewAccount("Listener"), FREE_LOBBY);
     ASSERT_FALSE(listener->Join("rude"));
     const std::string id = std::to_string(host.account.id);
-    for (const char* line : {"お前は死ね", "ＦＵＣＫ you", "\u202Eよろしく", "よろしく"}) {
+    for (const char* line :
+         {"お前は死ね", "ＦＵＣＫ you", "\U0001D41F\U0001D42E\U0001D41C\U0001D424", "\u202Eよろしく", "よろしく"}) {
         host.peer->client.Call(CallTarget::ALL, wire::CHAT_CALL, {id, std::string(line)});
     }
     host.peer->Settle();

@@ -163,14 +163,18 @@ TEST_F(RealtimeRoom, APasswordRoomIsFoundOnlyByItsPassword) {
 
 TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
     Gather();
-    for (const char* refused : {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak"}) {
+    for (const char* refused : {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak", "line\u2028break",
+                                "soft\u00ADhyphen", "tag\U000E0041", "\u3164", "\u0301alone"}) {
         ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", refused});
     }
     ben.client.Call(CallTarget::ALL, "stamp", {"BANNED"});
     ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "こんにちは😀"});
-    EXPECT_THAT(ben.Settle().TakeHeard(), ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage"));
-    EXPECT_THAT(ann.CatchUp().TakeHeard(), ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage"));
-    EXPECT_EQ(ann.calls.back().arguments, (RemoteArguments{"2", "こんにちは😀"}));
+    ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "よろしく\u2764\uFE0F\U0001F468\u200D\U0001F469"});
+    EXPECT_THAT(ben.Settle().TakeHeard(),
+                ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage", "2 called OnReceiveRPCSendMessage"));
+    EXPECT_THAT(ann.CatchUp().TakeHeard(),
+                ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage", "2 called OnReceiveRPCSendMessage"));
+    EXPECT_EQ(ann.calls[ann.calls.size() - 2].arguments, (RemoteArguments{"2", "こんにちは😀"}));
 }
 
 TEST(RealtimeNames, ARejectedNameReachesNobodyButItsOwner) {

@@ -1,6 +1,7 @@
 #include <png.h>
 
 #include "base/BinaryReader.h"
+#include "server/store/Database.h"
 #include "tests/server/BackendFixture.h"
 
 namespace luminar::server {
@@ -125,19 +126,70 @@ TEST_F(AccountTest, NamesAreChecked) {
         {"a\u2067b", 204},
         {"Bo\u200Bb", 204},
         {"\uFEFFBob", 204},
+        // Blanks that are letters or symbols by their class, and what hides or steers wherever it stands.
+        {"\u3164", 204},
+        {"\u115F\u1160", 204},
+        {"\uFFA0", 204},
+        {"\u2800\u2800", 204},
+        {"Bo\u3164b", 204},
+        {"\U000E0041", 204},
+        {"Bo\U000E0062b", 204},
+        {"\uFE0F", 204},
+        {"Bob\uFE0F", 204},
+        {"\u0301Bob", 204},
+        {"Bo \u20DDb", 204},
+        {"Bo\u00ADb", 204},
+        {"Bo\u034Fb", 204},
+        {"Bo\u180Bb", 204},
+        {"Bo\u206Ab", 204},
+        {"Bo\u206Fb", 204},
+        {"Bo\uFFF9b\uFFFB", 204},
+        {"Bo\U0001D173b", 204},
+        {"Bo\u17B4b\u17B5", 204},
+        {"Bo\u2028b", 204},
+        {"Bo\u2029b", 204},
+        {"\U0001F600\u200D", 204},
+        {"a\u200D\U0001F600", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
                     {{"name", cases[0].first}, {"name_status", 10}, {"name_ver", 1}}));
 
     // What the name field can give: blanks inside, either width, half-width kana with their marks, combining marks,
-    // and characters beyond the basic plane.
-    for (const char* name : {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+="}) {
+    // characters beyond the basic plane, emoji with their styles, tones, keycaps and joins, and the variants of
+    // ideographs and Mongolian letters.
+    for (const char* name :
+         {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "か\u3099", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+=", "Bob\u2764\uFE0F",
+          "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F3F3\uFE0F\u200D\U0001F308",
+          "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3", "\U0001F1EF\U0001F1F5", "\u845B\U000E0100",
+          "\u1820\u180B", "\u2800Bob"}) {
         EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
     }
     Admin("lock 1 name on");
     EXPECT_EQ(player.Code("user/cname", {{"name", "Other"}}), 503);
     EXPECT_EQ(player.Boot()["user_data"]["status"], 4);
+}
+
+// A rejection outlasts renaming, unless the operator takes it back; a database from before remembers the names that
+// are rejected at the time.
+TEST_F(AccountTest, ARejectedNameCannotComeBack) {
+    ApiPlayer player = NewPlayer();
+    const auto rename = [&](const char* name) { return player.Code("user/cname", {{"name", name}}); };
+    Admin("moderate 1 name reject");
+    EXPECT_EQ(rename("Alicia"), 200);
+    EXPECT_EQ(rename("Alice"), 204);
+
+    Admin("moderate 1 name reject");
+    Admin("moderate 1 name approve");
+    EXPECT_EQ(rename("Ann"), 200);
+    EXPECT_EQ(rename("Alicia"), 200);
+
+    Admin("moderate 1 name reject");
+    backend.reset();
+    Database(options.dataFolder / "server.db").RunScript("DROP TABLE rejected_names; PRAGMA user_version = 1");
+    Restart();
+    EXPECT_EQ(rename("Ann"), 200);
+    EXPECT_EQ(rename("Alicia"), 204);
 }
 
 TEST_F(AccountTest, IconsMustDecodeAndComeBackInTheBinaryLayout) {
@@ -177,7 +229,10 @@ TEST_F(AccountTest, ATransferMovesTheAccountAndShutsTheOldDeviceOut) {
     Admin("moderate 1 name reject");
     EXPECT_EQ(newDevice.Code("trans/top", {{"name", "Alice"}, {"code", code}}), 208);
 
-    const Json form{{"name", "LoungePhone7"}, {"code", code}, {"device", "Another"}};
+    // Typed as the player may type it: in small full-width letters.
+    std::u32string typed;
+    for (const char letter : ToLower(code.get<std::string>())) typed += static_cast<char32_t>(letter) + 0xFEE0;
+    const Json form{{"name", "LoungePhone7"}, {"code", EncodeUtf8(typed)}, {"device", "Another"}};
     const Json moved = newDevice.Post("trans/top", form);
     EXPECT_EQ(newDevice.id, oldDevice.id);
     EXPECT_EQ(moved["transcode"]["count"], 1);

@@ -4,8 +4,8 @@ namespace luminar {
 
 std::vector<FuzzTarget> FuzzTarget::All() {
     std::vector<FuzzTarget> all;
-    for (const auto& group :
-         {GameTargets(), FormatTargets(), ServerTargets(), DoorTargets(), RealtimeTargets(), SocketTargets()}) {
+    for (const auto& group : {GameTargets(), FormatTargets(), ServerTargets(), TextTargets(), DoorTargets(),
+                              RealtimeTargets(), SocketTargets()}) {
         all.insert(all.end(), group.begin(), group.end());
     }
     return all;

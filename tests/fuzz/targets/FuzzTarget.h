@@ -7,6 +7,8 @@
 
 namespace luminar {
 
+class NgWordData;
+
 /// A reader of bytes that come from outside. Whatever they are, it must neither crash, throw nor log an error.
 struct FuzzTarget {
     std::string_view name;
@@ -21,9 +23,13 @@ struct FuzzTarget {
 std::vector<FuzzTarget> GameTargets();
 std::vector<FuzzTarget> FormatTargets();
 std::vector<FuzzTarget> ServerTargets();
+std::vector<FuzzTarget> TextTargets();
 std::vector<FuzzTarget> DoorTargets();
 std::vector<FuzzTarget> RealtimeTargets();
 std::vector<FuzzTarget> SocketTargets();
+
+/// The game's own check for banned words, knowing the server's words.
+const NgWordData& GameWordCheck();
 
 /// What the backend answers to a new player's requests, one of each kind.
 std::vector<Bytes> RealAnswers();

@@ -1,6 +1,8 @@
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "client/ConnectType.h"
+#include "core/remote/NgWordData.h"
 #include "server/Config.h"
 #include "server/Content.h"
 #include "server/Json.h"
@@ -8,6 +10,7 @@
 #include "server/api/GameApi.h"
 #include "server/http/Form.h"
 #include "server/store/Store.h"
+#include "server/text/ShownText.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
 namespace luminar {
@@ -82,6 +85,29 @@ std::vector<Bytes> FormSeeds() {
     return seeds;
 }
 
+/// A name the server takes is one that the game shows as it is: it reads as it is written, does not look blank, and
+/// holds no word that the game would find.
+void TakeName(ByteView input) {
+    static const Lounge lounge;
+    const std::string name(AsText(input));
+    Json answer = Json::parse(lounge.Post(Lounge::PathOf(ConnectType::CHANGE_NAME),
+                                          fmt::format("name={}&{}", EscapeFormValue(name), LIKELY_FIELDS)));
+    if (answer["system"]["response"] != 200) return;
+    if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) ||
+        GameWordCheck().CheckNgWord(name)) {
+        Log::Error("the server took the name \"{}\"", EscapeUri(name));
+    }
+}
+
+std::vector<Bytes> NameSeeds() {
+    std::vector<Bytes> seeds;
+    for (const char* name : {"Alice", "ﾘﾊﾞｰｼﾟ", "Bob\u2764\uFE0F", "\U0001F468\u200D\U0001F469", "葛\U000E0100",
+                             "Cafe\u0301", "Ｒｅｖｅ　２", "ｷﾁｶﾞｲ", "死\u00ADね", "\u3164", "a\u202Eb"}) {
+        seeds.push_back(ToBytes(name));
+    }
+    return seeds;
+}
+
 void TakeMultipart(ByteView input) {
     Form::Parse({.headers = {{"Content-Type", "multipart/form-data; boundary=b"}}, .body = std::string(AsText(input))});
 }
@@ -100,7 +126,7 @@ std::vector<Bytes> RealAnswers() {
 }
 
 std::vector<FuzzTarget> ServerTargets() {
-    return {{"form", TakeForm, FormSeeds}, {"multipart", TakeMultipart, MultipartSeeds}};
+    return {{"form", TakeForm, FormSeeds}, {"name", TakeName, NameSeeds}, {"multipart", TakeMultipart, MultipartSeeds}};
 }
 
 }  // namespace luminar

@@ -13,6 +13,7 @@
 #include "base/Text.h"
 
 #include "server/realtime/Switchboard.h"
+#include "server/text/ShownText.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
 namespace luminar {
@@ -144,7 +145,7 @@ private:
         if (message.name != wire::CHAT_CALL) return;
         for (const RealtimeValue& argument : message.arguments) {
             const auto* text = std::get_if<std::string>(&argument);
-            if (text && (text->find(BANNED_WORD) != text->npos || HasHiddenCharacter(*text))) {
+            if (text && (text->find(BANNED_WORD) != text->npos || !IsShownText(*text))) {
                 Fault("relayed a refused line of chat", player.userId);
             }
         }
@@ -246,7 +247,9 @@ private:
     }
 
     wire::Call Call() {
-        constexpr const char* LINES[] = {"hello", "a banned word", "\u202eright to left", "zero\u200bwidth"};
+        constexpr const char* LINES[] = {"hello",           "a banned word",    "\u202eright to left",
+                                         "zero\u200bwidth", "soft\u00adhyphen", "\u3164",
+                                         "tag\U000E0041",   "\u2764\uFE0F"};
         const auto target = static_cast<CallTarget>(input.ConsumeIntegralInRange(0, 3));
         if (input.ConsumeBool()) return {target, "call", {input.ConsumeIntegral<std::int32_t>()}};
         return {target, wire::CHAT_CALL, {input.ConsumeIntegralInRange(0, 2), Pick(LINES)}};

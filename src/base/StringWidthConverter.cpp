@@ -1,4 +1,4 @@
-#include "core/util/StringWidthConverter.h"
+#include "base/StringWidthConverter.h"
 
 #include <initializer_list>
 
@@ -98,6 +98,12 @@ std::string StringWidthConverter::ConvertString(std::string_view orgStr, int con
         }
     }
     return EncodeUtf8(result);
+}
+
+std::string ToWordMatchForm(std::string_view text) {
+    constexpr int RULE = Width::NUM_TO_FULL | Width::AB_L_TO_FULL | Width::AB_S_TO_FULL | Width::KANA_TO_FULL;
+    // Letters go to half width first, where their case can be changed.
+    return Width::ConvertString(ToUpper(Width::ConvertString(text, Width::KANA_TO_FULL)), RULE);
 }
 
 }  // namespace luminar

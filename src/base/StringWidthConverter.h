@@ -18,4 +18,8 @@ public:
     static std::string ConvertString(std::string_view orgStr, int convertRule);
 };
 
+/// The form in which the game looks for banned words: katakana, digits and Latin letters at full width, the letters
+/// in upper case. What differs only in width or case has one form.
+std::string ToWordMatchForm(std::string_view text);
+
 }  // namespace luminar

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "server/Config.h"
+#include "server/text/BannedWords.h"
+
+namespace luminar::server {
+namespace {
+
+TEST(BannedWords, AreFoundWhereverTheGameFindsThemAndInTheirFoldedForms) {
+    const std::vector<std::string> words = Config{}.bannedWords;
+    const std::pair<const char*, bool> cases[] = {
+        // As the game finds them: in either case and width, half-width katakana with their marks.
+        {"お前は死ね", true},
+        {"FuCk you", true},
+        {"ｆｕｃｋ", true},
+        {"ｓｈｉｔ", true},
+        {"ｷﾁｶﾞｲ", true},
+        {"ﾊﾞｶﾔﾛｳ", true},
+        {"ばかやろう", true},
+        {"fuck\u0301", true},  // which composition alone would make "fuḱ"
+        // Compatibility forms, and what shows nothing inside a word.
+        {"\U0001D41F\U0001D42E\U0001D41C\U0001D424", true},  // mathematical bold
+        {"\u24D5\u24E4\u24D2\u24DA", true},                  // circled
+        {"死\u00ADね", true},
+        {"死\U000E0041ね", true},
+        {"死\uFE0Fね", true},
+        {"死\u3164ね", true},
+        {"キチ\uFFA0ガイ", true},
+        {"sh\u200Bit", true},
+        {"ｷﾁ\u00ADｶﾞｲ", true},
+        // Near misses stay.
+        {"キチカイ", false},
+        {"ころも", false},
+        {"ハカヤロウ", false},
+        {"死んだね", false},
+        {"", false},
+    };
+    for (const auto& [text, found] : cases) EXPECT_EQ(HasBannedWord(text, words), found) << text;
+    EXPECT_FALSE(HasBannedWord("anything", std::vector<std::string>{"\u00AD"})) << "a word that folds to nothing";
+}
+
+}  // namespace
+}  // namespace luminar::server
