@@ -53,6 +53,7 @@ constexpr LabelParam LABEL_DEBUG_PARAM{.pivot = Pivot::TOP_LEFT, .width = 600, .
 constexpr Vec3 FLARE_START_POS{-3.6f, 2.5f, CommonLensFlare::DEFAULT_POS_Z};
 constexpr Vec3 FLARE_END_POS{3.6f, 3.5f, CommonLensFlare::DEFAULT_POS_Z};
 constexpr float FLARE_INTERVAL = 5;
+constexpr float HIDE_ROUTINE_HOLD = 0.1f;
 
 }  // namespace
 
@@ -224,7 +225,10 @@ void TitleController::TellAndThen(std::string message, glm::ivec2 size, Action n
 }
 
 Routine TitleController::StartShowMsgDialog() {
-    co_await ShowMessage(msgText, msgSize.x, msgSize.y);
+    const bool chained = current == State::SHOW_MSG_DIALOG_CHAIN;
+    co_await AwaitMessageTap(msgText, msgSize.x, msgSize.y);
+    // A plain message goes the way of the dialogs' hide routine, which holds on a little past the fade.
+    co_await Seconds(chained ? FADE_TIME : FADE_TIME + HIDE_ROUTINE_HOLD);
     msgChainAction.CallOnce();
 }
 

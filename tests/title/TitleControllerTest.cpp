@@ -5,6 +5,7 @@
 #include "collection/data/MissionDataManager.h"
 #include "core/GlobalData.h"
 #include "core/MyJsonObject.h"
+#include "core/remote/NewsManager.h"
 #include "core/save/MasterSource.h"
 #include "core/user/UserData.h"
 #include "platform/input/Input.h"
@@ -14,9 +15,11 @@
 #include "platform/window/Screenshot.h"
 #include "records/data/RecordsRequest.h"
 #include "tests/support/RuntimeTest.h"
+#include "title/data/GiftManager.h"
 #include "title/data/TitleRequest.h"
 #include "title/menu/TitleSelectBoardProfileObject.h"
 #include "title/menu/TitleSelectObject.h"
+#include "title/notices/NewsDialog.h"
 #include "ui/widgets/InputObject.h"
 
 namespace luminar {
@@ -118,6 +121,48 @@ TEST_F(TitleControllerTest, TheIntroductionIsFollowedByTheNewsOfTheFirstMission)
     AwaitInput();
     EXPECT_FALSE(UserData::instance().GetParam(SaveType::OPEN_COLLECTION_FLG));
     EXPECT_EQ(SceneBehind(BoardType::GAME_1P, LOWER_LEFT), "Collection");
+}
+
+TEST_F(TitleControllerTest, AGiftGoesBeforeTheNextOneComesAndNewsMakesWayAtOnce) {
+    struct Case {
+        std::function<void()> arrive;
+        bool firstFadesAway;
+    };
+    const Case cases[]{
+        {[] {
+             GiftManager::instance().OnWriteServerData(
+                 MyJsonObject(R"([{"id":1,"body":"一つ目"},{"id":2,"body":"二つ目"}])"));
+         },
+         true},
+        {[] {
+             NewsManager::instance().ReadNews(
+                 MyJsonObject(R"([{"id":1,"title":"A","body":"一つ目"},{"id":2,"title":"B","body":"二つ目"}])"),
+                 NewsManager::NewsType::ALL);
+         },
+         false},
+    };
+    for (const auto& [arrive, firstFadesAway] : cases) {
+        arrive();
+        Arrive(0, true);
+        Ref<NewsDialog> dialog;
+        ASSERT_TRUE(StepUntil([&] {
+            const Node* node = Scenes::FindNode("NewsDialog");
+            if (node) dialog = node->Get<NewsDialog>();
+            return dialog && dialog->GetMessage() == "一つ目";
+        }));
+        StepSeconds(1);
+        Tap({0, 0});
+        float firstLowest = 1;
+        ASSERT_TRUE(StepUntil([&] {
+            if (dialog->GetMessage() != "一つ目") return true;
+            firstLowest = std::min(firstLowest, dialog->messageLabel().GetAlpha());
+            return false;
+        }));
+        EXPECT_EQ(firstLowest < 0.5f, firstFadesAway) << firstLowest;
+        EXPECT_LT(dialog->messageLabel().GetAlpha(), 0.5f) << "the next one appears afresh";
+        GiftManager::instance().ClearGiftList();
+        NewsManager::instance().ClearNewsList();
+    }
 }
 
 TEST_F(TitleControllerTest, TheMenuTakesNoTapsWhileTheCoverLifts) {

@@ -44,9 +44,11 @@ void GiftFlow::CheckGift() {
 Routine GiftFlow::DisplayGift() {
     host.fadeObj->Dim();
     const Ref<NewsDialog> giftDialog = CreateDialogAt<NewsDialog>({0, 0, 0});
-    giftDialog->AddSprite("title", {.name = "window_subtitle_gift", .pos = {0, 210, 0}});
-    giftDialog->SetDepth(TitleHost::DIALOG_DEPTH);
-    for (const GiftManager::GiftData& gift : giftList) co_await giftDialog->Read("", PagesToShow(gift.body));
+    // Each gift comes in a window of its own, which has gone before the next one comes.
+    for (const GiftManager::GiftData& gift : giftList) {
+        co_await giftDialog->Read("", PagesToShow(gift.body));
+        co_await PutAway(giftDialog);
+    }
     host.ChangeState(State::CHECK_READ_GIFT);
 }
 

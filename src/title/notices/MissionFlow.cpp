@@ -27,7 +27,6 @@ public:
         AddLabel("title", LABEL_MISSION_TITLE_PARAM);
         AddLabel("message_2", LABEL_MISSION_MESSAGE_PARAM_2);
         AddLabel("subMessage", LABEL_MISSION_SUB_MESSAGE_PARAM);
-        AddDecoLines(480, 64, -60);
     }
 };
 
@@ -47,8 +46,9 @@ void MissionFlow::CheckClearMission() {
 
 Routine MissionFlow::StartShowClearMissionDialog(std::vector<MissionDataMaster::MissionData> missions) {
     const Ref<MissionClearDialog> dialog = CreateDialog<MissionClearDialog>();
-    co_await EnsureDimmed();
+    host.fadeObj->Dim();
     for (const auto& mission : missions) {
+        co_await Seconds(FADE_TIME);
         PlaySe(SeType::CLEAR_MISSON);
         co_await dialog->AwaitTap("「" + MissionDataManager::GetMissionClearInfo(mission.missionType, mission.param) +
                                   "」");
@@ -56,11 +56,14 @@ Routine MissionFlow::StartShowClearMissionDialog(std::vector<MissionDataMaster::
     }
     MissionDataManager::instance().CommitCheckClearMission(missions);
     host.RefreshBoards();
+    host.fadeObj->Undim();
+    co_await Seconds(FADE_TIME);
     host.ChangeState(State::CONNECT_SAVE_MISSION);
 }
 
 Routine MissionFlow::ConnectSaveMission() {
     MissionDataManager& missions = MissionDataManager::instance();
+    co_await EnsureDimmed();
     co_await connect().Request(ConnectType::SAVE_DATA_MISSION,
                                {{CSK_MISSION_ID_LIST, missions.GetPostServerData().value_or("")}});
     if (connect().errorFlg) co_return TellError();

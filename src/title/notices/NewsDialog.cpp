@@ -6,6 +6,7 @@ namespace {
 constexpr int NEWS_DIALOG_WIDTH = 600;
 constexpr int NEWS_DIALOG_HEIGHT = 600;
 constexpr LabelParam NEWS_TITLE_LABEL_MSG_PARAM{.pos = {0, 210, 0}, .width = 480, .height = 60};
+/// Down to the window's bottom margin and no further: a longer text is drawn smaller instead of over the frame.
 constexpr LabelParam NEWS_BODY_LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 140, 0}, .width = 480, .height = 385};
 
 }  // namespace
@@ -13,23 +14,17 @@ constexpr LabelParam NEWS_BODY_LABEL_MSG_PARAM{.pivot = Pivot::TOP, .pos = {0, 1
 void NewsDialog::Init() {
     InitWindow(NEWS_DIALOG_WIDTH, NEWS_DIALOG_HEIGHT, NEWS_BODY_LABEL_MSG_PARAM);
     labelTitle = AddLabel("Title", NEWS_TITLE_LABEL_MSG_PARAM);
-    AddDecoLines(500, 168, -250);
     SetDepth(0);
 }
 
 Routine NewsDialog::Read(std::string title, std::vector<std::string> pages) {
     labelTitle->SetText(title);
-    for (const std::string& page : pages) {
-        if (!showFlg()) {
-            co_await AwaitTap(page);
-            continue;
-        }
-        SetMessage(page);
+    co_await AwaitTap(pages.empty() ? "" : pages.front());
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        SetMessage(pages[page]);
         SetClickAction([] {});
         co_await Until([this] { return !isSetClickAction(); });
     }
-    Hide();
-    co_await Seconds(FADE_TIME);
 }
 
 }  // namespace luminar

@@ -8,7 +8,8 @@ namespace luminar {
 class NewsDialog final : public View<NewsDialog, CommonNGUIDialog> {
 public:
     void Init();
-    /// Appears, and ends when the last page has been tapped away. Run it on something else.
+    /// Appears afresh, and ends when the last page has been tapped away, with the window still up: its caller decides
+    /// how it goes. Run it on something else.
     Routine Read(std::string title, std::vector<std::string> pages);
 
 private:

@@ -23,10 +23,13 @@ Routine NewsFlow::DisplayNews() {
     host.fadeObj->Dim();
     const Ref<NewsDialog> newsDialog = CreateDialogAt<NewsDialog>({0, 0, 0});
     const std::vector<NewsManager::NewsData> newsList = NewsManager::instance().GetList();
+    // Each entry appears in a new window that takes the place of the last one at once; the reports go out as the last
+    // window fades.
     for (const NewsManager::NewsData& news : newsList) {
         co_await newsDialog->Read(news.title, news.body);
         (news.type == NewsManager::NewsType::ALL ? allNewsId : personNewsId).push_back(news.id);
     }
+    newsDialog->Hide();
     host.ChangeState(State::CHECK_READ_NEWS);
 }
 

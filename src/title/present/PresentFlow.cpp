@@ -23,6 +23,7 @@ void PresentFlow::StartState(State state) {
 }
 
 Routine PresentFlow::OnClickView() {
+    host.RefreshBoards();
     co_await PutAway(dialogPresentAdConfirmDialog);
     host.ChangeState(State::SHOW_PRESENT_AD);
 }

@@ -10,6 +10,7 @@
 namespace luminar {
 namespace {
 
+/// The canvas's width, so that the frame stays on the screen; the rules come in with it.
 constexpr int DIALOG_WIDTH = 640;
 constexpr int MARGIN = 65;
 constexpr int SPACING = 10;

@@ -10,6 +10,7 @@
 namespace luminar {
 namespace {
 
+/// The canvas's width, so that the frame stays on the screen; the rules and the close mark come in with it.
 constexpr int DIALOG_WIDTH = 640;
 constexpr int DIALOG_HEIGHT = 500;
 constexpr int CHOICE_DEPTH = 10;
