@@ -90,6 +90,17 @@ CREATE TABLE maintenance (
 CREATE TABLE versions (name TEXT PRIMARY KEY, version INTEGER NOT NULL, digest TEXT NOT NULL) WITHOUT ROWID;
 CREATE TABLE error_reports (
     id INTEGER PRIMARY KEY AUTOINCREMENT, user INTEGER NOT NULL, text TEXT NOT NULL, UNIQUE (user, text));
+)sql",
+                                R"sql(
+-- Who changed in what lets him play online or shows him to the others; the latest ten thousand changes.
+CREATE TABLE user_changes (number INTEGER PRIMARY KEY AUTOINCREMENT, user INTEGER NOT NULL);
+CREATE TRIGGER user_changed AFTER UPDATE ON users
+WHEN OLD.device_hash IS NOT NEW.device_hash OR OLD.device_model IS NOT NEW.device_model OR OLD.name IS NOT NEW.name
+    OR OLD.name_state IS NOT NEW.name_state OR OLD.locks IS NOT NEW.locks OR OLD.ban IS NOT NEW.ban
+BEGIN
+    INSERT INTO user_changes (user) VALUES (NEW.id);
+    DELETE FROM user_changes WHERE number <= (SELECT max(number) FROM user_changes) - 10000;
+END;
 )sql"};
 
 }  // namespace
