@@ -41,7 +41,7 @@ std::vector<Player*> TokenWatch::Due(const UserChanges& changed) {
     std::vector<Player*> due;
     for (auto& [player, record] : watched) {
         // A newcomer is checked once more: he may have changed between his login and his first round.
-        if (!changes || !changed.complete || !std::exchange(record.checked, true) || changedIds.contains(record.userId)) {
+        if (!changes || !changed.complete || !record.checked || changedIds.contains(record.userId)) {
             due.push_back(player);
         }
     }
@@ -83,6 +83,7 @@ std::int64_t TokenWatch::CheckRound(std::int64_t seen) {
             now->second.token != due[i].second.token) {
             continue;
         }
+        now->second.checked = true;
         if (!found[i]) {
             if (!Holds(refused, player)) refused.push_back(player);
         } else if (found[i]->identity != now->second.identity) {
