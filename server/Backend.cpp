@@ -26,15 +26,24 @@ public:
     const Secrets secrets{options.dataFolder};
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
-    RealtimeService realtime{
-        std::bind_front(&Services::RealtimeLogin, this), {}, std::bind_front(&Services::HoldsBannedWord, this)};
+    RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this), {},
+                             std::bind_front(&Services::HoldsBannedWord, this),
+                             std::bind_front(&Services::ChangedUsers, this)};
     HttpServer listener{ListenOptions(), Routes()};
 
 private:
-    /// Who may enter the rooms, and whether the others see him under another name than his own.
+    /// Who may enter the rooms, and how the others see him there.
     std::optional<Login> RealtimeLogin(const std::string& userId, const std::string& token) const {
-        if (!api.MayPlayOnline(userId, token)) return std::nullopt;
-        return Login{api.NameForOthers(userId)};
+        std::optional<Identity> identity = api.OnlineIdentity(userId, token);
+        if (!identity) return std::nullopt;
+        return Login{std::move(*identity)};
+    }
+
+    UserChanges ChangedUsers(std::int64_t seen) {
+        const UserChangeTable::Since since = Transaction(store, Access::READ).userChanges.After(seen);
+        UserChanges changes{.latest = since.latest, .complete = since.complete};
+        for (const int user : since.users) changes.userIds.push_back(std::to_string(user));
+        return changes;
     }
 
     bool HoldsBannedWord(std::string_view text) const { return HasBannedWord(text, config.bannedWords); }

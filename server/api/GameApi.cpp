@@ -138,12 +138,6 @@ Json RunOrRefuse(const GameApi& api, const Route& route, const Request& request,
 
 }  // namespace
 
-std::optional<std::string> GameApi::NameForOthers(const std::string& userId) const {
-    const std::optional<User> user = Transaction(store, READ).users.Find(ParseInt(userId).value_or(0));
-    if (!user || user->nameState != Moderation::REJECTED) return std::nullopt;
-    return DisplayedName(*user);
-}
-
 Response GameApi::Answer(const Request& request, DateTime now) const {
     if (request.method != "POST") return Response::Refusal(405, "Post a form.");
     now = DateTime::FromUnixSeconds(now.UnixSeconds());  // whole seconds, as the game is told
@@ -154,9 +148,15 @@ Response GameApi::Answer(const Request& request, DateTime now) const {
     return Response::Ok("application/json; charset=utf-8", RunOrRefuse(*this, *route, request, now).dump());
 }
 
-bool GameApi::MayPlayOnline(const std::string& userId, const std::string& token) const {
+std::optional<Identity> GameApi::OnlineIdentity(const std::string& userId, const std::string& token) const {
     const std::optional<User> user = Transaction(store, READ).users.Find(ParseInt(userId).value_or(0));
-    return user && SecretsMatch(token, secrets.Token(*user)) && user->ban == Ban::NONE && !user->IsLocked(Lock::ONLINE);
+    if (!user || !SecretsMatch(token, secrets.Token(*user)) || user->ban != Ban::NONE || user->IsLocked(Lock::ONLINE)) {
+        return std::nullopt;
+    }
+    const bool rejected = user->nameState == Moderation::REJECTED;
+    return Identity{.name = DisplayedName(*user),
+                    .nameState = ToInt(user->nameState),
+                    .device = rejected ? DisplayedName(*user) : user->deviceModel};
 }
 
 }  // namespace luminar::server

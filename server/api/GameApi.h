@@ -5,6 +5,7 @@
 
 #include "base/DateTime.h"
 #include "server/http/Response.h"
+#include "server/realtime/Identity.h"
 
 namespace luminar::server {
 
@@ -21,14 +22,11 @@ struct GameApi {
     Store& store;
     bool dev = false;
 
-    /// The name that the others are shown in place of the user's own, while that is rejected.
-    std::optional<std::string> NameForOthers(const std::string& userId) const;
-
     /// The request's `subPath` names what is asked, such as "boot/top".
     Response Answer(const Request& request, DateTime now) const;
 
-    /// Whether the token is this user's, and he may enter the rooms of online play.
-    bool MayPlayOnline(const std::string& userId, const std::string& token) const;
+    /// How the others are shown the user, when the token is his and he may enter the rooms of online play.
+    std::optional<Identity> OnlineIdentity(const std::string& userId, const std::string& token) const;
 };
 
 }  // namespace luminar::server

@@ -93,6 +93,12 @@ void Lobby::Search(Player& player, const PropertyTable& expected) const {
     player.Send(found);
 }
 
+void Lobby::Restamp(const Player& player) {
+    for (Room& room : rooms) {
+        if (room.Restamp(player)) Announce(room);
+    }
+}
+
 void Lobby::Announce(const Room& room) {
     listings.clear();
     if (!room.IsListed()) return;

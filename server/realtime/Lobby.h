@@ -38,6 +38,9 @@ public:
     /// Tells the player which rooms a search for these listed properties finds, those with a password included.
     void Search(Player& player, const PropertyTable& expected) const;
 
+    /// Writes the player's identity again into his table and into the rooms that name him as their owner.
+    void Restamp(const Player& player);
+
     /// Notes the room's listing as it stands, for the deliveries to come.
     void Announce(const Room& room);
     /// Tells the browsing players whose turn it is the rooms announced since their last turn and, when it is news to

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "realtime_wire/Messages.h"
+#include "server/realtime/Identity.h"
 #include "server/http/WebSocket.h"
 
 namespace luminar::server {
@@ -22,8 +23,7 @@ inline Packet Pack(const wire::ServiceMessage& message) {
 /// A connected user and his whereabouts: nowhere yet, browsing a lobby, or in one of its rooms.
 struct Player {
     std::string userId;
-    /// Set when his own name was rejected: what the others are shown in its place.
-    std::optional<std::string> nameForOthers;
+    Identity identity;
     WebSocket* socket = nullptr;
     Lobby* lobby = nullptr;
     Room* room = nullptr;

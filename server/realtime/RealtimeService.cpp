@@ -11,7 +11,7 @@
 namespace luminar::server {
 namespace {
 
-/// How soon a refused token ends its connection once the watch has found it.
+/// How soon a refused token ends its connection, or a new name goes out, once the watch has found it.
 constexpr std::chrono::milliseconds EXPULSION_DELAY{100};
 
 /// One authorised connection: it meters and decodes what the player sends.
@@ -22,7 +22,7 @@ public:
         : switchboard(switchboard),
           watch(watch),
           limits(limits),
-          player{std::move(userId), std::move(login.nameForOthers)},
+          player{std::move(userId), std::move(login.identity)},
           token(std::move(token)) {}
 
     void OnOpen(WebSocket& socket) override {
@@ -68,15 +68,12 @@ bool IsUserId(const std::string& text) {
 
 }  // namespace
 
-RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord)
+RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord,
+                                 ChangeFeed changes)
     : checkToken(std::move(checkToken)),
       limits(limits),
       switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))),
-      watch(std::make_unique<TokenWatch>(
-          [this](const std::string& userId, const std::string& token) {
-              return this->checkToken(userId, token).has_value();
-          },
-          limits.tokenRecheckInterval)) {}
+      watch(std::make_unique<TokenWatch>(this->checkToken, std::move(changes), limits.tokenRecheckInterval)) {}
 
 RealtimeService::~RealtimeService() = default;
 
@@ -93,6 +90,7 @@ void RealtimeService::AddRoute(Router& router) {
     router.AddSocketTimer(limits.lobbyNewsInterval / Lobby::NEWS_TURNS, [this] { switchboard->DeliverLobbyNews(); });
     router.AddSocketTimer(EXPULSION_DELAY, [this] {
         for (Player* player : watch->TakeRefused()) switchboard->Dismiss(*player, DisconnectCause::NOT_AUTHORISED);
+        for (auto& [player, identity] : watch->TakeRenamed()) switchboard->Rename(*player, std::move(identity));
     });
 }
 

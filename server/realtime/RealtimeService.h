@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "server/realtime/Player.h"
 
 namespace luminar::server {
 
@@ -22,27 +25,40 @@ struct RealtimeLimits {
     double bytesPerMessage = 512;
     /// How often browsing players are told what has changed in their lobby.
     std::chrono::milliseconds lobbyNewsInterval{1000};
-    /// How often the tokens of connected players are checked again, so that a ban or a lock ends an open session.
+    /// How often the service asks the store who has changed, so that a ban or a lock ends an open session and a
+    /// decision on a name reaches everyone who is shown it.
     std::chrono::milliseconds tokenRecheckInterval{500};
 };
 
-/// What the service learns of a user as he connects.
+/// What the service learns of a user as he connects, and again whenever he changes.
 struct Login {
-    /// Set when his own name was rejected: the name that the others are shown instead, as the game would show it.
-    std::optional<std::string> nameForOthers;
+    Identity identity;
+};
+
+/// The users who changed since a change that was seen, as far as the store keeps them; see `UserChangeTable`.
+struct UserChanges {
+    /// The number of the latest change.
+    std::int64_t latest = 0;
+    std::vector<std::string> userIds;
+    /// False when some of the changes are no longer known, so that anybody may have changed.
+    bool complete = true;
 };
 
 /// The lobbies and rooms in which online games are played. It relays and keeps nothing: the rules of a match are the
 /// members' own business. It must outlive the `HttpServer` that it is routed into.
 class RealtimeService final {
 public:
-    /// Who the user is, when the token was issued to him and he may play online. Called on other threads, again and
-    /// again for the connected players.
+    /// Who the user is, when the token was issued to him and he may play online. Called on other threads, as he
+    /// connects and again whenever the store says that he changed.
     using TokenCheck = std::function<std::optional<Login>(const std::string& userId, const std::string& token)>;
     /// Whether the text holds one of the words that no name or line of chat may hold.
     using WordCheck = std::function<bool(std::string_view text)>;
+    /// The users who changed after change number `seen`. Called on another thread, a few times a second.
+    using ChangeFeed = std::function<UserChanges(std::int64_t seen)>;
 
-    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {}, WordCheck hasBannedWord = {});
+    /// Without `changes`, every connected player is checked again in every round.
+    explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {}, WordCheck hasBannedWord = {},
+                             ChangeFeed changes = {});
     ~RealtimeService();
 
     void AddRoute(Router& router);

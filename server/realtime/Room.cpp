@@ -11,6 +11,10 @@ constexpr int MAX_MEMBERS = 16;
 constexpr std::size_t MAX_PROPERTIES = 32;
 constexpr std::size_t MAX_KEY_BYTES = 32;
 constexpr std::size_t MAX_TABLE_TEXT_BYTES = 4096;
+/// The actor of the changes that the service makes itself.
+constexpr int SERVICE_ACTOR = 0;
+constexpr const char* OWNER_PROPERTIES[] = {OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, OWNER_NAME_STATE_PROPERTY,
+                                            OWNER_DEVICE_PROPERTY};
 
 bool IsKeyAcceptable(const std::string& key) {
     return key.size() <= MAX_KEY_BYTES;
@@ -79,9 +83,13 @@ std::optional<RoomError> Room::RefusalFor(const Player& player) const {
 void Room::Add(Player& player, PropertyTable properties) {
     Stamp(player, properties);
     Broadcast(wire::MemberEntered{{++lastActor, properties}});
+    const bool opening = members.empty();
     members.push_back({&player, lastActor, std::move(properties)});
     player.room = this;
-    StampOwner();
+    // An owner who comes back is shown as he is now.
+    const PropertyTable before = options.properties;
+    VouchForOwner(opening ? PropertyTable{} : before);
+    if (!opening && options.properties != before) Broadcast(wire::RoomChanged{SERVICE_ACTOR, options}, &player);
 
     wire::RoomEntered entered{roomName, options};
     for (const Member& member : members) entered.members.push_back({member.actor, member.properties});
@@ -110,8 +118,8 @@ bool Room::Publish(const Player& player, PropertyTable properties) {
 
 bool Room::Change(const Player& master, RoomOptions changed) {
     if (PasswordOf(changed) != PasswordOf(options)) return false;
-    options = std::move(changed);
-    StampOwner();
+    const PropertyTable before = std::exchange(options, std::move(changed)).properties;
+    VouchForOwner(before);
     Broadcast(wire::RoomChanged{MemberOf(master).actor, options});
     return true;
 }
@@ -126,23 +134,52 @@ void Room::Relay(const Player& sender, wire::Call call) {
     }
 }
 
+bool Room::Restamp(const Player& player) {
+    if (player.room == this) {
+        Member& member = MemberOf(player);
+        PropertyTable stamp;
+        Stamp(player, stamp);
+        if (PropertyTable changes = MergeProperties(member.properties, stamp); !changes.empty()) {
+            Broadcast(wire::MemberChanged{member.actor, std::move(changes)});
+        }
+    }
+    const std::string* ownerId = FindProperty<std::string>(options.properties, OWNER_ID_PROPERTY);
+    if (!ownerId || *ownerId != player.userId) return false;
+    const PropertyTable before = options.properties;
+    WriteOwner(player.identity);
+    if (options.properties == before) return false;
+    Broadcast(wire::RoomChanged{SERVICE_ACTOR, options});
+    return true;
+}
+
 Room::Member& Room::MemberOf(const Player& player) {
     return *std::ranges::find(members, &player, &Member::player);
 }
 
 void Room::Stamp(const Player& player, PropertyTable& properties) {
     properties.Set(USER_ID_PROPERTY, player.userId);
-    if (player.nameForOthers) properties.Set(USER_NAME_PROPERTY, *player.nameForOthers);
+    properties.Set(USER_NAME_PROPERTY, player.identity.name);
 }
 
-void Room::StampOwner() {
+void Room::VouchForOwner(const PropertyTable& before) {
     const std::string* ownerId = FindProperty<std::string>(options.properties, OWNER_ID_PROPERTY);
-    if (!ownerId) return;
-    const auto owner = std::ranges::find(members, *ownerId, [](const Member& member) { return member.player->userId; });
-    if (owner == members.end() || !owner->player->nameForOthers) return;
-    const std::string name = *owner->player->nameForOthers;
-    options.properties.Set(OWNER_NAME_PROPERTY, name);
-    options.properties.Set(OWNER_DEVICE_PROPERTY, name);
+    const auto owner = std::ranges::find_if(
+        members, [&](const Member& member) { return ownerId && member.player->userId == *ownerId; });
+    if (owner != members.end()) return WriteOwner(owner->player->identity);
+    const bool named = options.properties.Contains(OWNER_ID_PROPERTY);
+    for (const char* key : OWNER_PROPERTIES) {
+        if (const RealtimeValue* kept = named ? before.Find(key) : nullptr) {
+            options.properties.Set(key, *kept);
+        } else {
+            options.properties.Remove(key);
+        }
+    }
+}
+
+void Room::WriteOwner(const Identity& owner) {
+    options.properties.Set(OWNER_NAME_PROPERTY, owner.name);
+    options.properties.Set(OWNER_NAME_STATE_PROPERTY, owner.nameState);
+    options.properties.Set(OWNER_DEVICE_PROPERTY, owner.device);
 }
 
 void Room::Broadcast(const wire::ServiceMessage& message, const Player* except) const {

@@ -32,6 +32,7 @@ public:
     bool Matches(const wire::JoinRandomRoom& search) const;
     std::optional<RoomError> RefusalFor(const Player& player) const;
 
+    /// The room's first member is its creator: its owner properties may name only him.
     void Add(Player& player, PropertyTable properties);
     void Remove(Player& player);
     /// False, and no change, when the member's table would grow too large.
@@ -39,6 +40,9 @@ public:
     /// False, and no change, when the room would gain, lose or change its password.
     bool Change(const Player& master, RoomOptions changed);
     void Relay(const Player& sender, wire::Call call);
+    /// Writes the player's identity again into his table, if he is a member, and into the owner properties, if they
+    /// name him, and tells the members what changed. True when the room's own properties changed.
+    bool Restamp(const Player& player);
 
 private:
     struct Member {
@@ -50,8 +54,11 @@ private:
     Member& MemberOf(const Player& player);
     /// What the service writes into a member's table whatever he sends.
     static void Stamp(const Player& player, PropertyTable& properties);
-    /// Puts in the names of an owner who is a member and whose own name was rejected.
-    void StampOwner();
+    /// Makes the owner properties the service's own. The owner's id must be a member's, and his name, the decision on
+    /// it and his device are written from his identity. Properties that name somebody outside the room keep the
+    /// owner of `before` and what was written for him; without an owner's id the room shows no owner at all.
+    void VouchForOwner(const PropertyTable& before);
+    void WriteOwner(const Identity& owner);
     void Broadcast(const wire::ServiceMessage& message, const Player* except = nullptr) const;
 
     std::string roomName;

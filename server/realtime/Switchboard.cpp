@@ -50,6 +50,13 @@ void Switchboard::Remove(Player& player) {
     LeaveLobby(player);
 }
 
+void Switchboard::Rename(Player& player, Identity identity) {
+    const auto entry = players.find(player.userId);
+    if (entry == players.end() || entry->second != &player) return;
+    player.identity = std::move(identity);
+    for (auto& [name, lobby] : lobbies) lobby.Restamp(player);
+}
+
 void Switchboard::DeliverLobbyNews() {
     for (auto& [name, lobby] : lobbies) lobby.DeliverNews(Count(players));
 }

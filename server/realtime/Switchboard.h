@@ -23,6 +23,9 @@ public:
     void Dismiss(Player& player, DisconnectCause cause);
     /// Forgets a player whose connection has ended. Harmless for one who was dismissed or never admitted.
     void Remove(Player& player);
+    /// Shows the player from now on as the identity says: in his own table, in the properties of every room that names
+    /// him as its owner, and so in the lobbies' listings, and in all that he makes from now on.
+    void Rename(Player& player, Identity identity);
     /// Tells the browsing players of every lobby whose turn it is what has changed there since their last turn: each
     /// changed room once, and the player count. Meant to be called `Lobby::NEWS_TURNS` times a second, so that a crowd
     /// coming and going costs each browsing player a message or two a second and costs the calls in the rooms little.

@@ -1,21 +1,29 @@
 #include "server/realtime/TokenWatch.h"
 
+#include <unordered_set>
+
+#include "base/Log.h"
 #include "base/Numbers.h"
 
 namespace luminar::server {
 
-TokenWatch::TokenWatch(TokenCheck check, std::chrono::milliseconds interval)
-    : check(std::move(check)), interval(interval), thread([this](std::stop_token stop) { Run(stop); }) {}
+TokenWatch::TokenWatch(RealtimeService::TokenCheck check, RealtimeService::ChangeFeed changes,
+                       std::chrono::milliseconds interval)
+    : check(std::move(check)),
+      changes(std::move(changes)),
+      interval(interval),
+      thread([this](std::stop_token stop) { Run(stop); }) {}
 
 void TokenWatch::Watch(Player& player, std::string token) {
     const std::scoped_lock lock(mutex);
-    watched[&player] = {player.userId, std::move(token)};
+    watched[&player] = {player.userId, std::move(token), player.identity};
 }
 
 void TokenWatch::Forget(Player& player) {
     const std::scoped_lock lock(mutex);
     watched.erase(&player);
     std::erase(refused, &player);
+    std::erase_if(renamed, [&](const auto& entry) { return entry.first == &player; });
 }
 
 std::vector<Player*> TokenWatch::TakeRefused() {
@@ -23,21 +31,67 @@ std::vector<Player*> TokenWatch::TakeRefused() {
     return std::exchange(refused, {});
 }
 
+std::vector<std::pair<Player*, Identity>> TokenWatch::TakeRenamed() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(renamed, {});
+}
+
+std::vector<Player*> TokenWatch::Due(const UserChanges& changed) {
+    const std::unordered_set<std::string> changedIds(changed.userIds.begin(), changed.userIds.end());
+    std::vector<Player*> due;
+    for (auto& [player, record] : watched) {
+        // A newcomer is checked once more: he may have changed between his login and his first round.
+        if (!changes || !changed.complete || !record.checked || changedIds.contains(record.userId)) {
+            due.push_back(player);
+        }
+    }
+    return due;
+}
+
 void TokenWatch::Run(const std::stop_token& stop) {
+    std::int64_t seen = 0;
     std::unique_lock lock(mutex);
     // Nothing notifies: the wait is a sleep that stopping cuts short.
     while (!stopping.wait_for(lock, stop, interval, [] { return false; }) && !stop.stop_requested()) {
-        const auto snapshot = watched;
         lock.unlock();
-        std::vector<Player*> found;
-        for (const auto& [player, credentials] : snapshot) {
-            if (!check(credentials.first, credentials.second)) found.push_back(player);
+        try {
+            seen = CheckRound(seen);
+        } catch (const std::exception& error) {
+            Log::Error("the realtime service could not check its players: {}", error.what());
         }
         lock.lock();
-        for (Player* player : found) {
-            if (watched.contains(player) && !Holds(refused, player)) refused.push_back(player);
+    }
+}
+
+std::int64_t TokenWatch::CheckRound(std::int64_t seen) {
+    // Asked before anybody is checked, so that a change made while the round runs is in the next one.
+    const UserChanges changed = changes ? changes(seen) : UserChanges{};
+    std::vector<std::pair<Player*, Watched>> due;
+    {
+        const std::scoped_lock lock(mutex);
+        for (Player* player : Due(changed)) due.emplace_back(player, watched.at(player));
+    }
+    std::vector<std::optional<Login>> found;
+    for (const auto& [player, record] : due) found.push_back(check(record.userId, record.token));
+
+    const std::scoped_lock lock(mutex);
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        Player* player = due[i].first;
+        const auto now = watched.find(player);
+        // The same player, and not a newer one who came in at the same place since.
+        if (now == watched.end() || now->second.userId != due[i].second.userId ||
+            now->second.token != due[i].second.token) {
+            continue;
+        }
+        now->second.checked = true;
+        if (!found[i]) {
+            if (!Holds(refused, player)) refused.push_back(player);
+        } else if (found[i]->identity != now->second.identity) {
+            now->second.identity = found[i]->identity;
+            renamed.emplace_back(player, std::move(found[i]->identity));
         }
     }
+    return changed.latest;
 }
 
 }  // namespace luminar::server

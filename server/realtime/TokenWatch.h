@@ -9,33 +9,50 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/realtime/Player.h"
+#include "server/realtime/RealtimeService.h"
 
 namespace luminar::server {
 
-/// Checks the tokens of the connected players again and again, on a thread of its own, so that a ban or a lock given
-/// while a player is connected, even by another process, is learnt within a second. Its calls are for the listeners'
-/// thread, which alone adds and removes players.
+/// Learns, on a thread of its own, which connected players may no longer play online and who is now to be shown
+/// otherwise, within a round of a change, even one that another process made. Each round asks the store who changed
+/// since the last one and checks only those, and the players who came in since: what it costs does not grow with the
+/// crowd. Without a change feed it checks everybody in every round. Its calls are for the listeners' thread, which
+/// alone adds and removes players.
 class TokenWatch final {
 public:
-    using TokenCheck = std::function<bool(const std::string& userId, const std::string& token)>;
+    TokenWatch(RealtimeService::TokenCheck check, RealtimeService::ChangeFeed changes,
+               std::chrono::milliseconds interval);
 
-    TokenWatch(TokenCheck check, std::chrono::milliseconds interval);
-
+    /// `player.identity` is what he was found to be as he logged in.
     void Watch(Player& player, std::string token);
     void Forget(Player& player);
     /// The players whose token no longer holds, each once, and only those still watched.
     std::vector<Player*> TakeRefused();
+    /// The players who are now to be shown otherwise, with what to show, and only those still watched.
+    std::vector<std::pair<Player*, Identity>> TakeRenamed();
 
 private:
-    void Run(const std::stop_token& stop);
+    struct Watched {
+        std::string userId;
+        std::string token;
+        Identity identity;  // as last found
+        bool checked = false;  // since he came in
+    };
 
-    const TokenCheck check;
+    void Run(const std::stop_token& stop);
+    /// Checks who is due and gives the number of the latest change it has seen.
+    std::int64_t CheckRound(std::int64_t seen);
+    /// The players to check in this round.
+    std::vector<Player*> Due(const UserChanges& changes);
+
+    const RealtimeService::TokenCheck check;
+    const RealtimeService::ChangeFeed changes;
     const std::chrono::milliseconds interval;
     std::mutex mutex;  // for what follows
     std::condition_variable_any stopping;
-    std::unordered_map<Player*, std::pair<std::string, std::string>> watched;  // the user id and his token
+    std::unordered_map<Player*, Watched> watched;
     std::vector<Player*> refused;
+    std::vector<std::pair<Player*, Identity>> renamed;
     std::jthread thread;  // last, so that it stops first
 };
 

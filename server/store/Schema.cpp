@@ -95,6 +95,17 @@ CREATE TABLE error_reports (
 -- The names rejected until now are remembered from here on; 11 is a rejected name's state.
 CREATE TABLE rejected_names (user INTEGER, name TEXT, PRIMARY KEY (user, name)) WITHOUT ROWID;
 INSERT INTO rejected_names SELECT id, name FROM users WHERE name_state = 11;
+)sql",
+                                R"sql(
+-- Who changed in what lets him play online or shows him to the others; the latest ten thousand changes.
+CREATE TABLE user_changes (number INTEGER PRIMARY KEY AUTOINCREMENT, user INTEGER NOT NULL);
+CREATE TRIGGER user_changed AFTER UPDATE ON users
+WHEN OLD.device_hash IS NOT NEW.device_hash OR OLD.device_model IS NOT NEW.device_model OR OLD.name IS NOT NEW.name
+    OR OLD.name_state IS NOT NEW.name_state OR OLD.locks IS NOT NEW.locks OR OLD.ban IS NOT NEW.ban
+BEGIN
+    INSERT INTO user_changes (user) VALUES (NEW.id);
+    DELETE FROM user_changes WHERE number <= (SELECT max(number) FROM user_changes) - 10000;
+END;
 )sql"};
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "server/store/CollectionTable.h"
 #include "server/store/GameTable.h"
@@ -11,6 +13,7 @@
 #include "server/store/RelationTable.h"
 #include "server/store/ServiceTable.h"
 #include "server/store/TransferTable.h"
+#include "server/store/UserChangeTable.h"
 #include "server/store/UserTable.h"
 
 namespace luminar::server {
@@ -19,31 +22,49 @@ enum class Access { READ, WRITE };
 
 /// All that the backend remembers, in one SQLite file. It is reached through a `Transaction`, from any thread.
 ///
-/// Writers take turns on one connection and readers on another, so a long ranking never holds up a game's report.
+/// Writers take turns on one connection. Readers never wait for each other nor for a writer: each transaction that
+/// reads has a connection to itself, taken from those that earlier readers gave back, so there are as many as there
+/// have been readers at one time.
 class Store final {
 public:
     /// Makes the folder and the database when they are missing.
     explicit Store(const Path& folder);
+    ~Store();
 
     /// Whether the folder holds a database.
     static bool ExistsIn(const Path& folder);
 
-private:
-    friend class Transaction;
+    /// The connection that one transaction uses for its life: the writer's in its turn, or a reader's of its own.
+    class Lane final {
+    public:
+        Lane(Store& store, Access access);
+        Lane(const Lane&) = delete;
+        Lane& operator=(const Lane&) = delete;
+        ~Lane();
 
-    struct Lane {
-        Database database;
-        std::mutex turn;
+    private:
+        Store& store;
+        std::unique_lock<std::mutex> writerTurn;
+        std::unique_ptr<Database> reader;
+
+    public:
+        Database& database;
     };
 
-    Lane writer;
-    Lane reader;
+private:
+    std::unique_ptr<Database> LendReader();
+    void TakeBack(std::unique_ptr<Database> reader);
+
+    const Path file;
+    Database writer;
+    std::mutex writerMutex;
+    std::mutex readersMutex;
+    std::vector<std::unique_ptr<Database>> idleReaders;
 };
 
 /// One consistent visit to the store. What it has not committed when it ends is undone.
 class Transaction final {
-    Store::Lane& lane;
-    std::scoped_lock<std::mutex> turn{lane.turn};
+    Store::Lane lane;
 
 public:
     Transaction(Store& store, Access access);
@@ -53,6 +74,7 @@ public:
 
     UserTable users{lane.database};
     RejectedNameTable rejectedNames{lane.database};
+    UserChangeTable userChanges{lane.database};
     TransferTable transfers{lane.database};
     GameTable games{lane.database};
     HistoryTable history{lane.database};

@@ -32,16 +32,16 @@ Value PropertyOr(const PropertyTable& table, std::string_view key, Value fallbac
 /// Sets every entry of `changes` in `table`, and returns those that made a difference.
 PropertyTable MergeProperties(PropertyTable& table, const PropertyTable& changes);
 
-/// The member property in which the service itself writes the member's user id.
+/// The member properties in which the service itself writes the member's user id, and the name that the game server
+/// has for him: his own, or for a user whose own name was rejected, the name that others are shown instead.
 inline constexpr char USER_ID_PROPERTY[] = "0";
-/// The member property of the name he goes by. For a user whose own name was rejected, the service writes in it the
-/// name that others are shown instead.
 inline constexpr char USER_NAME_PROPERTY[] = "1";
 
-/// The room properties of its owner: his user id, his name and his device's name. The service writes the two names
-/// itself while the owner is a member whose own name was rejected.
+/// The room properties of its owner: his user id, his name, the decision on it and his device's name. The id must be
+/// a member's, and the service writes the others itself from what the game server has for that member.
 inline constexpr char OWNER_ID_PROPERTY[] = "0";
 inline constexpr char OWNER_NAME_PROPERTY[] = "1";
+inline constexpr char OWNER_NAME_STATE_PROPERTY[] = "2";
 inline constexpr char OWNER_DEVICE_PROPERTY[] = "3";
 /// The room property that closes a room to all but the users it lists.
 inline constexpr char PERMITTED_USERS_PROPERTY[] = "5";

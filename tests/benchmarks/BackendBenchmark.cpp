@@ -1,16 +1,23 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
+#include <thread>
 
 #include "base/Random.h"
 #include "client/HandOut.h"
 #include "core/MyJsonObject.h"
 #include "platform/Runtime.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/realtime/RealtimeClient.h"
+#include "platform/realtime/SocketLink.h"
 #include "server/Backend.h"
+#include "server/Config.h"
 #include "server/Secrets.h"
+#include "server/admin/Admin.h"
 #include "server/store/Store.h"
 #include "tests/support/ApiPlayer.h"
 
@@ -53,9 +60,21 @@ public:
         return crowded;
     }
 
-    ApiPlayer AnyPlayer(Random& random) const {
-        const int id = random.Next(1, PLAYERS + 1);
+    ApiPlayer AnyPlayer(Random& random) const { return PlayerOf(random.Next(1, PLAYERS + 1)); }
+
+    ApiPlayer PlayerOf(int id) const {
         return {port, DeviceOf(id), id, secrets->Token({.id = id, .deviceHash = Digest(DeviceOf(id))})};
+    }
+
+    RealtimeSettings RealtimeSettingsOf(int id) const {
+        return {.serverUrl = backend->baseUrl(), .userId = std::to_string(id), .token = PlayerOf(id).token};
+    }
+
+    /// An operator's command, run as another process would: through a connection of its own to the database.
+    void Admin(const std::string& line) const {
+        Store elsewhere(folder.path());
+        const AdminReply reply = RunAdminCommand(Split(line, ' '), elsewhere, Config{}, DateTime::SystemNow());
+        if (reply.status != 0) throw std::runtime_error(line + ": " + reply.text);
     }
 
 private:
@@ -108,6 +127,84 @@ void Ranking(benchmark::State& state) {
 BENCHMARK(Boot)->Threads(CLIENTS)->Iterations(2500)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(EndReport)->Threads(CLIENTS)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Ranking)->Threads(CLIENTS)->Iterations(250)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A realtime session that notes when the service ended it.
+class Session final : public RealtimeListener {
+public:
+    explicit Session(std::shared_ptr<NetworkThread> thread) : client(std::move(thread)) { client.AddListener(*this); }
+
+    RealtimeClient client;
+    bool connected = false;
+    std::optional<std::chrono::steady_clock::time_point> ended;
+
+private:
+    void OnConnected() override { connected = true; }
+    void OnDisconnected(DisconnectCause) override { ended = std::chrono::steady_clock::now(); }
+};
+
+constexpr int CONNECTED = 4000;
+constexpr int RANKING_READERS = 16;
+constexpr int BAN_TRIALS = 5;
+
+/// With a full realtime service and 16 clients reading rankings without a pause, the operator bans connected players
+/// one after another from another process. Gives the longest and the median time from a ban's commit to the end of
+/// its session, and the rankings read each second.
+void BanWhileRankingsAreRead(benchmark::State& state) {
+    using namespace std::chrono;
+    rlimit files;
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    const CrowdedBackend& backend = CrowdedBackend::instance();
+    const auto thread = StartNetworkThread();
+    std::deque<Session> sessions;
+    for (int id = 1; id <= CONNECTED; ++id) {
+        sessions.emplace_back(thread).client.Connect(backend.RealtimeSettingsOf(id));
+    }
+    const auto pollAll = [&] {
+        for (Session& session : sessions) session.client.Poll();
+        std::this_thread::sleep_for(1ms);
+    };
+    while (!std::ranges::all_of(sessions, &Session::connected)) pollAll();
+
+    std::atomic<bool> reading = true;
+    std::atomic<int> rankings = 0;
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < RANKING_READERS; ++reader) {
+        readers.emplace_back([&, reader] {
+            const ApiPlayer player = backend.PlayerOf(CONNECTED + 1 + reader);
+            const Json fields{{"rtype", 11}, {"stype", 12}, {"vtype", 1}, {"rnum", 100}};
+            while (reading) {
+                if (Contains(player.PostRaw("ranking/get", fields), R"("response":200)")) ++rankings;
+            }
+        });
+    }
+
+    std::vector<double> seconds;
+    const auto start = steady_clock::now();
+    const int readBefore = rankings;
+    for (auto _ : state) {
+        for (int trial = 0; trial < BAN_TRIALS; ++trial) {
+            const int index = trial * (CONNECTED / BAN_TRIALS);
+            Session& banned = sessions[index];
+            backend.Admin(fmt::format("ban {} conduct", index + 1));
+            const auto banAt = steady_clock::now();
+            while (!banned.ended) pollAll();
+            seconds.push_back(duration<double>(*banned.ended - banAt).count());
+            for (const auto until = steady_clock::now() + 1s; steady_clock::now() < until;) pollAll();
+        }
+    }
+    const double elapsed = duration<double>(steady_clock::now() - start).count();
+    state.counters["rankings_a_second"] = (rankings - readBefore) / elapsed;
+    reading = false;
+    readers.clear();
+    std::ranges::sort(seconds);
+    state.counters["ban_longest_s"] = seconds.back();
+    state.counters["ban_median_s"] = seconds[seconds.size() / 2];
+}
+
+BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 // The game's side: reading answers as large as it accepts, on its main thread.
 

@@ -54,7 +54,9 @@ protected:
         host.peer = server.Connect(host.account, lobby);
         PropertyTable all{{"0", std::to_string(host.account.id)}, {"1", name}, {"2", 10}, {"7", std::string("0:2")}};
         MergeProperties(all, properties);
-        EXPECT_FALSE(host.peer->Create(roomName, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "4", "5", "6", "7"}}));
+        // Like the game, it lists every property it sets; the service writes the device's name in "3".
+        EXPECT_FALSE(
+            host.peer->Create(roomName, {std::uint8_t(maxPlayers), all, {"0", "1", "2", "3", "4", "5", "6", "7"}}));
         return host;
     }
 
@@ -213,6 +215,24 @@ TEST_F(LobbyTest, NeitherARejectedNameNorABannedWordReachesOthers) {
     host.peer->Settle();
     ASSERT_EQ(listener->CatchUp().calls.size(), 1u);
     EXPECT_EQ(listener->calls[0].arguments, (RemoteArguments{id, "よろしく"}));
+}
+
+TEST_F(LobbyTest, ANameRejectedWhileItsOwnerWaitsIsReplacedForEveryone) {
+    Enter("ONLINE_FREE");
+    Host host = OpenRoom("あとで消える名", FREE_LOBBY, {}, 7);
+    AwaitText("あとで消える名");
+    const auto listener = server.Connect(server.NewAccount("Listener"), FREE_LOBBY);
+    ASSERT_FALSE(listener->Join("あとで消える名"));
+
+    // The command only writes to the store; the service learns of it from there.
+    server.Admin(fmt::format("moderate {} name reject", host.account.id));
+    AwaitText("LoungePhone7");
+    player->Shot("lobby-name-rejected-meanwhile");
+    EXPECT_FALSE(player->SeesText("あとで消える名"));
+    listener->Await([&] {
+        return PropertyOr<std::string>(listener->client.roomOptions().properties, "1") == "LoungePhone7" &&
+               PropertyOr<std::string>(*listener->client.FindMember(1)->properties, "1") == "LoungePhone7";
+    });
 }
 
 TEST_F(LobbyTest, AFriendRoomIsForThePickedFriendsOnly) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <map>
 
 #include "tests/support/RealtimePeer.h"
 
@@ -177,34 +178,100 @@ TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
     EXPECT_EQ(ann.calls[ann.calls.size() - 2].arguments, (RemoteArguments{"2", "こんにちは😀"}));
 }
 
-TEST(RealtimeNames, ARejectedNameReachesNobodyButItsOwner) {
-    LoopbackService service;
-    service.namesForOthers["1"] = "Pixel7";
-    RealtimePeer ann(service.SettingsOf("1"));
-    RealtimePeer ben(service.SettingsOf("2"));
-    const PropertyTable advert{
-        {OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Rude"}, {"2", 10}, {OWNER_DEVICE_PROPERTY, "Rude too"}};
-    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude"}, {"2", 4}});
-    ASSERT_FALSE(ann.Create("room", {7, advert, {OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, "2", OWNER_DEVICE_PROPERTY}}));
+const std::vector<std::string> OWNER_KEYS{OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, OWNER_NAME_STATE_PROPERTY,
+                                          OWNER_DEVICE_PROPERTY};
 
-    const PropertyTable stamped{
-        {OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "Pixel7"}, {"2", 10}, {OWNER_DEVICE_PROPERTY, "Pixel7"}};
-    ben.Await([&] { return !ben.listed.empty(); });
-    EXPECT_EQ(ben.listed[0].properties, stamped);
-    ben.client.SetLocalProperties({{USER_NAME_PROPERTY, "Ben"}});
+PropertyTable OwnerAs(const std::string& userId, const server::Identity& identity) {
+    return {{OWNER_ID_PROPERTY, userId},
+            {OWNER_NAME_PROPERTY, identity.name},
+            {OWNER_NAME_STATE_PROPERTY, identity.nameState},
+            {OWNER_DEVICE_PROPERTY, identity.device}};
+}
+
+PropertyTable OwnerAs(const std::string& userId) {
+    return OwnerAs(userId, LoopbackService::IdentityOf(userId));
+}
+
+PropertyTable With(PropertyTable table, const std::string& key, RealtimeValue value) {
+    table.Set(key, std::move(value));
+    return table;
+}
+
+/// The entries whatever their order.
+std::map<std::string, RealtimeValue> Entries(const PropertyTable& table) {
+    return {table.begin(), table.end()};
+}
+
+TEST_F(RealtimeRoom, TheNamesItShowsAreTheGameServers) {
+    const std::pair<PropertyTable, PropertyTable> claims[] = {
+        {{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_PROPERTY, "死ね\u202egnp.exe"}, {OWNER_NAME_STATE_PROPERTY, 10},
+          {OWNER_DEVICE_PROPERTY, "a\u200bb"}},
+         OwnerAs("1")},
+        {{{OWNER_ID_PROPERTY, "1"}, {OWNER_NAME_STATE_PROPERTY, 12}, {"7", "0:2"}}, With(OwnerAs("1"), "7", "0:2")},
+        {{{OWNER_ID_PROPERTY, "2"}, {OWNER_NAME_PROPERTY, "Bob"}}, {}},
+        {{{OWNER_ID_PROPERTY, 1}, {OWNER_NAME_PROPERTY, "Bob"}}, {}},
+        {{{OWNER_NAME_PROPERTY, "Bob"}, {OWNER_DEVICE_PROPERTY, "Bob's"}, {"7", "0:2"}}, {{"7", "0:2"}}},
+    };
+    for (const auto& [claimed, shown] : claims) {
+        std::vector<std::string> listedKeys = OWNER_KEYS;
+        listedKeys.push_back("7");
+        ASSERT_FALSE(ann.Create("room", {7, claimed, listedKeys}));
+        cat.Await([&] { return !cat.listed.empty() && cat.listed.back().playerCount == 1; });
+        EXPECT_EQ(Entries(cat.listed.back().properties), Entries(shown)) << "in the lobby";
+        ben.client.SetLocalProperties({{USER_ID_PROPERTY, "1"}, {USER_NAME_PROPERTY, "Ann"}, {"role", 1}});
+        ASSERT_FALSE(ben.Join("room"));
+        EXPECT_EQ(Entries(ben.client.roomOptions().properties), Entries(shown)) << "to whoever comes in";
+        EXPECT_EQ(*ann.CatchUp().client.FindMember(2)->properties,
+                  (PropertyTable{{USER_ID_PROPERTY, "2"}, {USER_NAME_PROPERTY, "Player 2"}, {"role", 1}}));
+        for (RealtimePeer* peer : {&ann, &ben}) peer->client.LeaveRoom(), peer->Settle();
+        cat.Await([&] { return cat.listed.back().removedFromList; });
+    }
+}
+
+TEST_F(RealtimeRoom, TheMasterMayShowAnotherMemberAsTheOwner) {
+    Gather();
+    cat.client.LeaveRoom();
+    cat.Settle();
+    const std::pair<PropertyTable, PropertyTable> changes[] = {
+        {{{OWNER_ID_PROPERTY, "2"}, {OWNER_NAME_PROPERTY, "Ann"}}, OwnerAs("2")},
+        {{{OWNER_ID_PROPERTY, "3"}, {OWNER_NAME_PROPERTY, "Cat"}, {"7", "0:2"}}, With(OwnerAs("2"), "7", "0:2")},
+        {{{OWNER_ID_PROPERTY, "1"}}, OwnerAs("1")},
+        {{{"7", "0:1"}}, {{"7", "0:1"}}},
+    };
+    for (const auto& [change, shown] : changes) {
+        ann.client.ChangeRoom({7, change, OWNER_KEYS});
+        ann.Settle();
+        EXPECT_EQ(Entries(ben.CatchUp().client.roomOptions().properties), Entries(shown));
+    }
+}
+
+TEST_F(RealtimeRoom, ADecisionOnANameReachesEveryoneWhoIsShownIt) {
+    ASSERT_FALSE(ann.Create("room", {7, OwnerAs("1"), OWNER_KEYS}));
     ASSERT_FALSE(ben.Join("room"));
-    EXPECT_EQ(ben.client.roomOptions().properties, stamped);
-    EXPECT_EQ(*ben.client.FindMember(1)->properties,
-              (PropertyTable{{USER_NAME_PROPERTY, "Pixel7"}, {"2", 4}, {USER_ID_PROPERTY, "1"}}));
+    cat.Await([&] { return !cat.listed.empty() && cat.listed.back().playerCount == 2; });
 
-    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude again"}, {"2", 5}});
-    ann.client.ChangeRoom({7, advert, {}});
+    const server::Identity rejected{.name = "Phone1", .nameState = 11, .device = "Phone1"};
+    service.Show("1", rejected);
+    cat.Await([&] { return cat.listed.back().properties == OwnerAs("1", rejected); });
+    ben.Await([&] { return ben.client.roomOptions().properties == OwnerAs("1", rejected); });
+    ben.Await([&] {
+        return PropertyOr<std::string>(*ben.client.FindMember(1)->properties, USER_NAME_PROPERTY) == "Phone1";
+    });
+
+    RealtimePeer late(service.SettingsOf("4"));
+    ASSERT_FALSE(late.Join("room"));
+    EXPECT_EQ(late.client.roomOptions().properties, OwnerAs("1", rejected));
+    EXPECT_EQ(PropertyOr<std::string>(*late.client.FindMember(1)->properties, USER_NAME_PROPERTY), "Phone1");
+
+    ann.client.SetLocalProperties({{USER_NAME_PROPERTY, "Rude"}});
+    ann.client.ChangeRoom({7, With(OwnerAs("1"), "7", "0:2"), OWNER_KEYS});
+    ann.client.LeaveRoom();
     ann.Settle();
-    ben.CatchUp();
-    EXPECT_EQ(PropertyOr<std::string>(*ben.client.FindMember(1)->properties, USER_NAME_PROPERTY), "Pixel7");
-    EXPECT_EQ(PropertyOr<std::string>(ben.client.roomOptions().properties, OWNER_NAME_PROPERTY), "Pixel7");
-    EXPECT_EQ(PropertyOr<std::string>(*ann.client.FindMember(2)->properties, USER_NAME_PROPERTY), "Ben")
-        << "other names pass as they are";
+    ASSERT_FALSE(ann.Create("another", {7, OwnerAs("1"), OWNER_KEYS}));
+    EXPECT_EQ(late.CatchUp().client.roomOptions().properties, With(OwnerAs("1", rejected), "7", "0:2"));
+    const auto another = [&] { return std::ranges::find(cat.listed, "another", &RoomInfo::name); };
+    cat.Await([&] { return another() != cat.listed.end(); });
+    EXPECT_EQ(another()->properties, OwnerAs("1", rejected));
 }
 
 TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {
@@ -234,7 +301,8 @@ TEST_F(RealtimeRoom, AMembersTableIsLiveAndNeverStepsBack) {
     Gather();
     const auto annsCopy = ann.client.FindMember(2)->properties;
     const auto bensOwn = ben.client.localMember().properties;
-    EXPECT_EQ(*annsCopy, (PropertyTable{{USER_ID_PROPERTY, "2"}, {"role", 1}})) << "nobody passes for another";
+    EXPECT_EQ(*annsCopy, (PropertyTable{{USER_ID_PROPERTY, "2"}, {"role", 1}, {USER_NAME_PROPERTY, "Player 2"}}))
+        << "nobody passes for another";
 
     annsCopy->Set("role", 4);
     ben.client.SetLocalProperties({{USER_ID_PROPERTY, "1"}, {"role", 1}, {"step", 1}});
@@ -243,7 +311,8 @@ TEST_F(RealtimeRoom, AMembersTableIsLiveAndNeverStepsBack) {
     ben.Settle();
     ann.CatchUp();
     EXPECT_EQ(PropertyOr<int>(*bensOwn, "step"), 2);
-    EXPECT_EQ(*annsCopy, (PropertyTable{{USER_ID_PROPERTY, "2"}, {"role", 4}, {"step", 1}}));
+    EXPECT_EQ(*annsCopy,
+              (PropertyTable{{USER_ID_PROPERTY, "2"}, {"role", 4}, {USER_NAME_PROPERTY, "Player 2"}, {"step", 1}}));
 }
 
 TEST_F(RealtimeRoom, TheLowestActorTakesOverAndMayCloseAConnection) {

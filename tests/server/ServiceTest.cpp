@@ -109,6 +109,7 @@ TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
         const std::string upgrade = Upgrade(alice.id, alice.token);
         RawConnection open(options.port, upgrade);
         ASSERT_TRUE(open.Read("\r\n\r\n").starts_with("HTTP/1.1 101")) << until;
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // past the check of a newcomer
 
         // As an operator's command in another process would, through a connection of its own to the database.
         Store elsewhere(options.dataFolder);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "base/Text.h"
@@ -15,17 +16,26 @@
 
 namespace luminar {
 
-/// The realtime service on loopback. The token of user N is "token-N". Chat may not say "BANNED".
+/// The realtime service on loopback. The token of user N is "token-N", and the game server has him as "Player N" with a
+/// name that is approved, on a device "Phone N". Chat may not say "BANNED".
 class LoopbackService final {
 public:
     explicit LoopbackService(server::RealtimeLimits limits = {}, server::HttpOptions options = {},
                              server::Router otherRoutes = {})
         : service([this](const std::string& userId, const std::string& token) { return Login(userId, token); }, limits,
-                  [](std::string_view text) { return Contains(text, "BANNED"); }),
+                  [](std::string_view text) { return Contains(text, "BANNED"); },
+                  [this](std::int64_t seen) { return Changes(seen); }),
           http(std::move(options), Routes(std::move(otherRoutes))) {}
 
-    /// Those whose own names were rejected, with the names that the others see instead. Fill it before they connect.
-    std::map<std::string, std::string> namesForOthers;
+    static server::Identity IdentityOf(const std::string& userId) {
+        return {.name = "Player " + userId, .nameState = 10, .device = "Phone " + userId};
+    }
+    /// From now on the game server has the user as `identity`; a connected user learns it within a round.
+    void Show(const std::string& userId, server::Identity identity) {
+        const std::scoped_lock lock(mutex);
+        identities[userId] = std::move(identity);
+        changed.push_back(userId);
+    }
 
     static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
     RealtimeSettings SettingsOf(const std::string& userId) const {
@@ -36,8 +46,14 @@ public:
 private:
     std::optional<server::Login> Login(const std::string& userId, const std::string& token) const {
         if (token != TokenOf(userId)) return std::nullopt;
-        const auto rejected = namesForOthers.find(userId);
-        return server::Login{rejected == namesForOthers.end() ? std::nullopt : std::optional(rejected->second)};
+        const std::scoped_lock lock(mutex);
+        const auto shown = identities.find(userId);
+        return server::Login{shown == identities.end() ? IdentityOf(userId) : shown->second};
+    }
+
+    server::UserChanges Changes(std::int64_t seen) const {
+        const std::scoped_lock lock(mutex);
+        return {.latest = std::ssize(changed), .userIds = {changed.begin() + seen, changed.end()}};
     }
 
     server::Router Routes(server::Router router) {
@@ -45,6 +61,9 @@ private:
         return router;
     }
 
+    mutable std::mutex mutex;  // for the two that follow
+    std::map<std::string, server::Identity> identities;
+    std::vector<std::string> changed;
     server::RealtimeService service;
     server::HttpServer http;
 };

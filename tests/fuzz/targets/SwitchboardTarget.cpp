@@ -1,7 +1,9 @@
-// Several clients, honest or not, talk to the switchboard in turns that the input chooses. After every turn what the
-// clients have been told must add up: each seat is held by one connected user, each member list is the room's own, a
-// browsing client's picture of his lobby is the lobby as it is, no password room is shown to one who did not name its
-// password, and neither a refused line of chat nor a rejected name reaches anybody.
+// Several clients, honest or not, talk to the switchboard in turns that the input chooses, and the operator decides
+// on their names now and then. After every turn what the clients have been told must add up: each seat is held by one
+// connected user, each member list is the room's own, a browsing client's picture of his lobby is the lobby as it is,
+// no password room is shown to one who did not name its password, a refused line of chat reaches nobody, and every
+// name that a member's table or a room's owner properties show is what the game server has for that user now.
+#include <fmt/core.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -26,11 +28,15 @@ constexpr std::size_t USERS = 5;  // so that some users connect twice
 constexpr std::size_t MAX_PLAYERS = 6;
 constexpr const char* LOBBY_NAMES[] = {"free", "password"};
 constexpr const char* ROOM_NAMES[] = {"", "r1", "r2"};
-constexpr const char* KEYS[] = {"0", "1", "5", "6"};
-/// One user's own name was rejected; the others must only ever see this in its place.
-constexpr const char* REJECTED_NAME_USER = "5";
-constexpr const char* NAME_FOR_OTHERS = "device";
+constexpr const char* KEYS[] = {"0", "1", "2", "3", "5", "6"};
+constexpr const char* USER_IDS[] = {"1", "2", "3", "4", "5", "6"};
 constexpr std::string_view BANNED_WORD = "banned";
+
+/// What the game server has for a user after so many decisions on his name: every other one rejects it.
+Identity IdentityOf(const std::string& userId, int decisions) {
+    if (decisions % 2 == 1) return {"device" + userId, 11, "device" + userId};
+    return {fmt::format("name {} {}", userId, decisions), 10, "phone " + userId};
+}
 
 /// What one client believes, from what he has been told.
 struct Picture {
@@ -44,6 +50,7 @@ struct Picture {
     std::optional<std::string> room;
     RoomOptions options;
     std::vector<std::pair<int, std::string>> members;  // actor and user id, in the order of entry
+    std::map<int, PropertyTable> tables;               // by actor
     std::string lastRoomName;                          // one that the service made up, too
     bool handled = false;
 
@@ -58,9 +65,8 @@ void Fault(std::string_view what, const std::string& userId) {
 /// One connection's socket: it writes down what the service says, as the client would take it.
 class Connection final : public WebSocket {
 public:
-    explicit Connection(std::string userId) : player{std::move(userId)} {
+    Connection(std::string userId, Identity identity) : player{std::move(userId), std::move(identity)} {
         player.socket = this;
-        if (player.userId == REJECTED_NAME_USER) player.nameForOthers = NAME_FOR_OTHERS;
     }
 
     void Send(std::shared_ptr<const std::string> message) override {
@@ -113,6 +119,7 @@ private:
         picture.room = picture.lastRoomName = message.name;
         picture.options = std::move(message.options);
         picture.listed.clear();
+        picture.tables.clear();
         for (const wire::Member& member : message.members) Enter(member);
     }
     void Take(wire::RoomRefused) {}
@@ -138,7 +145,7 @@ private:
     }
     void Take(wire::MemberChanged message) {
         if (!picture.room || !FindActor(message.actor)) return Fault("told of a change by nobody", player.userId);
-        CheckName(UserOf(message.actor), message.changes, false);
+        MergeProperties(picture.tables[message.actor], message.changes);
     }
     void Take(wire::Called message) {
         if (!picture.room || !FindActor(message.sender)) Fault("relayed a call from nobody", player.userId);
@@ -154,18 +161,8 @@ private:
     void Enter(const wire::Member& member) {
         if (FindActor(member.actor)) Fault("one actor entered twice", player.userId);
         const auto userId = PropertyOr<std::string>(member.properties, USER_ID_PROPERTY);
-        CheckName(userId, member.properties, true);
         picture.members.emplace_back(member.actor, userId);
-    }
-    /// A user whose name was rejected goes by the name for others, in every table that carries his name.
-    void CheckName(const std::string& userId, const PropertyTable& properties, bool whole) const {
-        if (userId != REJECTED_NAME_USER) return;
-        const auto* name = FindProperty<std::string>(properties, USER_NAME_PROPERTY);
-        if (name ? *name != NAME_FOR_OTHERS : whole) Fault("a rejected name reached the room", player.userId);
-    }
-    std::string UserOf(int actor) const {
-        const auto found = std::ranges::find(picture.members, actor, &std::pair<int, std::string>::first);
-        return found == picture.members.end() ? "" : found->second;
+        picture.tables[member.actor] = member.properties;
     }
     bool FindActor(int actor) const {
         return std::ranges::any_of(picture.members, [&](const auto& member) { return member.first == actor; });
@@ -204,12 +201,18 @@ private:
     void TakeTurn(std::size_t slot) {
         std::unique_ptr<Connection>& connection = connections[slot];
         if (!connection) {
-            connection = std::make_unique<Connection>(std::to_string(slot % USERS + 1));
+            const std::string userId = std::to_string(slot % USERS + 1);
+            connection = std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]));
             return board.Admit(connection->player);
         }
         if (connection->closed || input.ConsumeIntegralInRange(0, 15) == 0) {
             board.Remove(connection->player);  // as the end of its connection does
             return connection.reset();
+        }
+        if (connection->picture.welcomed && input.ConsumeIntegralInRange(0, 15) == 0) {
+            // The operator decides while the user is connected, and the service learns it at once.
+            const std::string& userId = connection->player.userId;
+            return board.Rename(connection->player, IdentityOf(userId, ++decisions[userId]));
         }
         if (input.ConsumeIntegralInRange(0, 31) == 0) {
             const auto message = wire::DecodeClientMessage(input.ConsumeRandomLengthString(64));
@@ -268,11 +271,11 @@ private:
         PropertyTable table;
         for (int count = input.ConsumeIntegralInRange(0, 3); count > 0; --count) {
             const std::string key = Pick(KEYS);
-            if (input.ConsumeBool()) {
-                table.Set(key, input.ConsumeIntegralInRange(0, 2));
-            } else {
-                table.Set(key, input.ConsumeBool() ? std::string(input.ConsumeIntegralInRange(0, 5000), 'x')
-                                                   : EncodePermittedUsers({Pick(KEYS)}));
+            switch (input.ConsumeIntegralInRange(0, 3)) {
+            case 0: table.Set(key, input.ConsumeIntegralInRange(0, 2)); break;
+            case 1: table.Set(key, std::string(input.ConsumeIntegralInRange(0, 5000), 'x')); break;
+            case 2: table.Set(key, EncodePermittedUsers({Pick(USER_IDS)})); break;
+            default: table.Set(key, Pick(USER_IDS));
             }
         }
         return table;
@@ -298,7 +301,10 @@ private:
             const Picture& picture = connection->picture;
             if (picture.bidFarewell) Fault("bid farewell without closing", connection->player.userId);
             admitted += picture.welcomed;
-            if (picture.room) rooms[{*picture.lobby, *picture.room}].push_back({connection.get(), &picture});
+            if (!picture.room) continue;
+            rooms[{*picture.lobby, *picture.room}].push_back({connection.get(), &picture});
+            CheckTables(*connection);
+            CheckOwner(*connection);
         }
         std::map<std::pair<std::string, std::string>, RealtimeValue> passwords;
         for (const auto& [where, seats] : rooms) {
@@ -361,7 +367,42 @@ private:
         }
     }
 
+    /// Each member's table names him by the name the game server has for him now.
+    void CheckTables(const Connection& connection) const {
+        for (const auto& [actor, userId] : connection.picture.members) {
+            const PropertyTable& table = connection.picture.tables.at(actor);
+            if (PropertyOr<std::string>(table, USER_NAME_PROPERTY) != Now(userId).name) {
+                Fault("a member's table shows a name that is not his", connection.player.userId);
+            }
+        }
+    }
+
+    /// A room's owner properties are the game server's for the owner, or there are none.
+    void CheckOwner(const Connection& connection) const {
+        const PropertyTable& properties = connection.picture.options.properties;
+        const std::string* ownerId = FindProperty<std::string>(properties, OWNER_ID_PROPERTY);
+        if (!ownerId) {
+            if (properties.Contains(OWNER_ID_PROPERTY) || properties.Contains(OWNER_NAME_PROPERTY) ||
+                properties.Contains(OWNER_NAME_STATE_PROPERTY) || properties.Contains(OWNER_DEVICE_PROPERTY)) {
+                Fault("a room shows an owner whom the service does not know", connection.player.userId);
+            }
+            return;
+        }
+        const Identity owner = Now(*ownerId);
+        if (PropertyOr<std::string>(properties, OWNER_NAME_PROPERTY) != owner.name ||
+            PropertyOr<int>(properties, OWNER_NAME_STATE_PROPERTY, -1) != owner.nameState ||
+            PropertyOr<std::string>(properties, OWNER_DEVICE_PROPERTY) != owner.device) {
+            Fault("a room shows its owner otherwise than the game server has him", connection.player.userId);
+        }
+    }
+
+    Identity Now(const std::string& userId) const {
+        const auto found = decisions.find(userId);
+        return IdentityOf(userId, found == decisions.end() ? 0 : found->second);
+    }
+
     FuzzedDataProvider input;
+    std::map<std::string, int> decisions;  // on each user's name, by user id
     Switchboard board{MAX_PLAYERS, [](std::string_view text) { return text.find(BANNED_WORD) != text.npos; }};
     std::array<std::unique_ptr<Connection>, CONNECTIONS> connections;
 };
