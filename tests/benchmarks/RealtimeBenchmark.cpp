@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -265,7 +266,8 @@ BENCHMARK(ConnectionsArriveTogether)->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int PASSWORDS = 10'000;
 constexpr std::size_t MESSAGES_PER_CONNECTION = 950;  // within the burst of 1,000 that a connection may send at once
-constexpr auto SWEEP_TIME = 30s;
+constexpr std::size_t TRIES_UNDER_WAY = 8;            // on each connection, as many as the service lets wait
+constexpr auto SWEEP_TIME = 40s;
 constexpr char PASSWORD_LOBBY[] = "password";
 
 /// The passwords that sweepers try, in turn, and when each try was answered.
@@ -278,7 +280,7 @@ struct Sweep {
 };
 
 /// A raw client that tries four-digit passwords as fast as the service answers, by a search or by joining the room of
-/// that name, and connects again before its allowance of messages runs out. No game does this.
+/// that name, several at a time, and connects again before its allowance of messages runs out. No game does this.
 class Sweeper final {
 public:
     Sweeper(std::shared_ptr<NetworkThread> thread, const RealtimeSettings& settings, bool byJoining)
@@ -303,6 +305,7 @@ private:
     void Connect() {
         link = std::make_unique<SocketLink>(thread, target);
         sent = handled = 0;
+        inLobby = false;
     }
 
     void Send(const wire::ClientMessage& message) {
@@ -312,7 +315,11 @@ private:
 
     void Take(const wire::Welcome&, Sweep&) { Send(wire::JoinLobby{PASSWORD_LOBBY}); }
     void Take(const wire::LobbyJoined&, Sweep& sweep) {
-        while (sent < MESSAGES_PER_CONNECTION) {
+        inLobby = true;
+        TryMore(sweep);
+    }
+    void TryMore(Sweep& sweep) {
+        while (inLobby && sent < MESSAGES_PER_CONNECTION && sent - handled < TRIES_UNDER_WAY) {
             if (byJoining) {
                 Send(wire::JoinRoom{sweep.NextPassword(), {}});
             } else {
@@ -329,8 +336,9 @@ private:
         sweep.answers.push_back(steady_clock::now());
         sweep.found = true;
     }
-    void Take(const wire::Handled&, Sweep&) {
-        if (++handled == MESSAGES_PER_CONNECTION) link->Close();
+    void Take(const wire::Handled&, Sweep& sweep) {
+        if (++handled == MESSAGES_PER_CONNECTION) return link->Close();
+        TryMore(sweep);
     }
     void Take(const auto&, Sweep&) {}
 
@@ -340,19 +348,18 @@ private:
     std::unique_ptr<SocketLink> link;
     std::size_t sent = 0;
     std::size_t handled = 0;
+    bool inLobby = false;
 };
 
-/// When every password had been tried, or would have been at the pace of the last tries.
+/// When every password had been tried, or would have been at the pace of the last three tries.
 duration<double> TimeForAllPasswords(const Sweep& sweep, steady_clock::time_point start) {
     const auto& answers = sweep.answers;
     if (answers.size() >= PASSWORDS) return answers[PASSWORDS - 1] - start;
     if (answers.size() < 4) return duration<double>::max();
-    std::vector<duration<double>> intervals;
-    for (std::size_t i = answers.size() / 2; i + 1 < answers.size(); ++i) {
-        intervals.push_back(answers[i + 1] - answers[i]);
-    }
-    std::ranges::nth_element(intervals, intervals.begin() + intervals.size() / 2);
-    return answers.back() - start + intervals[intervals.size() / 2] * (PASSWORDS - static_cast<int>(answers.size()));
+    std::array<duration<double>, 3> intervals;
+    for (std::size_t i = 0; i < intervals.size(); ++i) intervals[i] = answers.end()[-1 - i] - answers.end()[-2 - i];
+    std::ranges::sort(intervals);
+    return answers.back() - start + intervals[1] * (PASSWORDS - static_cast<int>(answers.size()));
 }
 
 /// As many accounts as the first argument says, on one address, sweep the passwords of a room that waits in the
