@@ -24,6 +24,8 @@ struct Player {
     std::string userId;
     /// Set when his own name was rejected: what the others are shown in its place.
     std::optional<std::string> nameForOthers;
+    /// Where his connection comes from.
+    std::string address;
     WebSocket* socket = nullptr;
     Lobby* lobby = nullptr;
     Room* room = nullptr;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "server/realtime/GuessLedger.h"
+
 namespace luminar::server {
 
 class Router;
@@ -24,6 +26,8 @@ struct RealtimeLimits {
     std::chrono::milliseconds lobbyNewsInterval{1000};
     /// How often the tokens of connected players are checked again, so that a ban or a lock ends an open session.
     std::chrono::milliseconds tokenRecheckInterval{500};
+    /// What an address or an account may try, in searches and joins by a name or a password.
+    GuessRules guesses;
 };
 
 /// What the service learns of a user as he connects.
