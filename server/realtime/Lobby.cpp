@@ -48,28 +48,41 @@ void Lobby::Remove(Player& player) {
     if (room->IsEmpty()) rooms.remove_if([&](const Room& other) { return &other == room; });
 }
 
-void Lobby::Create(Player& player, wire::CreateRoom request) {
+bool Lobby::Create(Player& player, wire::CreateRoom request) {
     if (request.name.size() > MAX_ROOM_NAME_BYTES || !Room::IsAcceptable(request.options)) {
-        return player.Send(wire::RoomRefused{RoomError::INVALID_OPTIONS});
+        player.Send(wire::RoomRefused{RoomError::INVALID_OPTIONS});
+        return false;
     }
     if (request.name.empty()) request.name = NewRoomName();
-    if (Find(request.name)) return player.Send(wire::RoomRefused{RoomError::NAME_TAKEN});
+    if (Find(request.name)) {
+        player.Send(wire::RoomRefused{RoomError::NAME_TAKEN});
+        return false;
+    }
     Room& room = rooms.emplace_back(std::move(request.name), std::move(request.options));
     Seat(player, room, std::move(request.memberProperties));
+    return true;
 }
 
-void Lobby::Join(Player& player, wire::JoinRoom request) {
+bool Lobby::Join(Player& player, wire::JoinRoom request) {
     Room* room = Find(request.name);
     const auto refusal = room ? room->RefusalFor(player) : RoomError::DOES_NOT_EXIST;
-    if (refusal) return player.Send(wire::RoomRefused{*refusal});
-    Seat(player, *room, std::move(request.memberProperties));
+    if (refusal) {
+        player.Send(wire::RoomRefused{*refusal});
+    } else {
+        Seat(player, *room, std::move(request.memberProperties));
+    }
+    return room;
 }
 
-void Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
+bool Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
     const auto found = std::ranges::find_if(
         rooms, [&](const Room& room) { return !room.RefusalFor(player) && room.Matches(request); });
-    if (found == rooms.end()) return player.Send(wire::RoomRefused{RoomError::NO_MATCH});
+    if (found == rooms.end()) {
+        player.Send(wire::RoomRefused{RoomError::NO_MATCH});
+        return false;
+    }
     Seat(player, *found, std::move(request.memberProperties));
+    return true;
 }
 
 const std::vector<Packet>& Lobby::Listings() {
@@ -84,13 +97,14 @@ const std::vector<Packet>& Lobby::Listings() {
     return listings;
 }
 
-void Lobby::Search(Player& player, const PropertyTable& expected) const {
+bool Lobby::Search(Player& player, const PropertyTable& expected) const {
     wire::RoomsFound found;
     for (const Room& room : rooms) {
         if (found.rooms.size() == ROOMS_PER_MESSAGE) break;
         if (room.IsFoundBy(expected)) found.rooms.push_back(room.Listing());
     }
     player.Send(found);
+    return !found.rooms.empty();
 }
 
 void Lobby::Restamp(const Player& player) {

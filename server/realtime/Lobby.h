@@ -31,12 +31,14 @@ public:
     /// Takes the player out of the lobby, or out of its room that he is in. An emptied room disappears.
     void Remove(Player& player);
 
-    /// Each of these three ends with the player in a room or told why not.
-    void Create(Player& player, wire::CreateRoom request);
-    void Join(Player& player, wire::JoinRoom request);
-    void JoinRandom(Player& player, wire::JoinRandomRoom request);
+    /// Each of these three ends with the player in a room or told why not. Each returns whether it found what was
+    /// asked for: a free name, a room of that name, a room to join.
+    bool Create(Player& player, wire::CreateRoom request);
+    bool Join(Player& player, wire::JoinRoom request);
+    bool JoinRandom(Player& player, wire::JoinRandomRoom request);
     /// Tells the player which rooms a search for these listed properties finds, those with a password included.
-    void Search(Player& player, const PropertyTable& expected) const;
+    /// Returns whether it found any.
+    bool Search(Player& player, const PropertyTable& expected) const;
 
     /// Writes the player's identity again into his table and into the rooms that name him as their owner.
     void Restamp(const Player& player);

@@ -24,6 +24,8 @@ inline Packet Pack(const wire::ServiceMessage& message) {
 struct Player {
     std::string userId;
     Identity identity;
+    /// Where his connection comes from.
+    std::string address;
     WebSocket* socket = nullptr;
     Lobby* lobby = nullptr;
     Room* room = nullptr;

@@ -13,17 +13,21 @@ namespace {
 
 /// How soon a refused token ends its connection, or a new name goes out, once the watch has found it.
 constexpr std::chrono::milliseconds EXPULSION_DELAY{100};
+/// How often a guess that waits is looked at again.
+constexpr std::chrono::milliseconds GUESS_CHECK_INTERVAL{100};
 
 /// One authorised connection: it meters and decodes what the player sends.
 class PlayerConnection final : public WebSocketListener {
 public:
     PlayerConnection(Switchboard& switchboard, TokenWatch& watch, const RealtimeLimits& limits, std::string userId,
-                     std::string token, Login login)
+                     std::string token, Login login, std::string address)
         : switchboard(switchboard),
           watch(watch),
           limits(limits),
           player{std::move(userId), std::move(login.identity)},
-          token(std::move(token)) {}
+          token(std::move(token)) {
+        player.address = std::move(address);
+    }
 
     void OnOpen(WebSocket& socket) override {
         player.socket = &socket;
@@ -72,7 +76,8 @@ RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, W
                                  ChangeFeed changes)
     : checkToken(std::move(checkToken)),
       limits(limits),
-      switchboard(std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord))),
+      switchboard(
+          std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord), GuessLedger(limits.guesses))),
       watch(std::make_unique<TokenWatch>(this->checkToken, std::move(changes), limits.tokenRecheckInterval)) {}
 
 RealtimeService::~RealtimeService() = default;
@@ -85,9 +90,10 @@ void RealtimeService::AddRoute(Router& router) {
         if (IsUserId(userId)) login = checkToken(userId, token);
         if (!login) return std::unique_ptr<PlayerConnection>();
         return std::make_unique<PlayerConnection>(*switchboard, *watch, limits, std::move(userId), std::move(token),
-                                                  std::move(*login));
+                                                  std::move(*login), request.remoteAddress);
     });
     router.AddSocketTimer(limits.lobbyNewsInterval / Lobby::NEWS_TURNS, [this] { switchboard->DeliverLobbyNews(); });
+    router.AddSocketTimer(GUESS_CHECK_INTERVAL, [this] { switchboard->AnswerWaiting(); });
     router.AddSocketTimer(EXPULSION_DELAY, [this] {
         for (Player* player : watch->TakeRefused()) switchboard->Dismiss(*player, DisconnectCause::NOT_AUTHORISED);
         for (auto& [player, identity] : watch->TakeRenamed()) switchboard->Rename(*player, std::move(identity));

@@ -10,6 +10,8 @@
 
 #include "server/realtime/Player.h"
 
+#include "server/realtime/GuessLedger.h"
+
 namespace luminar::server {
 
 class Router;
@@ -28,6 +30,8 @@ struct RealtimeLimits {
     /// How often the service asks the store who has changed, so that a ban or a lock ends an open session and a
     /// decision on a name reaches everyone who is shown it.
     std::chrono::milliseconds tokenRecheckInterval{500};
+    /// What an address or an account may try, in searches and joins by a name or a password.
+    GuessRules guesses;
 };
 
 /// What the service learns of a user as he connects, and again whenever he changes.

@@ -8,6 +8,8 @@ namespace luminar::server {
 namespace {
 
 constexpr std::size_t MAX_LOBBY_NAME_BYTES = 64;
+/// How many messages of a player may wait, a guess of his and what he sent after it: more than a game sends.
+constexpr std::size_t MAX_WAITING_MESSAGES = 8;
 
 template <class Request>
 bool MayAskForRoom(const Player& player, const Request& request) {
@@ -30,6 +32,40 @@ void Switchboard::Admit(Player& player) {
 }
 
 void Switchboard::Handle(Player& player, wire::ClientMessage message) {
+    // A guess waits while its sender's address or account owes for too many, and whatever he sends next waits behind
+    // it: the answer comes later, and nothing else is different.
+    if (waiting.contains(&player) || (GuessLedger::IsGuess(message) && !guesses.MayGuess(player))) {
+        return Wait(player, std::move(message));
+    }
+    Answer(player, std::move(message));
+}
+
+void Switchboard::AnswerWaiting() {
+    for (Player* player : std::vector(waitingOrder.begin(), waitingOrder.end())) {
+        // Each answer may dismiss this player, or another who waits.
+        for (auto entry = waiting.find(player); entry != waiting.end(); entry = waiting.find(player)) {
+            auto& messages = entry->second;
+            if (GuessLedger::IsGuess(messages.front()) && !guesses.MayGuess(*player)) break;
+            auto message = std::move(messages.front());
+            messages.pop_front();
+            if (messages.empty()) StopWaiting(*player);
+            Answer(*player, std::move(message));
+        }
+    }
+}
+
+void Switchboard::Wait(Player& player, wire::ClientMessage message) {
+    auto& messages = waiting[&player];
+    if (messages.empty()) waitingOrder.push_back(&player);
+    if (messages.size() == MAX_WAITING_MESSAGES) return Dismiss(player, DisconnectCause::PROTOCOL_VIOLATED);
+    messages.push_back(std::move(message));
+}
+
+void Switchboard::StopWaiting(Player& player) {
+    if (waiting.erase(&player)) waitingOrder.remove(&player);
+}
+
+void Switchboard::Answer(Player& player, wire::ClientMessage message) {
     if (std::visit([&](auto& request) { return On(player, std::move(request)); }, message)) {
         player.Send(wire::Handled{});
     } else {
@@ -44,6 +80,7 @@ void Switchboard::Dismiss(Player& player, DisconnectCause cause) {
 }
 
 void Switchboard::Remove(Player& player) {
+    StopWaiting(player);
     const auto entry = players.find(player.userId);
     if (entry == players.end() || entry->second != &player) return;
     players.erase(entry);
@@ -69,19 +106,22 @@ bool Switchboard::On(Player& player, wire::JoinLobby request) {
 
 bool Switchboard::On(Player& player, wire::CreateRoom request) {
     if (!MayAskForRoom(player, request)) return false;
-    player.lobby->Create(player, std::move(request));
+    const bool guess = GuessLedger::IsGuess(request);
+    // A name that was free is a guess that found nothing.
+    if (player.lobby->Create(player, std::move(request)) && guess) guesses.Charge(player);
     return true;
 }
 
 bool Switchboard::On(Player& player, wire::JoinRoom request) {
     if (!MayAskForRoom(player, request)) return false;
-    player.lobby->Join(player, std::move(request));
+    if (!player.lobby->Join(player, std::move(request))) guesses.Charge(player);
     return true;
 }
 
 bool Switchboard::On(Player& player, wire::JoinRandomRoom request) {
     if (!MayAskForRoom(player, request)) return false;
-    player.lobby->JoinRandom(player, std::move(request));
+    const bool guess = GuessLedger::IsGuess(request);
+    if (!player.lobby->JoinRandom(player, std::move(request)) && guess) guesses.Charge(player);
     return true;
 }
 
@@ -121,7 +161,7 @@ bool Switchboard::On(Player& player, wire::CloseMember request) {
 
 bool Switchboard::On(Player& player, wire::FindRooms request) {
     if (!player.IsBrowsing() || !Room::IsAcceptable(request.expected)) return false;
-    player.lobby->Search(player, request.expected);
+    if (!player.lobby->Search(player, request.expected)) guesses.Charge(player);
     return true;
 }
 

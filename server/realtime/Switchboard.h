@@ -1,9 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <unordered_map>
 
+#include "server/realtime/GuessLedger.h"
 #include "server/realtime/Lobby.h"
 
 namespace luminar::server {
@@ -13,8 +16,9 @@ namespace luminar::server {
 class Switchboard final {
 public:
     /// `hasBannedWord` keeps lines of chat that hold one from being relayed.
-    explicit Switchboard(std::size_t maxPlayers, std::function<bool(std::string_view text)> hasBannedWord = {})
-        : maxPlayers(maxPlayers), hasBannedWord(std::move(hasBannedWord)) {}
+    explicit Switchboard(std::size_t maxPlayers, std::function<bool(std::string_view text)> hasBannedWord = {},
+                         GuessLedger guesses = GuessLedger())
+        : maxPlayers(maxPlayers), hasBannedWord(std::move(hasBannedWord)), guesses(std::move(guesses)) {}
 
     /// Welcomes the player, after sending away his older connection, or tells him that the service is full.
     void Admit(Player& player);
@@ -30,6 +34,9 @@ public:
     /// changed room once, and the player count. Meant to be called `Lobby::NEWS_TURNS` times a second, so that a crowd
     /// coming and going costs each browsing player a message or two a second and costs the calls in the rooms little.
     void DeliverLobbyNews();
+    /// Answers the guesses that have waited long enough, and what their senders sent after them. Meant to be called
+    /// several times a second.
+    void AnswerWaiting();
 
 private:
     // Each returns false when no honest client would have sent the message.
@@ -46,12 +53,19 @@ private:
 
     bool MaySay(const RemoteArguments& line) const;
 
+    void Answer(Player& player, wire::ClientMessage message);
+    void Wait(Player& player, wire::ClientMessage message);
+    void StopWaiting(Player& player);
+
     void LeaveLobby(Player& player);
 
     std::size_t maxPlayers;
     std::function<bool(std::string_view text)> hasBannedWord;
     std::unordered_map<std::string, Player*> players;  // by user id
     std::map<std::string, Lobby> lobbies;
+    GuessLedger guesses;
+    std::unordered_map<Player*, std::deque<wire::ClientMessage>> waiting;  // a guess first, then what followed it
+    std::list<Player*> waitingOrder;                                       // the first to wait first
 };
 
 }  // namespace luminar::server

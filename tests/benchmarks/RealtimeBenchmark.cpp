@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <deque>
@@ -175,27 +176,15 @@ private:
     std::vector<steady_clock::time_point> news;
 };
 
-/// Connects the crowd on a thread of its own, as fast as the clients can or spread over `spread`, while the pairs play
-/// on this one; ends when every one of the crowd has got as far as `arrived` says. Gives the time that took.
-template <class Arrived>
-duration<double> Gather(const LoopbackService& service, SeatedPairs& pairs, std::deque<Browser>& crowd,
-                        duration<double> spread, Arrived arrived) {
+/// Runs `step` on a thread of its own, again and again until it returns true, while the pairs play on this one. Gives
+/// the time that took.
+template <class Step>
+duration<double> PlayBeside(SeatedPairs& pairs, Step step) {
     const auto start = steady_clock::now();
     std::atomic<bool> done = false;
-    const std::jthread crowdThread([&] {
-        std::size_t started = 0;
+    const std::jthread other([&] {
         while (!done) {
-            const double share = spread.count() > 0 ? duration<double>(steady_clock::now() - start) / spread : 1;
-            const auto due = std::min(crowd.size(), static_cast<std::size_t>(std::ceil(share * crowd.size())));
-            for (; started < due; ++started) {
-                crowd[started].client.Connect(service.SettingsOf(std::to_string(2 * SEATED_PAIRS + started + 1)));
-            }
-            bool all = started == crowd.size();
-            for (Browser& browser : crowd) {
-                browser.client.Poll();
-                all = all && arrived(browser);
-            }
-            done = all;
+            done = step();
             std::this_thread::sleep_for(100us);
         }
     });
@@ -204,6 +193,28 @@ duration<double> Gather(const LoopbackService& service, SeatedPairs& pairs, std:
         std::this_thread::sleep_for(100us);
     }
     return steady_clock::now() - start;
+}
+
+/// Connects the crowd, as fast as the clients can or spread over `spread`, while the pairs play; ends when every one of
+/// the crowd has got as far as `arrived` says. Gives the time that took.
+template <class Arrived>
+duration<double> Gather(const LoopbackService& service, SeatedPairs& pairs, std::deque<Browser>& crowd,
+                        duration<double> spread, Arrived arrived) {
+    const auto start = steady_clock::now();
+    std::size_t started = 0;
+    return PlayBeside(pairs, [&] {
+        const double share = spread.count() > 0 ? duration<double>(steady_clock::now() - start) / spread : 1;
+        const auto due = std::min(crowd.size(), static_cast<std::size_t>(std::ceil(share * crowd.size())));
+        for (; started < due; ++started) {
+            crowd[started].client.Connect(service.SettingsOf(std::to_string(2 * SEATED_PAIRS + started + 1)));
+        }
+        bool all = started == crowd.size();
+        for (Browser& browser : crowd) {
+            browser.client.Poll();
+            all = all && arrived(browser);
+        }
+        return all;
+    });
 }
 
 /// As many clients as the argument says enter one lobby in a burst, while seated pairs go on calling each other.
@@ -252,6 +263,140 @@ void ConnectionsArriveTogether(benchmark::State& state) {
 }
 
 BENCHMARK(ConnectionsArriveTogether)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int PASSWORDS = 10'000;
+constexpr std::size_t MESSAGES_PER_CONNECTION = 950;  // within the burst of 1,000 that a connection may send at once
+constexpr std::size_t TRIES_UNDER_WAY = 8;            // on each connection, as many as the service lets wait
+constexpr auto SWEEP_TIME = 40s;
+constexpr char PASSWORD_LOBBY[] = "password";
+
+/// The passwords that sweepers try, in turn, and when each try was answered.
+struct Sweep {
+    int next = 0;
+    bool found = false;
+    std::vector<steady_clock::time_point> answers;
+
+    std::string NextPassword() { return fmt::format("{:04}", next++ % PASSWORDS); }
+};
+
+/// A raw client that tries four-digit passwords as fast as the service answers, by a search or by joining the room of
+/// that name, several at a time, and connects again before its allowance of messages runs out. No game does this.
+class Sweeper final {
+public:
+    Sweeper(std::shared_ptr<NetworkThread> thread, const RealtimeSettings& settings, bool byJoining)
+        : thread(std::move(thread)),
+          target{.url = settings.serverUrl + wire::PATH,
+                 .headers = {{wire::USER_ID_HEADER, settings.userId}, {wire::TOKEN_HEADER, settings.token}}},
+          byJoining(byJoining) {
+        Connect();
+    }
+
+    /// Reads what has come, and sends the next tries once the lobby is joined.
+    void Step(Sweep& sweep) {
+        while (const auto event = link->NextEvent()) {
+            if (event->kind != SocketLink::Event::Kind::MESSAGE) return Connect();
+            const auto message = wire::DecodeServiceMessage(event->message);
+            if (!message) return Connect();
+            std::visit([&](const auto& content) { Take(content, sweep); }, *message);
+        }
+    }
+
+private:
+    void Connect() {
+        link = std::make_unique<SocketLink>(thread, target);
+        sent = handled = 0;
+        inLobby = false;
+    }
+
+    void Send(const wire::ClientMessage& message) {
+        link->Send(wire::Encode(message));
+        ++sent;
+    }
+
+    void Take(const wire::Welcome&, Sweep&) { Send(wire::JoinLobby{PASSWORD_LOBBY}); }
+    void Take(const wire::LobbyJoined&, Sweep& sweep) {
+        inLobby = true;
+        TryMore(sweep);
+    }
+    void TryMore(Sweep& sweep) {
+        while (inLobby && sent < MESSAGES_PER_CONNECTION && sent - handled < TRIES_UNDER_WAY) {
+            if (byJoining) {
+                Send(wire::JoinRoom{sweep.NextPassword(), {}});
+            } else {
+                Send(wire::FindRooms{{{PASSWORD_PROPERTY, sweep.NextPassword()}}});
+            }
+        }
+    }
+    void Take(const wire::RoomsFound& message, Sweep& sweep) {
+        sweep.answers.push_back(steady_clock::now());
+        sweep.found = sweep.found || !message.rooms.empty();
+    }
+    void Take(const wire::RoomRefused&, Sweep& sweep) { sweep.answers.push_back(steady_clock::now()); }
+    void Take(const wire::RoomEntered&, Sweep& sweep) {
+        sweep.answers.push_back(steady_clock::now());
+        sweep.found = true;
+    }
+    void Take(const wire::Handled&, Sweep& sweep) {
+        if (++handled == MESSAGES_PER_CONNECTION) return link->Close();
+        TryMore(sweep);
+    }
+    void Take(const auto&, Sweep&) {}
+
+    std::shared_ptr<NetworkThread> thread;
+    SocketLink::Target target;
+    bool byJoining;
+    std::unique_ptr<SocketLink> link;
+    std::size_t sent = 0;
+    std::size_t handled = 0;
+    bool inLobby = false;
+};
+
+/// When every password had been tried, or would have been at the pace of the last three tries.
+duration<double> TimeForAllPasswords(const Sweep& sweep, steady_clock::time_point start) {
+    const auto& answers = sweep.answers;
+    if (answers.size() >= PASSWORDS) return answers[PASSWORDS - 1] - start;
+    if (answers.size() < 4) return duration<double>::max();
+    std::array<duration<double>, 3> intervals;
+    for (std::size_t i = 0; i < intervals.size(); ++i) intervals[i] = answers.end()[-1 - i] - answers.end()[-2 - i];
+    std::ranges::sort(intervals);
+    return answers.back() - start + intervals[1] * (PASSWORDS - static_cast<int>(answers.size()));
+}
+
+/// As many accounts as the first argument says, on one address, sweep the passwords of a room that waits in the
+/// password lobby again and again, by searching (second argument 0) or joining (1), while seated pairs go on calling
+/// each other.
+void PasswordsSwept(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service;
+    SeatedPairs pairs(service);
+    RealtimePeer owner(service.SettingsOf("999"), PASSWORD_LOBBY);
+    const std::string password = fmt::format("{:04}", PASSWORDS - 1);
+    owner.Create(password,
+                 {.maxPlayers = 2, .properties = {{PASSWORD_PROPERTY, password}}, .listedKeys = {PASSWORD_PROPERTY}});
+
+    const auto sweepThread = StartNetworkThread();
+    std::deque<Sweeper> sweepers;
+    for (int i = 0; i < state.range(0); ++i) {
+        sweepers.emplace_back(sweepThread, service.SettingsOf(std::to_string(1000 + i)), state.range(1) == 1);
+    }
+    for (auto _ : state) {
+        pairs.Restart();
+        Sweep sweep;
+        const auto start = steady_clock::now();
+        PlayBeside(pairs, [&] {
+            for (Sweeper& sweeper : sweepers) sweeper.Step(sweep);
+            return steady_clock::now() - start > SWEEP_TIME;
+        });
+        pairs.Report(state);
+        const duration<double> swept = steady_clock::now() - start;
+        state.counters["tries"] = static_cast<double>(sweep.answers.size());
+        state.counters["tries_per_s"] = static_cast<double>(sweep.answers.size()) / swept.count();
+        state.counters["found"] = sweep.found;
+        state.counters["hours_for_10000"] = TimeForAllPasswords(sweep, start).count() / 3600;
+    }
+}
+
+BENCHMARK(PasswordsSwept)->ArgsProduct({{1, 20}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar

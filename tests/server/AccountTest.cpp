@@ -186,7 +186,8 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
 
     Admin("moderate 1 name reject");
     backend.reset();
-    Database(options.dataFolder / "server.db").RunScript("DROP TABLE rejected_names; PRAGMA user_version = 1");
+    Database(options.dataFolder / "server.db")
+        .RunScript("DROP TRIGGER user_changed; DROP TABLE user_changes; DROP TABLE rejected_names; PRAGMA user_version = 1");
     Restart();
     EXPECT_EQ(rename("Ann"), 200);
     EXPECT_EQ(rename("Alicia"), 204);

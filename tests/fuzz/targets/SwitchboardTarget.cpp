@@ -2,11 +2,14 @@
 // on their names now and then. After every turn what the clients have been told must add up: each seat is held by one
 // connected user, each member list is the room's own, a browsing client's picture of his lobby is the lobby as it is,
 // no password room is shown to one who did not name its password, a refused line of chat reaches nobody, and every
-// name that a member's table or a room's owner properties show is what the game server has for that user now.
+// name that a member's table or a room's owner properties show is what the game server has for that user now. Time
+// passes now and then: no address and no account is ever answered more guesses that find nothing than the rules
+// allow, and every message that waits behind a guess is answered at last.
 #include <fmt/core.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +34,10 @@ constexpr const char* ROOM_NAMES[] = {"", "r1", "r2"};
 constexpr const char* KEYS[] = {"0", "1", "2", "3", "5", "6"};
 constexpr const char* USER_IDS[] = {"1", "2", "3", "4", "5", "6"};
 constexpr std::string_view BANNED_WORD = "banned";
+constexpr const char* ADDRESSES[] = {"10.0.0.1", "2001:db8::1"};
+constexpr server::GuessRules GUESS_RULES{.freeGuesses = 2, .guessCost = std::chrono::seconds(10)};
+
+using TimePoint = server::GuessLedger::TimePoint;
 
 /// What the game server has for a user after so many decisions on his name: every other one rejects it.
 Identity IdentityOf(const std::string& userId, int decisions) {
@@ -43,7 +50,6 @@ struct Picture {
     bool welcomed = false;
     bool bidFarewell = false;
     std::optional<std::string> lobby;
-    std::optional<std::string> requestedLobby;
     int playerCount = -1;
     std::map<std::string, RoomInfo> listed;  // by room name, as last listed
 
@@ -52,20 +58,42 @@ struct Picture {
     std::vector<std::pair<int, std::string>> members;  // actor and user id, in the order of entry
     std::map<int, PropertyTable> tables;               // by actor
     std::string lastRoomName;                          // one that the service made up, too
-    bool handled = false;
 
-    std::optional<PropertyTable> search;  // of the last search, while its answer is checked
-    std::vector<RoomInfo> found;          // checked in the turn of the search
+    std::optional<PropertyTable> search;  // of the last search answered, while its answer is checked
+    std::vector<RoomInfo> found;          // checked in the turn of the answer
 };
 
 void Fault(std::string_view what, const std::string& userId) {
     Log::Error("the switchboard went wrong for user {}: {}", userId, what);
 }
 
+/// Keeps the debts of every address and account, from the guesses that were answered with nothing found.
+class GuessAudit final {
+public:
+    explicit GuessAudit(const TimePoint& now) : now(now) {}
+
+    void Missed(const Player& player) {
+        Owe(player.address);
+        Owe("user " + player.userId);
+    }
+
+private:
+    void Owe(const std::string& debtor) {
+        TimePoint& paidOff = debts.try_emplace(debtor, now).first->second;
+        paidOff = std::max(paidOff, now) + GUESS_RULES.guessCost;
+        if (paidOff - now > GUESS_RULES.freeGuesses * GUESS_RULES.guessCost) Fault("answered a guess too many", debtor);
+    }
+
+    const TimePoint& now;
+    std::map<std::string, TimePoint> debts;
+};
+
 /// One connection's socket: it writes down what the service says, as the client would take it.
 class Connection final : public WebSocket {
 public:
-    Connection(std::string userId, Identity identity) : player{std::move(userId), std::move(identity)} {
+    Connection(std::string userId, Identity identity, std::string address, GuessAudit& audit)
+        : player{std::move(userId), std::move(identity)}, audit(audit) {
+        player.address = std::move(address);
         player.socket = this;
     }
 
@@ -80,16 +108,27 @@ public:
     Player player;
     Picture picture;
     bool closed = false;
+    std::deque<wire::ClientMessage> unanswered;  // in the order sent
 
 private:
+    /// What the service is answering now.
+    template <class Request>
+    const Request* Answering() const {
+        return unanswered.empty() ? nullptr : std::get_if<Request>(&unanswered.front());
+    }
+
     void Take(wire::Welcome) {
         if (std::exchange(picture.welcomed, true)) Fault("welcomed twice", player.userId);
     }
     void Take(wire::Farewell) { picture = {.bidFarewell = true}; }
-    void Take(wire::Handled) { picture.handled = true; }
+    void Take(wire::Handled) {
+        if (unanswered.empty()) return Fault("answered what was not asked", player.userId);
+        unanswered.pop_front();
+    }
     void Take(wire::LobbyJoined message) {
-        if (!picture.requestedLobby || picture.lobby) return Fault("told of a lobby it did not ask for", player.userId);
-        picture.lobby = std::exchange(picture.requestedLobby, std::nullopt);
+        const auto* request = Answering<wire::JoinLobby>();
+        if (!request || picture.lobby) return Fault("told of a lobby it did not ask for", player.userId);
+        picture.lobby = request->name;
         picture.playerCount = message.playerCount;
         picture.listed.clear();
     }
@@ -107,7 +146,10 @@ private:
     }
     void Take(wire::PlayersCounted message) { picture.playerCount = message.playerCount; }
     void Take(wire::RoomsFound message) {
-        if (!picture.search) return Fault("found rooms that nobody looked for", player.userId);
+        const auto* search = Answering<wire::FindRooms>();
+        if (!search) return Fault("found rooms that nobody looked for", player.userId);
+        if (message.rooms.empty()) audit.Missed(player);
+        picture.search = search->expected;
         picture.found = std::move(message.rooms);
     }
     void Take(wire::RoomEntered message) {
@@ -116,13 +158,22 @@ private:
             PropertyOr<std::string>(message.members.back().properties, USER_ID_PROPERTY) != player.userId) {
             return Fault("seated as somebody else", player.userId);
         }
+        if (const auto* creation = Answering<wire::CreateRoom>(); creation && !creation->name.empty()) {
+            audit.Missed(player);  // the name was free
+        }
         picture.room = picture.lastRoomName = message.name;
         picture.options = std::move(message.options);
         picture.listed.clear();
         picture.tables.clear();
         for (const wire::Member& member : message.members) Enter(member);
     }
-    void Take(wire::RoomRefused) {}
+    void Take(wire::RoomRefused message) {
+        const auto* random = Answering<wire::JoinRandomRoom>();
+        if ((Answering<wire::JoinRoom>() && message.error == RoomError::DOES_NOT_EXIST) ||
+            (random && random->expected.Contains(PASSWORD_PROPERTY) && message.error == RoomError::NO_MATCH)) {
+            audit.Missed(player);
+        }
+    }
     void Take(wire::RoomLeft) {
         if (!picture.room) return Fault("left a room it was not in", player.userId);
         picture.room.reset();
@@ -167,6 +218,8 @@ private:
     bool FindActor(int actor) const {
         return std::ranges::any_of(picture.members, [&](const auto& member) { return member.first == actor; });
     }
+
+    GuessAudit& audit;
 };
 
 /// The clients and the switchboard, and the turns they take.
@@ -180,9 +233,20 @@ public:
             for (auto& connection : connections) {
                 if (connection) connection->picture.found.clear();  // a search's answer holds for its own turn
             }
+            if (input.ConsumeBool()) now += std::chrono::seconds(input.ConsumeIntegralInRange(0, 12));
+            board.AnswerWaiting();
             TakeTurn(slot);
             DeliverNews();
             Check();
+        }
+        for (int round = 0; round <= GUESS_RULES.freeGuesses * 8; ++round) {
+            now += GUESS_RULES.guessCost;
+            board.AnswerWaiting();
+        }
+        for (auto& connection : connections) {
+            if (connection && !connection->closed && !connection->unanswered.empty()) {
+                Fault("left a message unanswered", connection->player.userId);
+            }
         }
         for (auto& connection : connections) {
             if (connection) board.Remove(connection->player);
@@ -202,7 +266,8 @@ private:
         std::unique_ptr<Connection>& connection = connections[slot];
         if (!connection) {
             const std::string userId = std::to_string(slot % USERS + 1);
-            connection = std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]));
+            connection = std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]),
+                                                      ADDRESSES[slot % 2], audit);
             return board.Admit(connection->player);
         }
         if (connection->closed || input.ConsumeIntegralInRange(0, 15) == 0) {
@@ -223,13 +288,8 @@ private:
     }
 
     void Handle(Connection& connection, const wire::ClientMessage& message) {
-        if (const auto* join = std::get_if<wire::JoinLobby>(&message)) connection.picture.requestedLobby = join->name;
-        const auto* search = std::get_if<wire::FindRooms>(&message);
-        connection.picture.search = search ? std::optional(search->expected) : std::nullopt;
-        connection.picture.handled = false;
+        connection.unanswered.push_back(message);
         board.Handle(connection.player, message);
-        if (!connection.picture.handled && !connection.closed)
-            Fault("left a message unanswered", connection.player.userId);
     }
 
     /// Mostly what an honest client might send in some state, with odd values now and then.
@@ -403,7 +463,10 @@ private:
 
     FuzzedDataProvider input;
     std::map<std::string, int> decisions;  // on each user's name, by user id
-    Switchboard board{MAX_PLAYERS, [](std::string_view text) { return text.find(BANNED_WORD) != text.npos; }};
+    TimePoint now;
+    GuessAudit audit{now};
+    Switchboard board{MAX_PLAYERS, [](std::string_view text) { return text.find(BANNED_WORD) != text.npos; },
+                      GuessLedger(GUESS_RULES, [this] { return now; })};
     std::array<std::unique_ptr<Connection>, CONNECTIONS> connections;
 };
 
@@ -411,11 +474,25 @@ void TakeCrowd(ByteView input) {
     Crowd(input).Play();
 }
 
+/// One client who guesses again and again with no time passing, in the choices that `Crowd` reads from the input's end.
+Bytes Sweep(std::initializer_list<Bytes> messages, int times) {
+    Bytes choices{0, 0};  // the first connection opens
+    for (int time = 0; time < times; ++time) {
+        for (const auto& message : messages) {
+            choices.insert(choices.end(), {0, 0, 1, 1});  // it takes the turn, in no time, and composes a message
+            choices.insert(choices.end(), message.begin(), message.end());
+        }
+    }
+    return Bytes(choices.rbegin(), choices.rend());
+}
+
 std::vector<Bytes> CrowdSeeds() {
     // The turns are read from the end of the input and the raw messages from its front.
     Bytes mixed(256);
     for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] = static_cast<std::uint8_t>(i * 37 % 251);
-    return {mixed, Bytes(64, 3), Bytes(64, 1)};
+    const Bytes JOIN_LOBBY{0, 1}, JOIN_R1{2, 0, 1, 0}, FIND{8, 0}, CREATE_R1{1, 1, 2, 0, 0, 0}, LEAVE{4};
+    return {mixed, Bytes(64, 3), Bytes(64, 1), Sweep({JOIN_LOBBY, JOIN_R1, FIND, JOIN_R1}, 1),
+            Sweep({JOIN_LOBBY, CREATE_R1, LEAVE}, 6)};
 }
 
 }  // namespace
