@@ -5,15 +5,17 @@
 namespace luminar {
 namespace {
 
-constexpr float SLOT_SPACING = 140;
-constexpr float FIRST_SLOT_X = -SLOT_SPACING * (LobbyFriendSelectListContainer::ICON_NUM - 1) / 2;
-constexpr SpriteParam SP_NAME_BG{.name = "daily_base", .type = SpriteType::SLICED, .width = 134, .height = 156};
-constexpr Vec3 ICON_OFFSET{0, 13, 0};
+/// Slots are laid out for five friends, counted from the middle of the plate; a row holds four of them.
+constexpr float FIRST_SLOT_X = BaseScrollContainer::SP_BG_BASE_POS.x - 240;
+constexpr float SLOT_SPACING = 115;
+constexpr SpriteParam SP_NAME_BG{.name = "daily_base", .type = SpriteType::SLICED, .width = 110, .height = 130};
+constexpr Vec3 ICON_OFFSET{0, 10, 0};
 constexpr float ICON_SCALE = 0.8f;
-constexpr Vec3 NAME_OFFSET{0, -55, 0};
-constexpr LabelParam LABEL_NAME_PARAM{.size = 20,
-                                      .width = 116,
-                                      .height = 23,
+constexpr int ICON_CLICK_SIZE = 80;
+constexpr Vec3 NAME_OFFSET{0, -50, 0};
+constexpr LabelParam LABEL_NAME_PARAM{.size = 14,
+                                      .width = 100,
+                                      .height = 17,
                                       .color = Constants::COLOR_COMMON_NUM_WHITE,
                                       .effect = LabelEffect::NONE,
                                       .font = LabelFont::MONOSPACED,
@@ -36,6 +38,7 @@ void LobbyFriendSelectListContainer::AddSlot(const FriendData& user) {
 
     auto& icon =
         GameUserIconObject::Create(this, user.userId, IconType::PLAYER).At(pos + ICON_OFFSET).Scaled(ICON_SCALE);
+    icon.SetClickSize(ICON_CLICK_SIZE, ICON_CLICK_SIZE);
     icon.SetClickAction(Bind(this, [this, slot](const std::string&) { OnClickIcon(slot); }));
     icons.emplace_back(AddView(DepthStep::ICON_TEX, icon));
     selectFlgs.push_back(true);

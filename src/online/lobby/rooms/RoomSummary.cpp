@@ -19,6 +19,7 @@ std::string OwnerName(const RoomInfo& room, bool isFriend) {
     const auto state = static_cast<UserNameState>(RoomProperties::GetUserNameStatePropertie(room));
     const bool fitForFriends = state == UserNameState::NONE_CHECK || state == UserNameState::SOME_NG;
     if (state == UserNameState::OK || (isFriend && fitForFriends)) {
+        // Our own app never writes a longer one; another could, and the row has room for no more.
         return CutText(RoomProperties::GetUserNamePropertie(room), Constants::USER_NAME_SIZE_MAX);
     }
     return Constants::DeviceNameAsUserName(RoomProperties::GetUserDeviceNamePropertie(room));
