@@ -49,6 +49,19 @@ TEST_F(ButtonTest, SwitchFlipsBeforeItsActionAndOnlyWithOne) {
     EXPECT_THAT(seen, ElementsAre(true, false));
 }
 
+TEST_F(ButtonTest, ASwitchShowsNeitherItsOnPlateWhileOffNorTheWordUnderItsKnobWhileItFades) {
+    CommonNGUIButtonSwitch& toggle = CommonNGUIButtonSwitch::Create(panel);
+    toggle.SetAlpha(1);
+    EXPECT_EQ(CountVisible("common_slide_button_base_on"), 0);
+
+    toggle.SetOn(true);
+    toggle.SetAlpha(0);
+    toggle.Fade(1, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(CountVisible("common_slide_button_text_off"), 0);
+    EXPECT_EQ(CountVisible("common_slide_button_text_on"), 1);
+}
+
 TEST_F(ButtonTest, ALitPeriodCannotBeUnlocked) {
     int clicks = 0;
     CommonNGUIButtonPeriod& period = CommonNGUIButtonPeriod::Create(panel, "", "");

@@ -1,5 +1,7 @@
 #include "KitTest.h"
+#include "core/Constants.h"
 #include "ui/dialogs/MessageWithLifeDialog.h"
+#include "ui/screen/AllFadeObject.h"
 #include "ui/widgets/CommonNGUINumberLabel.h"
 
 namespace luminar {
@@ -97,6 +99,13 @@ TEST_F(WidgetTest, ALabelGoesBackToItsDefaultsButForItsLineCount) {
     EXPECT_EQ(label.textLabel.color, Color::WHITE);
     EXPECT_EQ(label.textLabel.effect, LabelEffect::OUTLINE);
     EXPECT_EQ(label.textLabel.maxLines, 2);
+}
+
+TEST_F(WidgetTest, LeavingDarkensEvenACoverThatWasLeftClear) {
+    CommonNGUISprite& cover = AllFadeObject::instance().spFade;
+    cover.SetColor(Constants::COLOR_CLEAR);
+    Await(AllFadeObject::instance().FadeToCovered());
+    EXPECT_EQ(cover.GetColor(), Constants::COLOR_TRANSITION_FADE.WithAlpha(1));
 }
 
 TEST_F(WidgetTest, TheLivesDialogPlacesItsPartsFromItsHalfHeight) {

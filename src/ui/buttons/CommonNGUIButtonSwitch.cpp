@@ -35,6 +35,7 @@ void CommonNGUIButtonSwitch::Init() {
 }
 
 void CommonNGUIButtonSwitch::SetAlpha(float alpha) {
+    // An off switch that took the alpha on every part would light its on-background and read as on.
     CommonNGUIButtonBase::SetAlpha(alpha);
     if (!on) spOnBg->SetAlpha(0);
 }

@@ -33,6 +33,7 @@ void AllFadeObject::Cover() {
 }
 
 Routine AllFadeObject::FadeToCovered() {
+    // A cover left white by start-up or clear by a screen would fade in white, then jump to black in the transition.
     spFade->SetColor(Constants::COLOR_TRANSITION_FADE.WithAlpha(spFade->GetAlpha()));
     return FadeTo(1);
 }

@@ -43,6 +43,7 @@ void FadeObject::SetStateHitOnly(float duration) {
 }
 
 void FadeObject::Step() {
+    // A fade towards the veil blocks from its first frame, while its alpha is still under the line.
     if (hitBox) hitBox->SetEnabled(!isFadeOff() || spFade->GetAlpha() >= HIT_ENABLE_LINE);
 }
 
