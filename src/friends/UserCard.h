@@ -9,17 +9,18 @@ namespace luminar {
 /// A user's icon beside his name and his friend code, as it stands in a dialog.
 class UserCard final : public View<UserCard> {
 public:
-    /// Each dialog sets the texts on their fields a little differently.
+    /// Each dialog sets the texts on their fields a little differently. By default they start at the left end of plain
+    /// fields.
     struct Layout {
-        std::string_view field;
-        Pivot textPivot;
-        float textX;
+        std::string_view field = "window_category_base";
+        Pivot textPivot = Pivot::LEFT;
+        float textX = -55;
         /// Below the middle of its field.
-        float textDrop;
+        float textDrop = 0;
         /// How far a field's caption stands above the field's middle.
-        float captionRise;
-        int textWidth;
-        int textHeight;
+        float captionRise = 20;
+        int textWidth = 330;
+        int textHeight = 32;
     };
 
     void Init(const Layout& layout);

@@ -13,13 +13,7 @@ constexpr std::string_view LABEL_MSG_BLOCK_TEXT_2 = BlockReasonSelectDialog::PRO
 constexpr LabelParam LABEL_MSG_PARAM{
     .text = LABEL_MSG_BLOCK_TEXT, .pivot = Pivot::TOP, .pos = {0, 190, 0}, .width = 500, .height = 35};
 constexpr Vec3 CARD_POS{0, 70, 0};
-constexpr UserCard::Layout CARD_LAYOUT{.field = "window_category_base",
-                                      .textPivot = Pivot::LEFT,
-                                      .textX = -55,
-                                      .textDrop = 10,
-                                      .captionRise = 20,
-                                      .textWidth = 330,
-                                      .textHeight = 32};
+constexpr UserCard::Layout CARD_LAYOUT{.textDrop = 10};
 constexpr LabelParam LABEL_PROMPT_PARAM{
     .text = LABEL_MSG_BLOCK_TEXT_2, .pivot = Pivot::TOP, .pos = {0, -20, 0}, .width = 500, .height = 35};
 constexpr Vec3 REASON_POS{0, -90, 0};

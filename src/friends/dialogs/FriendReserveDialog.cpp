@@ -9,13 +9,7 @@ constexpr int DIALOG_HEIGHT = 520;
 constexpr LabelParam LABEL_TITLE_PARAM{
     .text = "以下のプレイヤーから\n友達申請が届いています。", .pos = {0, 160, 0}, .width = 500, .height = 70};
 constexpr Vec3 CARD_POS{0, 55, 0};
-constexpr UserCard::Layout CARD_LAYOUT{.field = "window_category_base",
-                                      .textPivot = Pivot::LEFT,
-                                      .textX = -55,
-                                      .textDrop = 7,
-                                      .captionRise = 19,
-                                      .textWidth = 330,
-                                      .textHeight = 30};
+constexpr UserCard::Layout CARD_LAYOUT{.textDrop = 7, .captionRise = 19, .textHeight = 30};
 constexpr LabelParam LABEL_MSG_PARAM{.text =
                                          "「承認」をすると、友達になります。\n"
                                          "「保留」をすると、後で再度選択出来ます。\n"

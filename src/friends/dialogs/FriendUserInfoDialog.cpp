@@ -13,12 +13,10 @@ constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .width = 500, .height 
 constexpr float BUTTON_CLOSE_X = 256;
 constexpr float BUTTON_BLOCK_X = 130;
 constexpr UserCard::Layout CARD_LAYOUT{.field = "window_message_field_rounded_corner",
-                                      .textPivot = Pivot::CENTER,
-                                      .textX = 80,
-                                      .textDrop = 5,
-                                      .captionRise = 20,
-                                      .textWidth = 286,
-                                      .textHeight = 32};
+                                       .textPivot = Pivot::CENTER,
+                                       .textX = 80,
+                                       .textDrop = 5,
+                                       .textWidth = 286};
 
 struct Layout {
     int height;
