@@ -33,9 +33,6 @@ using enum FriendController::State;
 using CardType = FriendUserInfoDialog::Type;
 
 constexpr Vec3 VIEWER_LIST_POS{0, -140, 0};
-/// Higher than the other dialogs: it is the tallest, and lower it would hide the tops of the bottom buttons on a short
-/// screen.
-constexpr float DIALOG_SEARCH_Y = -50;
 constexpr LabelParam LABEL_DEBUG_PARAM{.pivot = Pivot::TOP_LEFT, .width = 640};
 
 CardType CardTypeOf(const UserSummary& user) {
@@ -95,8 +92,9 @@ Routine FriendController::Open() {
 }
 
 void FriendController::CreateViews() {
+    // In whatever state: the dimmer keeps the button from being reached while another dialog is up.
     const auto onInvite = Bind(this, [this] {
-        if (state == WAIT && !dialogInvitaion->showFlg()) Run(OpenDialog(dialogInvitaion));
+        if (!dialogInvitaion->showFlg()) Run(OpenDialog(dialogInvitaion));
     });
     const auto onSearch = Bind(this, [this] {
         if (state == WAIT) ChangeState(VIEW_SEARCHE);
@@ -123,14 +121,15 @@ void FriendController::CreateDialogs() {
     dialogSearch =
         CreateDialog<FriendSearchDialog>(LeaveBy(dialogSearch, WAIT), Bind(this, &FriendController::OnSearch),
                                          Bind(this, &FriendController::OnBattleUser));
-    dialogSearch->SetY(DIALOG_SEARCH_Y);
     dialogUserInfo =
         CreateDialog<FriendUserInfoDialog>(Bind(this, &FriendController::OnCardAction),
                                            Bind(this, &FriendController::OnCardBlock), LeaveBy(dialogUserInfo, WAIT));
     dialogReserve = CreateDialog<FriendReserveDialog>(LeaveBy(dialogReserve, CONNECT_REQUEST),
                                                       Bind(this, &FriendController::OnHold),
                                                       LeaveBy(dialogReserve, CONNECT_REMOVE));
-    dialogInvitaion = CreateDialog<InvitationDialog>(InvitationDialog::Type::FRIEND, LeaveBy(dialogInvitaion, WAIT));
+    // Closing it leaves the state alone, since opening it did not change it.
+    dialogInvitaion = CreateDialog<InvitationDialog>(InvitationDialog::Type::FRIEND,
+                                                     Bind(this, [this] { Run(CloseDialog(dialogInvitaion)); }));
 
     releaseConfirmDialog = CreateDialog<FriendReleaseConfirmDialog>();
     releaseConfirmDialog->SetClickActionYes(LeaveBy(releaseConfirmDialog, CONNECT_REMOVE));
@@ -146,6 +145,7 @@ Routine FriendController::LoadFriendList() {
     co_await AwaitDim();
     co_await connectObject->Request(ConnectType::GET_FLIEND_LIST);
     if (connectObject->errorFlg) {
+        // The ring has stopped with the request: turning under this message, it would say that the game still waits.
         TitleRequest::instance().viewTitleFlg = true;
         dialogCommon->SetMessage("通信エラーが発生しました。\nタイトルに戻ります。");
         dialogCommon->SetClickAction(GoTo(TO_TITLE));

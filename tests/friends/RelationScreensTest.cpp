@@ -89,7 +89,7 @@ TEST_F(RelationScreensTest, TheTabsPartTheTableByWhomThePlayerBlocks) {
     const auto cells = [] { return Sight::Find(SPRITE, "daily_base").size(); };
 
     EXPECT_EQ(cells(), 5u) << "friends, requests either way, and one who blocks only the player";
-    EXPECT_TRUE(Sees("とても長い…"));
+    EXPECT_TRUE(Sees("とても長い名前のなかま")) << "a long name is drawn smaller, not cut";
     EXPECT_THAT(Sight::Find(SPRITE, "icon_applying"), SizeIs(1));
     EXPECT_THAT(Sight::Find(SPRITE, "icon_hold"), SizeIs(1));
     TapOn(SPRITE, "tab_text_block_jp");

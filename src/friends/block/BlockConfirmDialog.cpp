@@ -11,8 +11,9 @@ constexpr int DIALOG_NORMAL_HEIGHT = 540;
 constexpr char LABEL_MSG_BLOCK_TEXT[] = "このプレイヤーをブロックします";
 constexpr std::string_view LABEL_MSG_BLOCK_TEXT_2 = BlockReasonSelectDialog::PROMPT;
 constexpr LabelParam LABEL_MSG_PARAM{
-    .text = LABEL_MSG_BLOCK_TEXT, .pivot = Pivot::TOP, .pos = {0, 182, 0}, .width = 500, .height = 35};
+    .text = LABEL_MSG_BLOCK_TEXT, .pivot = Pivot::TOP, .pos = {0, 190, 0}, .width = 500, .height = 35};
 constexpr Vec3 CARD_POS{0, 70, 0};
+constexpr UserCard::Layout CARD_LAYOUT{.textDrop = 10};
 constexpr LabelParam LABEL_PROMPT_PARAM{
     .text = LABEL_MSG_BLOCK_TEXT_2, .pivot = Pivot::TOP, .pos = {0, -20, 0}, .width = 500, .height = 35};
 constexpr Vec3 REASON_POS{0, -90, 0};
@@ -34,7 +35,7 @@ void BlockConfirmDialog::Init(Action onBlock, const Action& onClose) {
         BlockReasonSelectDialog::CreateHidden(node().parent(), Bind(this, &BlockConfirmDialog::HideSelectDialog));
 
     AddLabel("msg", LABEL_MSG_PARAM);
-    card = AddView(UserCard::Create(this, UserCard::Style::LEFT).At(CARD_POS));
+    card = AddView(UserCard::Create(this, CARD_LAYOUT).At(CARD_POS));
     AddLabel("msg_2", LABEL_PROMPT_PARAM);
     spInputBg = AddSprite("input_bg", SP_INPUT_BG);
     spInputBg->MakeTouchable(spInputBg->size(), Bind(this, &BlockConfirmDialog::ShowSelectDialog));

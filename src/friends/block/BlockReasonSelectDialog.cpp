@@ -13,7 +13,7 @@ constexpr int DIALOG_WIDTH = 600;
 constexpr int DIALOG_HEIGHT = 600;
 constexpr Vec3 BUTTON_CLOSE_POS{246, 240, 0};
 constexpr LabelParam LABEL_TITLE_PARAM{
-    .text = BlockReasonSelectDialog::PROMPT, .pivot = Pivot::TOP, .pos = {0, 200, 0}, .width = 580, .height = 105};
+    .text = BlockReasonSelectDialog::PROMPT, .pivot = Pivot::TOP, .pos = {0, 210, 0}, .width = 580, .height = 105};
 constexpr int BUTTON_TOP_Y = 110;
 constexpr int BUTTON_OFFSET_Y = -76;
 constexpr int BUTTON_WIDTH = 400;

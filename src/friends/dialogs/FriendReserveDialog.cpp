@@ -9,6 +9,7 @@ constexpr int DIALOG_HEIGHT = 520;
 constexpr LabelParam LABEL_TITLE_PARAM{
     .text = "以下のプレイヤーから\n友達申請が届いています。", .pos = {0, 160, 0}, .width = 500, .height = 70};
 constexpr Vec3 CARD_POS{0, 55, 0};
+constexpr UserCard::Layout CARD_LAYOUT{.textDrop = 7, .captionRise = 19, .textHeight = 30};
 constexpr LabelParam LABEL_MSG_PARAM{.text =
                                          "「承認」をすると、友達になります。\n"
                                          "「保留」をすると、後で再度選択出来ます。\n"
@@ -28,7 +29,7 @@ constexpr int BUTTON_WIDTH = 160;
 void FriendReserveDialog::Init(Action onOk, Action onReserve, Action onRemove) {
     InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT);
     AddLabel("title", LABEL_TITLE_PARAM);
-    card = AddView(UserCard::Create(this, UserCard::Style::LEFT).At(CARD_POS));
+    card = AddView(UserCard::Create(this, CARD_LAYOUT).At(CARD_POS));
     AddLabel("msg", LABEL_MSG_PARAM);
     ForEachPart([](CommonNGUIButton& button) { button.SetSize(BUTTON_WIDTH, CommonNGUIButton::DEFAULT_HEIGHT); },
                 AddButton("ok", TextIndex::ACCEPT, BUTTON_OK_POS, std::move(onOk)),

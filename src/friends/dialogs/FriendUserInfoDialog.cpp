@@ -12,6 +12,11 @@ constexpr int DIALOG_WIDTH = 620;
 constexpr LabelParam LABEL_MSG_PARAM{.pivot = Pivot::TOP, .width = 500, .height = 35};
 constexpr float BUTTON_CLOSE_X = 256;
 constexpr float BUTTON_BLOCK_X = 130;
+constexpr UserCard::Layout CARD_LAYOUT{.field = "window_message_field_rounded_corner",
+                                       .textPivot = Pivot::CENTER,
+                                       .textX = 80,
+                                       .textDrop = 5,
+                                       .textWidth = 286};
 
 struct Layout {
     int height;
@@ -55,7 +60,7 @@ constexpr int TOTAL_MAX = 999;
 
 void FriendUserInfoDialog::Init(Callback<Type> onAction, Action onBlock, Action onClose) {
     InitWindow(DIALOG_WIDTH, NORMAL_LAYOUT.height);
-    card = AddView(UserCard::Create(this, UserCard::Style::CENTRED));
+    card = AddView(UserCard::Create(this, CARD_LAYOUT));
     labelMsg = AddLabel("msg", LABEL_MSG_PARAM);
     buttonClose = AddCloseButton({BUTTON_CLOSE_X, 0, 0}, std::move(onClose));
     buttonAction = AddButton("action", TextIndex::REQUEST, Vec3{}, Bind(this, [this, onAction] { onAction(type); }));

@@ -1,7 +1,6 @@
 #include "friends/list/FriendListContainer.h"
 
 #include "base/Numbers.h"
-#include "core/util/ReversiUtil.h"
 
 namespace luminar {
 
@@ -26,9 +25,6 @@ constexpr LabelParam LABEL_NAME_PARAM{.size = 17,
                                       .effect = LabelEffect::NONE,
                                       .font = LabelFont::MONOSPACED,
                                       .maxLineCount = 1};
-/// In half-width characters: the longest name that fits the plate with a margin, and what is kept of a longer one.
-constexpr int NAME_WIDTH_MAX = 12;
-constexpr int CUT_NAME_WIDTH = 10;
 constexpr int ICON_HIT_WIDTH = 90;
 constexpr int ICON_HIT_HEIGHT = 100;
 
@@ -64,7 +60,7 @@ void FriendListContainer::SetUsers(std::span<const std::shared_ptr<FriendData>> 
         const FriendData& user = *friendDataList[cell];
         icons[cell]->SetIconTag(TagOf(user.friendState));
         icons[cell]->SetIcon(user.userId);
-        labelNames[cell]->SetText(ReversiUtil::ShortenText(user.userName(), NAME_WIDTH_MAX, CUT_NAME_WIDTH));
+        labelNames[cell]->SetText(user.userName());
     }
     for (int cell = 0; cell < ICON_NUM; ++cell)
         SetActiveAll(cell < shown, spNameBgs[cell], labelNames[cell], icons[cell]);
