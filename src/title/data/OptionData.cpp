@@ -29,6 +29,7 @@ void OptionData::OnRead(BinaryReader& reader, std::string_view readVersion) {
     if (readVersion != version) return OnSetDefault();
     dicOptionParam.ReadParams(reader, {OptionType::ONLINE_LOBBY_TAB, OptionType::FRIEND_LOBBY_TAB});
 
+    // A stored index that the lists don't hold would be read past their ends; it falls back to its default.
     for (const auto volume : {OptionType::BGM_VOLUME, OptionType::SE_VOLUME}) {
         if (!HasIndex(SOUND_VOLUME_SELECT_LIST, GetOptionParam(volume))) dicOptionParam.SetParam(volume, FULL_VOLUME);
     }

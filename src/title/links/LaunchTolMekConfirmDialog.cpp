@@ -16,7 +16,7 @@ constexpr LabelParam LABEL_MSG2_PARAM{
     .pos = {0, -60, 0},
     .width = 540,
     .height = 105};
-constexpr SpriteParam SP_ICON{.atlas = "Title", .name = "ic_launcher", .pos = {0, 30, 0}};
+constexpr SpriteParam SP_ICON{.atlas = "Title", .name = "ic_launcher", .pos = {0, 40, 0}};
 
 }  // namespace
 

@@ -9,9 +9,8 @@ namespace {
 constexpr int SP_BG_WIDTH_OVERHANG = 40;
 constexpr int SP_BG_HEIGHT_MARGIN = 15;
 constexpr Vec3 BUTTON_HELP_POS{-255, -32, 0};
-constexpr float TITLE_X_WITHOUT_HELP = -275;
 constexpr LabelParam LAVEL_TITLE_JP_PARAM{.pivot = Pivot::LEFT,
-                                          .pos = {-222, -32, 0},
+                                          .pos = {-230, -32, 0},
                                           .size = 27,
                                           .width = 300,
                                           .height = 30,
@@ -33,9 +32,9 @@ void OptionListBaseContainer::Init(const OptionCaption& caption) {
     spBg->SetImage("setting_base");
     spBg->SetImageSize(width() + SP_BG_WIDTH_OVERHANG, height() - SP_BG_HEIGHT_MARGIN);
     spBg->SetX(0);
-    CommonNGUILabel& title = AddLabel(LAVEL_TITLE_JP_PARAM, caption.titleJp);
+    AddLabel(LAVEL_TITLE_JP_PARAM, caption.titleJp);
     AddLabel(LAVEL_TITLE_EN_PARAM, caption.titleEn);
-    if (caption.helpIndex == HelpIndex::NONE) return title.SetX(TITLE_X_WITHOUT_HELP);
+    if (caption.helpIndex == HelpIndex::NONE) return;
 
     const Action askForHelp = Bind(this, [this, topic = caption.helpIndex] { onClickHelp(topic); });
     AddButton(CommonNGUIButtonBase::Create(this, "help_button", BUTTON_HELP_POS, askForHelp)).SetContinuClick(true);

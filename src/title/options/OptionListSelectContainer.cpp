@@ -20,7 +20,7 @@ void OptionListSelectContainer::Init(const OptionCaption& caption, Choices rowCh
     index = startIndex;
     onClickArrow = std::move(onSelect);
 
-    spSelectBg = AddSprite(SP_SELECT_BG);
+    spSelectBg = AddSprite(SP_SELECT_BG);  // over the row's plate, whose felt would hide it
     if (choices.type == Type::STRING) labelSelect = AddLabel(LABEL_SELECT_PARAM);
     const auto addArrow = [this](ArrowType type, Vec3 pos) -> CommonNGUIArrowObject& {
         auto& arrow =

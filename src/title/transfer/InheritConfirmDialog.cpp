@@ -55,7 +55,7 @@ std::string OwnName() {
 void InheritConfirmDialog::Init() {
     InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT, LABEL_MSG_PARAM);
     nameValueLabel = AddLabel("nameValue", LABEL_VALUE_PARAM).At(NAME_VALUE_POS);
-    codeValueLabel = AddLabel("codeValue", LABEL_VALUE_PARAM).At(CODE_VALUE_POS);
+    AddLabel("codeValue", LABEL_VALUE_PARAM, CustomerCodeData::instance().customeCode).At(CODE_VALUE_POS);
     AddSprite("info_bg", SP_INFO_BG);
     AddSprite("name_text", SP_NAME_TEXT);
     AddSprite("code_text", SP_CODE_TEXT);
@@ -78,7 +78,6 @@ int InheritConfirmDialog::SetDepth(int depth) {
 
 void InheritConfirmDialog::Show(float time) {
     nameValueLabel->SetText(OwnName());
-    codeValueLabel->SetText(CustomerCodeData::instance().customeCode);
     SetActiveAll(false, loadingDialog, flashSp);
     CommonNGUIDialog::Show(time);
 }
@@ -107,7 +106,7 @@ Routine InheritConfirmDialog::TakeScreenshot() {
 
 Routine InheritConfirmDialog::Flash() {
     PlaySe(SeType::CAMERA);
-    flashSp->At(-position()).SetActive(true);
+    flashSp->At(-position()).SetActive(true);  // over the whole screen, wherever the dialog stands
     flashSp->Fade(0, 1, FLASH_TIME);
     co_await Seconds(FLASH_TIME);
     flashSp->Fade(0, FLASH_TIME);

@@ -24,7 +24,6 @@ private:
     Routine TellFailure();
 
     Ref<CommonNGUILabel> nameValueLabel;
-    Ref<CommonNGUILabel> codeValueLabel;
     Ref<CommonNGUISprite> flashSp;
     Ref<ConnectDialog> loadingDialog;
     Ref<CommonNGUIDialog> messageDialog;
