@@ -43,7 +43,7 @@ void CommonNGUIDialog::InitWindow(int width, int height, const std::optional<Lab
 }
 
 void CommonNGUIDialog::SetSize(int width, int height, bool withHitSizeFlg) {
-    window->SetSize(std::clamp(width, MIN_SIZE, Canvas::Width()), std::max(height, MIN_SIZE));
+    window->SetSize(std::max(width, MIN_SIZE), std::max(height, MIN_SIZE));
     if (CommonNGUILabel* label = GetLabel(DEFAULT_MSG_LABEL_KEY)) {
         label->SetParam(
             {.width = window->width() - TEXT_WIDTH_MARGIN, .height = window->height() - TEXT_HEIGHT_MARGIN});

@@ -31,7 +31,7 @@ public:
     /// `Init` and `SetSize`; with `message`, there is a default label that has these settings.
     void InitWindow(int width, int height, const std::optional<LabelParam>& message = {});
 
-    /// No side is less than 230, and the frame stays on the screen. The default label is fitted to the window.
+    /// No side is less than 230. The default label is fitted to the window.
     virtual void SetSize(int width, int height, bool withHitSizeFlg = false);
     void SetHitSize(int width, int height);
     /// Shrinks the touch area from the whole screen to the window and a margin.

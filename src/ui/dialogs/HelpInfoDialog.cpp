@@ -34,6 +34,7 @@ void HelpInfoDialog::Init(Action onClose) {
 
 void HelpInfoDialog::SetInfo(Constants::HelpIndex helpIndex) {
     labelTitle->SetText(Constants::GetHelpTitle(helpIndex));
+    // A title that fills its 280 would run under flourishes left at ±170, so they step out beside it.
     CommonNGUISprite& decoLeft = *GetSprite("deco_left");
     const float decoX = std::max(
         SP_DECO_X, labelTitle->textLabel.PrintedSize().x / 2 + SP_DECO_GAP + static_cast<float>(decoLeft.width()) / 2);

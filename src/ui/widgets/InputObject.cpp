@@ -66,6 +66,7 @@ void InputObject::SetTextParam(const LabelParam& param) {
 }
 
 void InputObject::SetDialogStyle() {
+    // The field's usual white text would not read on the white strip.
     constexpr Color INK = Constants::COLOR_COMMON_DIALOG_TEXT;
     SetImageBg("window_input_field");
     SetTextParam({.color = INK, .effect = LabelEffect::NONE, .spacingY = 0, .maxLineCount = 1});
