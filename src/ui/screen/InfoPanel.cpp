@@ -6,6 +6,7 @@ namespace luminar {
 namespace {
 
 constexpr SpriteParam SP_DECO{.name = "BG_upper_deco", .pos = {0, 92, 0}};
+// 560 wide rather than 500: at 500 the free lobby's 「部屋を選択するか作成してください。」 breaks before its last character.
 constexpr LabelParam LABEL_INFO_PARAM{.pos = InfoPanel::FIELD_POS,
                                       .size = 32,
                                       .width = 560,
