@@ -17,7 +17,9 @@ protected:
     static int ExtraHeight() { return ReversiUtil::GetAdjustHeightDiff(true, false); }
     /// The place of a list, and of what stands above one, whose height on the lowest screen is `y`.
     static Vec3 ListPos(float y);
-    static Vec3 AboveList(float x, float y) { return ListPos(y) + Vec3(x, ExtraHeight() / 2, 0); }
+    static Vec3 AboveList(float x, float y) {
+        return ListPos(y) + Vec3(x, ReversiUtil::GetAdjustHeightDiff(true, true), 0);
+    }
 
     /// Shows the message until it is tapped, and has the title open at its logo. The caller then leaves for it.
     Routine ShowConnectError(std::string message);

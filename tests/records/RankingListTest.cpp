@@ -138,15 +138,18 @@ TEST_F(RankingListTest, APlaceShowsItsSuffixAndAScoreOfAtMostEightDigits) {
 TEST_F(RankingListTest, TheTeamOfTheTermShownStandsOut) {
     HandOut(MyJsonObject(R"({"event_data":{
         "master":[{"event_id":5,"type":2,"start":"2025-04-01 00:00:00","end":"2025-05-01 00:00:00","param_1":9}],
-        "const":[{"const_id":7,"param":9,"name":"Ruby"},{"const_id":12,"param":4,"name":"Elsewhere"}]},
+        "const":[{"const_id":7,"param":9,"name":"Ruby"},{"const_id":12,"param":4,"name":"Elsewhere"},
+                 {"const_id":-1,"param":9,"name":"Onyx"}]},
         "event_user":{"prev":{"event_id":4,"const_id":12}},
         "event_ranking":{"event_id":5,
-                         "list":[{"const_id":12,"rank":1,"subscore":1234567},{"const_id":7,"rank":2}]}})"));
+                         "list":[{"const_id":12,"rank":1,"subscore":1234567},{"const_id":7,"rank":2},
+                                 {"const_id":-1,"rank":3}]}})"));
     EventRankingListViewer& viewer = EventRankingListViewer::Create(panel, 1, 540);
     viewer.Reload(Term::CURRENT);
-    EXPECT_THAT(Describe(viewer), ElementsAre("", "Ruby")) << "a team of another set has no name here";
+    EXPECT_THAT(Describe(viewer), ElementsAre("", "Ruby", "Onyx"))
+        << "a team of another set has no name here; with no choice in the term, not even team -1 is his";
     viewer.Reload(Term::PREV);
-    EXPECT_THAT(Describe(viewer), ElementsAre("*", "Ruby"));
+    EXPECT_THAT(Describe(viewer), ElementsAre("*", "Ruby", "Onyx"));
     std::vector<int> numbers;
     for (const CommonNGUINumberLabel* number : All<CommonNGUINumberLabel>(viewer.Rows().front()->node())) {
         numbers.push_back(number->GetValue());

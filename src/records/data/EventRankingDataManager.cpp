@@ -15,9 +15,8 @@ void EventRankingDataManager::OnWriteServerData(const MyJsonObject& block) {
     term = block.GetFieldInt("term");
     event_id = block.GetFieldInt("event_id", NO_EVENT_ID);
     for (const MyJsonObject& row : block.GetFieldList("list")) {
-        const Data group{row.GetFieldInt("const_id"), row.GetFieldInt("rank"), row.GetFieldInt("score"),
-                         row.GetFieldInt("subscore")};
-        if (group.constId >= 0) rankingList.push_back(group);
+        rankingList.push_back({row.GetFieldInt("const_id"), row.GetFieldInt("rank"), row.GetFieldInt("score"),
+                               row.GetFieldInt("subscore")});
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
     static EventRankingDataManager& instance();
 
-    /// Takes an answer's "event_ranking" block, but for rows with a negative group id.
+    /// Takes an answer's "event_ranking" block, every team as sent.
     void OnWriteServerData(const MyJsonObject& block);
     /// A copy, as any answer may replace the list.
     std::vector<Data> GetList() const { return rankingList; }

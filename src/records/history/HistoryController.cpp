@@ -16,6 +16,8 @@ constexpr float VIEWER_INFO_Y = 250;
 constexpr float VIEWER_LIST_Y = -120;
 constexpr Vec3 DIALOG_CONFIRM_POS{0, -80, 0};
 constexpr float BGM_FADE_TIME = 0.5f;
+constexpr int LOCK_LIMIT_WIDTH = 600;
+constexpr int LOCK_LIMIT_HEIGHT = 400;
 
 }  // namespace
 
@@ -73,7 +75,12 @@ Routine HistoryController::GetData() {
 }
 
 Routine HistoryController::ShowLockLimit() {
-    co_await ShowMessage(Format("これ以上は保持できません\n（最大{0}個まで）", Constants::FAVORITE_COUNTER_MAX));
+    // Over the lit list: the dialog alone catches the touches.
+    dialogCommon->SetSize(LOCK_LIMIT_WIDTH, LOCK_LIMIT_HEIGHT);
+    co_await dialogCommon->AwaitTap(
+        Format("これ以上は保持できません\n（最大{0}個まで）", Constants::FAVORITE_COUNTER_MAX));
+    dialogCommon->Hide();
+    co_await Seconds(FADE_TIME);
     ChangeState(State::WAIT);
 }
 
@@ -89,11 +96,13 @@ Routine HistoryController::HideConfirmDialog() {
 }
 
 Routine HistoryController::NextScene(State nextState) {
-    dialogConfirm->Hide();
+    // After YES the question stays up under the cover, but its NO must not reopen the list meanwhile.
+    dialogConfirm->SetClickActionEnableAll(false);
     if (const std::string favoriteList = viewerList->GetFavoriteList(); !favoriteList.empty()) {
         ChangeState(State::CONNECT_SAVE_DATA);
         co_await connectObject->Request(ConnectType::FLAG_DATA_HISTORY, {{CSK_TARGET_USER_IDS, favoriteList}});
         if (connectObject->errorFlg) {
+            dialogConfirm->Hide();  // else it would stand over the error message, at the same depth
             co_await ToConnectError();
             co_return;
         }

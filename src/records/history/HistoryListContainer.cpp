@@ -105,6 +105,7 @@ void HistoryListContainer::Init(const GameHistoryData::Data& entry, Callback<Gam
         onClick(gameHistoryData);
     }));
     spLock->MakeTouchable(LOCK_HIT_SIZE).centre = LOCK_HIT_CENTRE;
+    // Told from a scroll as the row is, so that scrolling by a lock does not turn it.
     RowTap::Listen(spLock, Bind(this, [this, onClickLockIcon] {
                        PlaySe(SeType::SELECT_2);
                        onClickLockIcon(this);

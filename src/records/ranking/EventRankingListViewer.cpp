@@ -18,6 +18,7 @@ void EventRankingListViewer::Reload(EventUserData::EVENT_DATE_TYPE term) {
     ClearRows();
     const EventRankingDataManager& ranking = EventRankingDataManager::instance();
     if (const auto contest = EventDataMaser::instanse().GetData(ranking.event_id)) {
+        // Without a choice in that term no team is his, not even one whose id is -1.
         const auto choice = EventUserData::instanse().GetData(term);
         for (const EventRankingDataManager::Data& team : ranking.GetList()) {
             AddRow<EventRankingListContainer>(contest->param[0], team, choice && choice->constId == team.constId);

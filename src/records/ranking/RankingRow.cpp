@@ -79,7 +79,7 @@ void RankingRow::CreateRank(int rank) {
     const RankPlace& place = RANK_PLACES[std::min(number.GetNumLength(), Count(RANK_PLACES)) - 1];
     number.At(place.pos).SetScale(place.scale);
 
-    // A long number pushes its suffix aside.
+    // A rank of four digits or more would run into its suffix at the usual place, so the suffix moves aside.
     const int extraDigits = std::max(number.GetNumLength() - Count(RANK_PLACES), 0);
     const Vec3 suffixPos = SP_UNIT_POS + Vec3(extraDigits * SMALL_DIGIT_WIDTH, 0, 0);
     AddSpriteOnPlate({.name = look.suffix, .pos = suffixPos, .color = look.suffixColor});

@@ -10,6 +10,7 @@ class RowTap final : public Component {
 public:
     /// A finger that has gone further than this up, or further than that down, is scrolling.
     static constexpr float DRAG_VALUE = 10;
+    /// Also downwards, or letting go after pulling the list back would open the row under the finger.
     static constexpr float DRAG_VALUE_DOWN = 30;
 
     /// A tap on the touch area of `target` calls `onTap`.
