@@ -138,6 +138,11 @@ TEST_F(RecordsJourney, FiveGamesCanBeLockedAndTheLocksAreKept) {
     // Scrolling by a row or by its lock, either way, neither opens nor locks it.
     player.Do("drag 300 500 300 600\nrun 1\ndrag 540 850 540 450\nrun 2");
     EXPECT_FALSE(player.SeesText("この棋譜"));
+    player.Do(BACK);
+    const server::Json history = server.AccountOf(player, 1).Post("history/load")["game_record"]["history"];
+    EXPECT_EQ(std::ranges::count_if(history, [](const server::Json& entry) { return entry["favorite"] == 1; }), 2);
+
+    Open("log", "History");
     for (int i = 0; i < 4; ++i) player.Do("tap sprite log_favorite_unlock");
     player.Do("tap text これ以上は保持できません\nrun 1");
     player.Do(BACK);
