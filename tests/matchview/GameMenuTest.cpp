@@ -77,5 +77,23 @@ TEST_F(GameMenuTest, ASwitchReportsTapsButNotWhatItsOwnerSets) {
     EXPECT_THAT(states, ElementsAre(false, false, true));
 }
 
+/// Neither the word under a switch's knob, nor the plate of an off switch, nor the arrow past a list's end.
+TEST_F(GameMenuTest, WhileTheMenuFadesInItShowsNothingThatTheOpenMenuHides) {
+    for (const bool on : {true, false}) {
+        menu.AddContainer(on ? "on" : "off",
+                          GameMenuSwitchContainer::Create(menu, "", "", nullptr, on, nullptr, HelpIndex::NONE));
+    }
+    menu.AddContainer("bgm", GameMenuSelectListContainer::Create(
+                                 menu, "", "", nullptr, GameMenuSelectListContainer::Type::STRING,
+                                 std::vector<std::string>{"off", "1"}, 0, false, nullptr, HelpIndex::NONE));
+    menu.SetDepth(0);
+    menu.Show();
+    StepSeconds(0.15);
+    EXPECT_EQ(CountVisible("common_slide_button_text_on"), 1);
+    EXPECT_EQ(CountVisible("common_slide_button_text_off"), 1);
+    EXPECT_EQ(CountVisible("common_slide_button_base_on"), 1);
+    EXPECT_EQ(CountVisible("common_arrow"), 1);
+}
+
 }  // namespace
 }  // namespace luminar

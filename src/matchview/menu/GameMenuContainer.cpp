@@ -37,13 +37,18 @@ void GameMenuContainer::Init(std::string_view title, std::string_view subTitle, 
     BaseScrollContainer::Init();
     spBg->SwapImage("window_category_base");
     spBg->SetPosition(SP_BG_POS);
-    AddSprite(SP_SUB_TITLE_BG);
-    AddSprite(SP_HELPE_BG);
-    AddLabel(LABEL_TITLE_PARAM, title);
-    AddLabel(LABEL_SUB_TITLE_PARAM, subTitle);
-    AddButton(CommonNGUIButtonBase::Create(this, "help_button", BUTTON_HELP_POS, [=] {
-        onClickHelp(helpIndex);
-    })).SetContinuClick(true);
+    spSubTitleBg = AddSprite(SP_SUB_TITLE_BG);
+    spHelpBg = AddSprite(SP_HELPE_BG);
+    labelTitle = AddLabel(LABEL_TITLE_PARAM, title);
+    labelSubTitle = AddLabel(LABEL_SUB_TITLE_PARAM, subTitle);
+    buttonHelp =
+        AddButton(CommonNGUIButtonBase::Create(this, "help_button", BUTTON_HELP_POS, [=] { onClickHelp(helpIndex); }));
+    buttonHelp->SetContinuClick(true);
+}
+
+void GameMenuContainer::FadeRow(float endAlpha, float time) {
+    FadeParts(endAlpha, time, spBg, spSubTitleBg, spHelpBg, buttonHelp, labelTitle, labelSubTitle);
+    FadeControl(endAlpha, time);
 }
 
 }  // namespace luminar

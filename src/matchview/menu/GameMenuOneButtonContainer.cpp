@@ -23,6 +23,10 @@ void GameMenuOneButtonContainer::SetClickActionEnable(bool enabled) {
     if (grayFlg) button->SetClickActionEnable(false);
 }
 
+void GameMenuOneButtonContainer::FadeControl(float endAlpha, float time) {
+    FadeParts(endAlpha, time, button);
+}
+
 void GameMenuOneButtonContainer::SetGray(bool gray) {
     grayFlg = gray;
     button->SetGray(gray);

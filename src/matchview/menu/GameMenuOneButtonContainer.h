@@ -18,6 +18,8 @@ public:
     void SetGray(bool gray) override;
 
 private:
+    void FadeControl(float endAlpha, float time) override;
+
     Ref<CommonNGUIButton> button;
     bool grayFlg = false;
 };

@@ -37,14 +37,15 @@ void GameMenuScrollViewer::SetActiveContainer(std::string_view key, bool activeF
 }
 
 void GameMenuScrollViewer::Show(float time) {
-    scrollbar->Show(time);
-    panelScroll->alpha = 0;
-    MyTween::Add(this, time).Tween(panelScroll->alpha, 1);
+    scrollbar->Show();
+    for (const auto& [key, row] : containers) {
+        if (row && row->active()) row->Show(time);
+    }
 }
 
 void GameMenuScrollViewer::Hide(float time) {
-    scrollbar->Hide(time);
-    MyTween::Add(this, time).Tween(panelScroll->alpha, 0);
+    scrollbar->Hide();
+    ForEachPart([time](GameMenuContainer& row) { row.Hide(time); }, containers);
 }
 
 void GameMenuScrollViewer::SetHitEnable(bool enabled) {

@@ -61,6 +61,13 @@ void GameMenuSelectListContainer::Refresh() {
     if (CanStep(ArrowType::RIGHT)) arrowRight->StartAnimation();
 }
 
+void GameMenuSelectListContainer::FadeControl(float endAlpha, float time) {
+    FadeParts(endAlpha, time, spSelectBg, labelSelect);
+    // An arrow at an end of the list stays away: it may still be on its way out.
+    if (endAlpha == 0 || CanStep(ArrowType::LEFT)) FadeParts(endAlpha, time, arrowLeft);
+    if (endAlpha == 0 || CanStep(ArrowType::RIGHT)) FadeParts(endAlpha, time, arrowRight);
+}
+
 bool GameMenuSelectListContainer::CanStep(ArrowType arrowType) const {
     const int next = selected + StepOf(arrowType);
     return loopFlg || (next >= 0 && next < Count(listSelect));

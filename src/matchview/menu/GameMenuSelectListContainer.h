@@ -26,6 +26,7 @@ public:
     void Refresh() override;
 
 private:
+    void FadeControl(float endAlpha, float time) override;
     void OnClickArrow(ArrowType arrowType);
     void SetIndex(int newIndex);
     void ShowEntry();

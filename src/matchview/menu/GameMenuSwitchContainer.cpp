@@ -22,4 +22,8 @@ void GameMenuSwitchContainer::SetOnFlg(bool onFlg) {
     buttonSwitch->SetOn(onFlg);
 }
 
+void GameMenuSwitchContainer::FadeControl(float endAlpha, float time) {
+    FadeParts(endAlpha, time, buttonSwitch);
+}
+
 }  // namespace luminar

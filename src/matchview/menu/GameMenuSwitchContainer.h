@@ -17,6 +17,8 @@ public:
     void SetOnFlg(bool onFlg);
 
 private:
+    void FadeControl(float endAlpha, float time) override;
+
     Ref<CommonNGUIButtonSwitch> buttonSwitch;
 };
 
