@@ -88,12 +88,19 @@ TEST_F(PuzzleTest, TheLastPieceGlowsAndDimsBeforeThePictureIsCelebrated) {
     EXPECT_TRUE(StepUntil([&] { return completions == 1; }, 10));
 }
 
-TEST_F(PuzzleTest, APieceCanBePlacedWhileItIsPresented) {
+TEST_F(PuzzleTest, APieceCanBePlacedWhileItIsPresentedAndThePageStaysLockedThroughTheCelebration) {
     picture->newPieceIndexs = {0};
     Open(1);
     StepFrames(6);
     Drag(0, Piece(0).home());
-    EXPECT_TRUE(StepUntil([&] { return completions == 1; }, 10));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            TapPicture("corner_button_text_back");
+            return completions == 1 || backs > 0;
+        },
+        10));
+    EXPECT_EQ(backs, 0);
+    EXPECT_EQ(completions, 1);
     EXPECT_THAT(picture->newPieceIndexs, testing::IsEmpty());
 }
 

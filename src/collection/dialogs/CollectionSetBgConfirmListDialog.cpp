@@ -9,8 +9,7 @@ namespace luminar {
 namespace {
 
 constexpr int DIALOG_WIDTH = 600;
-/// With its frame, as high as the reference screen below the header.
-constexpr int DIALOG_HEIGHT = 780;
+constexpr int DIALOG_HEIGHT = 800;
 constexpr int TEX_ART_SIZE = 400;
 constexpr Vec3 TEX_ART_POS{0, 100, 0};
 constexpr int SP_FRAME_POS_ADJUST = 7;

@@ -12,8 +12,8 @@ namespace {
 constexpr SpriteParam SP_INFO_BG{
     .name = "collection_text_field", .type = SpriteType::SLICED, .pos = {60, -18, 0}, .width = 410, .height = 65};
 constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::LEFT,
-                                      .pos = {-130, -18, 0},
-                                      .width = 390,
+                                      .pos = {-140, -18, 0},
+                                      .width = 400,
                                       .effect = LabelEffect::NONE,
                                       .font = LabelFont::MONOSPACED};
 constexpr SpriteParam SP_ART_UNCOMPLETE{.name = "collection_picture_uncomplete", .scale = 0.7f};

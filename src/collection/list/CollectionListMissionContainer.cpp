@@ -15,9 +15,7 @@ constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::LEFT,
                                       .width = 400,
                                       .height = 60,
                                       .effect = LabelEffect::NONE,
-                                      .font = LabelFont::MONOSPACED,
-                                      // A long condition reads better a little smaller than broken mid-word.
-                                      .maxLineCount = 1};
+                                      .font = LabelFont::MONOSPACED};
 constexpr int LABEL_TITLE_PREIN_ARCADE_WIDTH = 400;
 constexpr Vec3 SP_NEW_POS{-22, 46, 0};
 constexpr NumberParam NUMLABEL_PROGRESS{

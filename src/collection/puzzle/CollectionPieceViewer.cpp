@@ -93,6 +93,7 @@ Routine CollectionPieceViewer::TurnTo(std::shared_ptr<CollectionData> data) {
     co_await Seconds(DOORS_CLOSED_TIME);
     co_await doors->OpenDoor();
     SetBusy(false);
+    // As in Show: the game was closed between the last piece and the date.
     if (data->IsAllFix() && !data->CanUse()) co_await CompletePuzzle();
 }
 
@@ -100,6 +101,7 @@ Routine CollectionPieceViewer::OnFit(int index) {
     collectionData->AddFixPiece(index);
     SaveChange();
     const bool last = collectionData->IsAllFix();
+    // The last piece locks the page at once: no tap during its glow may start a second completion or leave.
     SetBusy(last);
     co_await PuzzleMotions::GlowOnFit(board->pieces[index]);
     if (last) co_await CompletePuzzle();
@@ -121,7 +123,6 @@ Routine CollectionPieceViewer::AutoCompletePuzzle() {
 
 Routine CollectionPieceViewer::CompletePuzzle() {
     SetBusy(true);
-    co_await Until([this] { return !presenting; });
     co_await PuzzleMotions::Celebrate(board);
     if (!collectionData->CanUse()) {
         collectionData->CompletPiece();

@@ -25,9 +25,9 @@ constexpr float FOOTER_EXTRA_Y = 15;
 constexpr Vec3 ARROW_LEFT_POS{-275, -198, 0};
 constexpr Vec3 ARROW_RIGHT_POS{275, -198, 0};
 constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, -196, 0}, .width = 420, .effect = LabelEffect::NONE};
-constexpr SpriteParam SP_PIECE_ICON{.name = "game_bar_piece", .pos = {-40, -241, 0}, .scale = 0.5f};
+constexpr SpriteParam SP_PIECE_ICON{.name = "game_bar_piece", .pos = {-40, -235, 0}, .scale = 0.5f};
 constexpr NumberParam NUMLABEL_PIECE{.pivot = Pivot::RIGHT,
-                                     .pos = {6, -241, 0},
+                                     .pos = {6, -235, 0},
                                      .scale = 0.5f,
                                      .color = Constants::COLOR_COMMON_NUM_WHITE,
                                      .spacingX = -2};
@@ -39,6 +39,7 @@ void PuzzleSurround::Init(Callback<ArrowType> onArrow) {
     const int bottom = UIMyAnchor::GetBottomAnchorY();
     spHeader = CommonNGUISprite::Create(this, SP_HEADER).At({0, top + HEADER_OVERHANG, 0});
     spFooter = CommonNGUISprite::Create(this, SP_FOOTER).At({0, bottom - FOOTER_OVERHANG, 0});
+    // A window wider than the design would show the wood at their ends.
     spHeader->SetWidth(Canvas::Width());
     spFooter->SetWidth(Canvas::Width());
     AddBrick(spHeader, Pivot::BOTTOM, 0, Canvas::Height() / 2 - top + EXTRA_MARGIN);

@@ -44,11 +44,12 @@ constexpr SpriteParam SP_DATE_FIELD{.atlas = "Collection",
                                     .pos = {0, -315, 0},
                                     .width = 480};
 constexpr SpriteParam SP_DATE_TEXT_JP{
-    .atlas = "Collection", .name = "text_completion_date_jp", .pos = {-110, -297, 0}, .color = COLOR_COMPLETION_JP};
+    .atlas = "Collection", .name = "text_completion_date_jp", .pos = {-110, -292, 0}, .color = COLOR_COMPLETION_JP};
 constexpr SpriteParam SP_DATE_TEXT_EN{
-    .atlas = "Collection", .name = "text_completion_date_en", .pos = {-110, -322, 0}, .color = COLOR_COMPLETION_EN};
+    .atlas = "Collection", .name = "text_completion_date_en", .pos = {-110, -315, 0}, .color = COLOR_COMPLETION_EN};
+/// On the date field, after its captions.
 constexpr LabelParam LABEL_DATE_PARAM{
-    .pivot = Pivot::LEFT, .pos = {10, -308, 0}, .width = 200, .effect = LabelEffect::NONE};
+    .pivot = Pivot::LEFT, .pos = {10, -315, 0}, .width = 320, .effect = LabelEffect::NONE};
 
 }  // namespace
 
