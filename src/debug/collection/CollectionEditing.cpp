@@ -65,7 +65,8 @@ Routine CollectionEditing::StartConnectDebugCollectionEdit(Edits dataList) {
     collection.Save();
 
     // After a reset the screen's own spinner alone turns; otherwise each upload has its own as well.
-    const auto dialogType = reset ? ConnectJsonObject::DIALOG_TYPE::NON_DIALOG : ConnectJsonObject::DIALOG_TYPE::CREATE_DIALOG;
+    const auto dialogType =
+        reset ? ConnectJsonObject::DIALOG_TYPE::NON_DIALOG : ConnectJsonObject::DIALOG_TYPE::CREATE_DIALOG;
     const Ref<ConnectJsonObject> connect = ConnectJsonObject::CreateObject(screen.panelDialog, dialogType);
     if (reset) {
         // Queued first, so that the server's empty collection does not replace them.
