@@ -126,7 +126,8 @@ Routine AdManager::_GetAdNetwork() {
         reloadTime = connector.reloadTime;
         UpdateMovies(connector.movieInfos);
         UpdateInterstitials(connector.interstitialInfos);
-        // The first load is the caller's; it may have found no network at all.
+        // A later fetch loads movies as well, or a game that started without the ad server would never have one;
+        // the first load is the caller's.
         if (initialized) ReadyMovie();
     }
     if (adNetworks.empty()) FallBackOnLastMediation();

@@ -109,6 +109,7 @@ private:
     DateTime lastTimeGetAdNetwork;
 
     std::shared_ptr<AdNetwork> adNetworkCurrent;
+    /// Handed to every network that becomes current, so that one drawn after a failed load shows its banner there too.
     AdPlugin::Position bannerPosition = AdPlugin::Position::Top;
     int reloadTime = 0;
     RoutineGroup reloadTimers;

@@ -27,6 +27,7 @@ constexpr float TOP_SPACE = 100;
 constexpr float TEXT_HEIGHT = 18;
 constexpr int BUTTON_FONT_SIZE = 20;
 constexpr float GAP = 1.5f;
+constexpr float ROW_BUTTON_WIDTH = 100;
 constexpr Color FIELD_ACTIVE_COLOR{1, 0.85f, 0.3f, 1};
 
 std::string Choice(std::string_view name, bool chosen) {
@@ -59,7 +60,7 @@ void VelmoraAdSample::Start() {
 void VelmoraAdSample::BuildAppCodeField() {
     auto& label = node().CreateChildWith<Label>("AppCode");
     label.node().Add<HitBox>();
-    label.SetSize(Canvas::Width() / 2, RoundToInt(TEXT_HEIGHT * Canvas::Height() / DESIGN_SIZE.y));
+    label.SetSize(Canvas::Width(), RoundToInt(TEXT_HEIGHT * Canvas::Height() / DESIGN_SIZE.y));
     label.SetHitBoxFollows(true);
     label.text = "sample";
     appCodeField = label.node().Add<TextField>();
@@ -89,10 +90,13 @@ void VelmoraAdSample::Step() {
 void VelmoraAdSample::Enter(State page, AdManager& manager) {
     state = page;
     adCurrent = manager;
-    position = &manager == &AdManager::instance() ? BannerPosition::Top : BannerPosition::Bottom;
+    const bool bottom = &manager != &AdManager::instance();
+    position = bottom ? BannerPosition::Bottom : BannerPosition::Top;
     movieResult.clear();
     movieLoad = {};
-    fetch = manager.GetAdNetwork();
+    // The bottom page waits for this fetch; the others only for the manager's first list.
+    const RoutineHandle started = manager.GetAdNetwork();
+    fetch = bottom ? started : RoutineHandle();
 }
 
 void VelmoraAdSample::DrawTop() {
@@ -103,8 +107,7 @@ void VelmoraAdSample::DrawTop() {
         Preferences::SetInt(KEY_ENV, ToInt(env));
         Preferences::Flush();
     }
-    OverlayGui::Text(NextCell(0, 2), "app code:");
-    const OverlayGui::Area field = NextCell(1, 2);
+    const OverlayGui::Area field = NextCell();
     const Vec2 middle{field.x + field.width / 2, Screen::Height() - field.y - field.height / 2};
     appCodeField->node().SetPosition({Canvas::FromScreen(middle), 0});
 
@@ -148,14 +151,18 @@ void VelmoraAdSample::DrawInterstitial() {
             mesasgeInterstitial = "表示終了";
         }));
     }
+    constexpr float TITLE_WIDTH = DESIGN_SIZE.x - 2 * ROW_BUTTON_WIDTH;
     for (const auto& network : AdManager::List<AdNetworkInterstitial>(adCurrent->interstitials)) {
-        OverlayGui::Text(NextCell(0, 3), RowTitle(*network));
+        OverlayGui::Text(Cell(0, TITLE_WIDTH), RowTitle(*network));
+        const OverlayGui::Area loadOrShow = Cell(TITLE_WIDTH, ROW_BUTTON_WIDTH);
         if (!network->IsReady()) {
-            if (Button("DL", 1, 3)) network->Ready([=] { reportLoad(network->IsReady()); });
-        } else if (Button("表示", 1, 3)) {
+            if (OverlayGui::Button(loadOrShow, "DL", BUTTON_FONT_SIZE))
+                network->Ready([=] { reportLoad(network->IsReady()); });
+        } else if (OverlayGui::Button(loadOrShow, "表示", BUTTON_FONT_SIZE)) {
             Run(ShowInterstitial(network));
         }
-        if (Button("破棄", 2, 3)) std::erase(adCurrent->interstitials, network);
+        if (OverlayGui::Button(Cell(TITLE_WIDTH + ROW_BUTTON_WIDTH, ROW_BUTTON_WIDTH), "破棄", BUTTON_FONT_SIZE))
+            std::erase(adCurrent->interstitials, network);
     }
 }
 
@@ -199,11 +206,15 @@ Routine VelmoraAdSample::ShowMovie(std::shared_ptr<AdNetworkMovie> network) {
 }
 
 OverlayGui::Area VelmoraAdSample::NextCell(int column, int columns, float rowHeight) {
+    const float width = DESIGN_SIZE.x / columns;
+    return Cell(column * width, width, rowHeight);
+}
+
+OverlayGui::Area VelmoraAdSample::Cell(float left, float width, float rowHeight) {
     const Vec2 scale = Vec2(Screen::Width(), Screen::Height()) / DESIGN_SIZE;
-    const Vec2 cell{DESIGN_SIZE.x / columns, rowHeight};
-    const Vec2 corner = (Vec2(column * cell.x, cursor) + GAP) * scale;
-    const Vec2 size = (cell - 2 * GAP) * scale;
-    if (column == columns - 1) cursor += rowHeight;
+    const Vec2 corner = (Vec2(left, cursor) + GAP) * scale;
+    const Vec2 size = (Vec2(width, rowHeight) - 2 * GAP) * scale;
+    if (left + width > DESIGN_SIZE.x - GAP) cursor += rowHeight;
     return {corner.x, corner.y, size.x, size.y};
 }
 

@@ -22,6 +22,8 @@ public:
     static Component& BuildScene();
 
 private:
+    static constexpr float ROW_HEIGHT = 24;
+
     void OnWake() override;
     void Start() override;
     void Step() override;
@@ -36,7 +38,9 @@ private:
     Routine ShowMovie(std::shared_ptr<AdNetworkMovie> network);
 
     /// The page is laid out downwards in rows of equal cells; the last cell of a row ends it.
-    OverlayGui::Area NextCell(int column = 0, int columns = 1, float rowHeight = 24);
+    OverlayGui::Area NextCell(int column = 0, int columns = 1, float rowHeight = ROW_HEIGHT);
+    /// From `left`, `width` wide, in units of the design.
+    OverlayGui::Area Cell(float left, float width, float rowHeight = ROW_HEIGHT);
     void Text(std::string_view text);
     bool Button(std::string_view text, int column = 0, int columns = 1);
 

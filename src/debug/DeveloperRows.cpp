@@ -117,6 +117,7 @@ void DeveloperRows::AddResetRows() {
 }
 
 void DeveloperRows::AddAdvertRows() {
+    // The switch starts as the adverts are, so that it never says "on" while they are hidden.
     list.AddRow<OptionListSwitchContainer>(OptionCaption{"広告・DEV文字表示", DEV},
                                            !GlobalData::instance().devflgHideAd, ShowAdvertsAndLabels);
     AddRow("インターステンシル広告", "", Bind(this, &DeveloperRows::DebugShowInterstitial));
@@ -154,11 +155,9 @@ Routine DeveloperRows::StartDebugAllGetDailyCollection() {
 
 Routine DeveloperRows::DebugShowInterstitial() {
     AdManagerReversi& adverts = AdManagerReversi::instance();
-    screen.ChangeState(OptionController::State::INIT);
     co_await adverts.ReadyInterstitial();
     if (!adverts.IsReadyInterstitial()) co_await Seconds(1);
     if (adverts.IsReadyInterstitial()) co_await adverts.ShowInterstitial();
-    screen.ChangeState(OptionController::State::WAIT);
 }
 
 }  // namespace luminar

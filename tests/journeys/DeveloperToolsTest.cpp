@@ -62,6 +62,7 @@ TEST(DeveloperToolsTest, EditedPiecesAreNotUndoneByTheServerAtTheNextStart) {
     OpenEditor(player);
     for (const int pieces : {64, 37, 23}) {
         SetFirstPicture(player, pieces);
+        EXPECT_FALSE(player.SeesSprite("loading")) << "the spinner goes with the last upload";
         player.Restart(DebugScene("Option"));
         OpenEditor(player);
         EXPECT_THAT(player.Labels(), Contains(std::to_string(pieces)));

@@ -5,9 +5,13 @@
 #include "collection/data/CollectionDataManager.h"
 #include "core/Constants.h"
 #include "title/options/OptionController.h"
+#include "ui/dialogs/ConnectDialog.h"
 
 namespace luminar {
 namespace {
+
+/// Above the editor, which hides meanwhile.
+constexpr int SPINNER_DEPTH = 9999;
 
 /// Whether the server must forget its pictures first: an upload can neither remove one nor undo its completion.
 bool Apply(const DebugCollectionEditDialog::EditCollectionData& edit) {
@@ -49,17 +53,21 @@ Routine CollectionEditing::OnClose() {
     dialog->Hide();
     if (!edits.empty()) co_await StartConnectDebugCollectionEdit(edits);
     screen.fadeObj->Undim();
-    co_await Seconds(FADE_TIME);
     screen.ChangeState(OptionController::State::WAIT);
 }
 
 Routine CollectionEditing::StartConnectDebugCollectionEdit(Edits dataList) {
+    const Ref<ConnectDialog> spinner = ConnectDialog::CreateHidden(screen.panelDialog).AtDepth(SPINNER_DEPTH);
+    Run(spinner->Show(FADE_TIME));
     bool reset = false;
     for (const auto& edit : dataList) reset |= Apply(edit);
     CollectionDataManager& collection = CollectionDataManager::instanse();
     collection.Save();
 
-    const Ref<ConnectJsonObject> connect = ConnectJsonObject::CreateObject(screen.panelDialog);
+    // After a reset the screen's own spinner alone turns; otherwise each upload has its own as well.
+    const auto dialogType =
+        reset ? ConnectJsonObject::DIALOG_TYPE::NON_DIALOG : ConnectJsonObject::DIALOG_TYPE::CREATE_DIALOG;
+    const Ref<ConnectJsonObject> connect = ConnectJsonObject::CreateObject(screen.panelDialog, dialogType);
     if (reset) {
         // Queued first, so that the server's empty collection does not replace them.
         for (const auto& picture : collection.GetCollectionDataTypeList(CollectionType::DAILY, false))
@@ -67,6 +75,7 @@ Routine CollectionEditing::StartConnectDebugCollectionEdit(Edits dataList) {
         co_await connect->Init(ConnectType::DEBUG_INIT_COLLECTION).Connect(false);
     }
     co_await UploadPictures(connect);
+    spinner->node().Destroy();
 }
 
 }  // namespace luminar

@@ -98,6 +98,7 @@ void AdView::OnClickBanner() {
 
 void AdView::OpenURL() const {
     if (clickUrl.empty()) return;
+    // The address comes from the server: only a web page or the store may open, never another program's handler.
     const std::string lowered = ToLower(clickUrl);
     if (std::ranges::none_of(LINK_SCHEMES, [&](std::string_view scheme) { return lowered.starts_with(scheme); })) {
         return Log::Warning("a house advert links neither to the web nor to the store");
