@@ -164,6 +164,32 @@ TEST_F(OnlineMatch, ASpectatorJoinsMidGameAndThenPlaysTheWinnerWhoStays) {
     EXPECT_EQ(company.LivesLost(spectator), 0);
 }
 
+TEST_F(OnlineMatch, AStampFromSomebodyWhoHasJustLeftIsNeitherShownNorHeard) {
+    Player& host = OpenRoom();
+    Player& guest = JoinRoom();
+    company.StartGame(host, guest);
+    Player& spectator = JoinRoom();
+    company.AwaitState(spectator, "PLAYER_WAIT");
+    company.AwaitAgreement({&host, &guest, &spectator});
+    company.Run(1);
+    const auto heard = [](Player& member) {
+        const nlohmann::json sounds = member.See()["sounds"];
+        return std::count(sounds.begin(), sounds.end(), "icon_audience_0");
+    };
+    const auto heardBefore = heard(guest);
+
+    // The guest learns of the stamp and of its sender's going in one frame, when his icon is still there.
+    company.Freeze(guest);
+    spectator.Do("tap sprite icon_audience_0\nrun 0.5");
+    company.Kill(spectator);
+    company.Run(2);
+    EXPECT_GT(heard(host), 0) << "the master heard it while its sender was there";
+    company.Wake(guest);
+    guest.Do("run 0.2");
+    EXPECT_EQ(heard(guest), heardBefore);
+    EXPECT_EQ(std::ranges::count(guest.Sprites(), "icon_audience_0"), 1) << "his own tile only";
+}
+
 TEST_F(OnlineMatch, AMemberWhoStaysAtTheResultIsSentAwayAfterHalfAMinute) {
     Player& winner = OpenRoom();
     Player& loser = JoinRoom();
