@@ -281,6 +281,9 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     host.Do("tap sprite icon_chat\nrun 1");
     host.Shot("online-chat-log");
     EXPECT_FALSE(host.SeesText("死ね"));
+    host.Do("tap object ChatField #1\ntype またね\nsubmit\nrun 0.5");
+    EXPECT_EQ(std::ranges::count(host.Labels(), "キーボード"), 2) << "the panel's field is empty again";
+    company.AwaitText(guest, "またね");
 
     ChooseInMenu(guest, "GIVE UP");
     guest.Do("run 1");
