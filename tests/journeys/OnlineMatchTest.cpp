@@ -39,6 +39,22 @@ protected:
         return Enter(player);
     }
 
+    struct Watched {
+        Player& master;
+        Player& guest;
+        Player& spectator;
+    };
+    /// Two players in a game that has begun, and a spectator who has come in and sees it.
+    Watched GameWithSpectator() {
+        Player& master = OpenRoom();
+        Player& guest = JoinRoom();
+        company.StartGame(master, guest);
+        Player& spectator = JoinRoom();
+        company.AwaitState(spectator, "PLAYER_WAIT");
+        company.AwaitAgreement({&master, &guest, &spectator});
+        return {master, guest, spectator};
+    }
+
     Player& Enter(Player& player) {
         StartGame(player);
         return player;
@@ -165,12 +181,7 @@ TEST_F(OnlineMatch, ASpectatorJoinsMidGameAndThenPlaysTheWinnerWhoStays) {
 }
 
 TEST_F(OnlineMatch, AStampFromSomebodyWhoHasJustLeftIsNeitherShownNorHeard) {
-    Player& host = OpenRoom();
-    Player& guest = JoinRoom();
-    company.StartGame(host, guest);
-    Player& spectator = JoinRoom();
-    company.AwaitState(spectator, "PLAYER_WAIT");
-    company.AwaitAgreement({&host, &guest, &spectator});
+    auto [host, guest, spectator] = GameWithSpectator();
     company.Run(1);
     const auto heard = [](Player& member) {
         const nlohmann::json sounds = member.See()["sounds"];
@@ -191,12 +202,7 @@ TEST_F(OnlineMatch, AStampFromSomebodyWhoHasJustLeftIsNeitherShownNorHeard) {
 }
 
 TEST_F(OnlineMatch, AMemberWhoStaysAtTheResultIsSentAwayAfterHalfAMinute) {
-    Player& winner = OpenRoom();
-    Player& loser = JoinRoom();
-    company.StartGame(winner, loser);
-    Player& spectator = JoinRoom();
-    company.AwaitState(spectator, "PLAYER_WAIT");
-    company.AwaitAgreement({&winner, &loser, &spectator});
+    auto [winner, loser, spectator] = GameWithSpectator();
 
     company.Freeze(spectator);
     company.Play(winner);
