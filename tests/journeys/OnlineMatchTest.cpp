@@ -39,6 +39,22 @@ protected:
         return Enter(player);
     }
 
+    struct Watched {
+        Player& master;
+        Player& guest;
+        Player& spectator;
+    };
+    /// Two players in a game that has begun, and a spectator who has come in and sees it.
+    Watched GameWithSpectator() {
+        Player& master = OpenRoom();
+        Player& guest = JoinRoom();
+        company.StartGame(master, guest);
+        Player& spectator = JoinRoom();
+        company.AwaitState(spectator, "PLAYER_WAIT");
+        company.AwaitAgreement({&master, &guest, &spectator});
+        return {master, guest, spectator};
+    }
+
     Player& Enter(Player& player) {
         StartGame(player);
         return player;
@@ -164,13 +180,29 @@ TEST_F(OnlineMatch, ASpectatorJoinsMidGameAndThenPlaysTheWinnerWhoStays) {
     EXPECT_EQ(company.LivesLost(spectator), 0);
 }
 
+TEST_F(OnlineMatch, AStampFromSomebodyWhoHasJustLeftIsNeitherShownNorHeard) {
+    auto [host, guest, spectator] = GameWithSpectator();
+    company.Run(1);
+    const auto heard = [](Player& member) {
+        const nlohmann::json sounds = member.See()["sounds"];
+        return std::count(sounds.begin(), sounds.end(), "icon_audience_0");
+    };
+    const auto heardBefore = heard(guest);
+
+    // The guest learns of the stamp and of its sender's going in one frame, when his icon is still there.
+    company.Freeze(guest);
+    spectator.Do("tap sprite icon_audience_0\nrun 0.5");
+    company.Kill(spectator);
+    company.Run(2);
+    EXPECT_GT(heard(host), 0) << "the master heard it while its sender was there";
+    company.Wake(guest);
+    guest.Do("run 0.2");
+    EXPECT_EQ(heard(guest), heardBefore);
+    EXPECT_EQ(std::ranges::count(guest.Sprites(), "icon_audience_0"), 1) << "his own tile only";
+}
+
 TEST_F(OnlineMatch, AMemberWhoStaysAtTheResultIsSentAwayAfterHalfAMinute) {
-    Player& winner = OpenRoom();
-    Player& loser = JoinRoom();
-    company.StartGame(winner, loser);
-    Player& spectator = JoinRoom();
-    company.AwaitState(spectator, "PLAYER_WAIT");
-    company.AwaitAgreement({&winner, &loser, &spectator});
+    auto [winner, loser, spectator] = GameWithSpectator();
 
     company.Freeze(spectator);
     company.Play(winner);
@@ -255,6 +287,9 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     host.Do("tap sprite icon_chat\nrun 1");
     host.Shot("online-chat-log");
     EXPECT_FALSE(host.SeesText("死ね"));
+    host.Do("tap object ChatField #1\ntype またね\nsubmit\nrun 0.5");
+    EXPECT_EQ(std::ranges::count(host.Labels(), "キーボード"), 2) << "the panel's field is empty again";
+    company.AwaitText(guest, "またね");
 
     ChooseInMenu(guest, "GIVE UP");
     guest.Do("run 1");

@@ -36,10 +36,10 @@ bool AreStampsOn() {
     return OptionData::instance().GetOptionParam(OptionData::OptionType::USE_STAMP_FLG);
 }
 
-GameStampViewObject::ViewType StampViewType(bool fromViewedPlayer, bool fromPlayer) {
+GameStampViewObject::ViewType StampViewType(const StampsAndChat::Sender& sender) {
     using enum GameStampViewObject::ViewType;
-    if (OnlinePlay::IsBattlePlayer()) return fromViewedPlayer ? PLAYER_MY : fromPlayer ? PLAYER_ENEMY : PLAYER_SPECTOR;
-    return fromViewedPlayer ? SPECTOR_MY : fromPlayer ? SPECTOR_ENEMY : SPECTOR_SPECTOR;
+    if (sender.seenByPlayer) return sender.near ? PLAYER_MY : sender.seated ? PLAYER_ENEMY : PLAYER_SPECTOR;
+    return sender.near ? SPECTOR_MY : sender.seated ? SPECTOR_ENEMY : SPECTOR_SPECTOR;
 }
 
 }  // namespace
@@ -113,18 +113,24 @@ void StampsAndChat::PushStamp(StampType stampType) {
     screen.objBottom->RefreshStamopIcon();
 }
 
-bool StampsAndChat::IsViewedPlayer(const std::string& userId) const {
-    return screen.objBottom->userId() == userId;
+std::optional<StampsAndChat::Sender> StampsAndChat::SenderOf(const std::string& userId) const {
+    const GamePlayer me = pgm.MyPlayerData();
+    const GamePlayer first = pgm.GetBattlePlayer1();
+    if (!me || !first || !pgm.GetGamePlayerFromUserId(userId)) return std::nullopt;
+    // Seated by the same rule, the bar still shows where the icons are while roles are given out between games.
+    const bool near = screen.objBottom->userId() == userId;
+    return Sender{.near = near, .seated = pgm.IsSeated(userId), .seenByPlayer = me->isPlayer()};
 }
 
 void StampsAndChat::ViewStamp(const std::string& userId, StampType stampType, bool sendRPCFlg) {
     GameUserIconObject* icon = screen.GetUserIconObject(userId);
-    if (!icon || !AreStampsOn() || !pgm.GetBattlePlayer1()) return;
+    if (!icon || !AreStampsOn()) return;
+    const std::optional<Sender> sender = SenderOf(userId);
+    if (!sender) return;
 
-    const bool near = IsViewedPlayer(userId);
-    GameStampViewObject::Create(icon, Vec3{0, 0, 0}, stampType, StampViewType(near, pgm.IsSeated(userId)))
+    GameStampViewObject::Create(icon, Vec3{0, 0, 0}, stampType, StampViewType(*sender))
         .AtDepth(icon->depthIconTexBase + DEPTH_OVER_ICON)
-        .Scaled(near ? NEAR_SCALE : FAR_SCALE)
+        .Scaled(sender->near ? NEAR_SCALE : FAR_SCALE)
         .StartAnime();
     PlaySe(StampDataManager::GetStampData(stampType)->seType);
     if (!sendRPCFlg) return;
@@ -137,14 +143,14 @@ void StampsAndChat::ViewStamp(const std::string& userId, StampType stampType, bo
 void StampsAndChat::ViewChatMessage(const PhotonChatManager::MessageInfo& messageInfo) {
     const std::string& userId = messageInfo.userId;
     GameUserIconObject* icon = screen.GetUserIconObject(userId);
-    if (!icon || !pgm.GetBattlePlayer1()) return;
+    const std::optional<Sender> sender = SenderOf(userId);
+    if (!icon || !sender) return;
 
-    const bool near = IsViewedPlayer(userId);
-    const bool atBottom = near || (!OnlinePlay::IsBattlePlayer() && !pgm.IsSeated(userId));
+    const bool atBottom = sender->near || (!sender->seenByPlayer && !sender->seated);
     GameChatMessageObject::Create(icon, messageInfo.message, Vec3{0, atBottom ? BALLOON_OFFSET : -BALLOON_OFFSET, 0},
                                   atBottom)
         .AtDepth(icon->depthIconTexBase + DEPTH_OVER_ICON)
-        .Scaled(near ? NEAR_SCALE : FAR_SCALE)
+        .Scaled(sender->near ? NEAR_SCALE : FAR_SCALE)
         .StartAnime();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/StampType.h"
 #include "match/online/OnlinePlay.h"
 #include "online/session/PhotonChatManager.h"
@@ -13,6 +15,16 @@ class StampOffConfirmDialog;
 class StampsAndChat final : public OnlinePart {
 public:
     using OnlinePart::OnlinePart;
+
+    /// Who sent a stamp or a line, as this device sees it.
+    struct Sender {
+        /// The bottom bar's player: the device's own when it plays, else the first player.
+        bool near = false;
+        /// He is a battle player.
+        bool seated = false;
+        /// This device's user is a battle player.
+        bool seenByPlayer = false;
+    };
 
     static bool CanUseChat(GameMode gameMode);
 
@@ -32,8 +44,8 @@ private:
     void TakeStamps();
     void ViewStamp(const std::string& userId, StampType stampType, bool sendRPCFlg);
     void ViewChatMessage(const PhotonChatManager::MessageInfo& messageInfo);
-    /// His is the bottom bar's plate.
-    bool IsViewedPlayer(const std::string& userId) const;
+    /// Nothing when his record, the device's own or the first player's is missing: he may have just left.
+    std::optional<Sender> SenderOf(const std::string& userId) const;
 
     /// Only stamps without chat are switched on without a question.
     bool NeedsConfirmation(bool on) const { return !on || CanUseChat(match.gameMode); }

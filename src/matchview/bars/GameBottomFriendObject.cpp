@@ -11,6 +11,7 @@ namespace {
 constexpr int INPUT_MESSAGE_WIDTH = 255;
 constexpr int INPUT_MESSAGE_HEIGHT = 44;
 constexpr Vec3 INPUT_MESSAGE_POS{164, 36, 0};
+constexpr float INPUT_LABEL_MESSAGE_X = -120;
 
 }  // namespace
 
@@ -19,7 +20,8 @@ void GameBottomFriendObject::Init(DelegateGetUserIcon getUserIcon, Ref<GameMenuB
                                   Callback<const std::string&> onInputMessage) {
     GameBottomObject::Init(std::move(getUserIcon), menuButton, std::move(onRemoveIcoon), std::move(onClickStamp),
                            std::move(timeLimitAction));
-    objInput = ChatField::Create(objStrip, INPUT_MESSAGE_WIDTH, INPUT_MESSAGE_HEIGHT, std::move(onInputMessage))
+    objInput = ChatField::Create(objStrip, INPUT_MESSAGE_WIDTH, INPUT_MESSAGE_HEIGHT, INPUT_LABEL_MESSAGE_X,
+                                 std::move(onInputMessage))
                    .At(INPUT_MESSAGE_POS);
     objInput->SetTypingColor(Color::GREY);
     objInput->SetAvailable(false);

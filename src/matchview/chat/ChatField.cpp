@@ -14,16 +14,15 @@ constexpr int PLATE_MARGIN_X = 10;
 constexpr int PLATE_MARGIN_Y = 12;
 /// Up over the rims of the stamp board's windows.
 constexpr Vec3 PLATE_POS{0, 2, 0};
-constexpr int TEXT_INDENT = 8;
 /// Ten full-width characters fit the narrowest field.
 constexpr int TEXT_SIZE = 24;
 
 }  // namespace
 
-void ChatField::Init(int width, int height, Callback<const std::string&> onSubmit) {
+void ChatField::Init(int width, int height, float textX, Callback<const std::string&> onSubmit) {
     const LabelParam text{.text = "キーボード",
                           .pivot = Pivot::LEFT,
-                          .pos = {TEXT_INDENT - width / 2, 0, 0},
+                          .pos = {textX, 0, 0},
                           .size = TEXT_SIZE,
                           .color = PLACEHOLDER_COLOR,
                           .effect = LabelEffect::NONE};
@@ -33,6 +32,7 @@ void ChatField::Init(int width, int height, Callback<const std::string&> onSubmi
                                    }));
     objInput->SetParam({.characterLimit = PhotonChatManager::SEND_MESSAGE_CHAR_LIMIT});
     objInput->seType = SeType::NONE;
+    // A field is let go before its text is submitted, and the submission empties it.
     objInput->onSelect = Bind(this, [this](bool selected) {
         if (selected) Clear();
     });

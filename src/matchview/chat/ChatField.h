@@ -12,8 +12,8 @@ class InputObject;
 /// The field in which a line of chat is typed. Every entry starts empty.
 class ChatField final : public View<ChatField> {
 public:
-    /// The size is that of the text.
-    void Init(int width, int height, Callback<const std::string&> onSubmit);
+    /// The size is that of the text; `textX` is where its left end starts.
+    void Init(int width, int height, float textX, Callback<const std::string&> onSubmit);
     int SetDepth(int depth) override;
     /// Of the text while it is being typed.
     void SetTypingColor(Color color);

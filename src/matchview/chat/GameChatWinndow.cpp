@@ -13,8 +13,7 @@ namespace {
 constexpr int SP_FRAME_WIDTH = 640;
 constexpr int SP_FRAME_HEIGHT = 220;
 constexpr int SP_BG_HEIGHT = 210;
-/// Dark enough that the log reads clearly over the bar it covers.
-constexpr float SP_BG_ALPHA = 0.9f;
+constexpr float SP_BG_ALPHA = 0.75f;
 constexpr SpriteParam SP_BG{.name = "fade",
                             .type = SpriteType::SLICED,
                             .pivot = Pivot::TOP,
@@ -28,6 +27,7 @@ constexpr SpriteParam SP_FRAME{
 constexpr int INPUT_MESSAGE_WIDTH = 300;
 constexpr int INPUT_MESSAGE_HEIGHT = 35;
 constexpr Vec3 INPUT_POS{0, -40, 0};
+constexpr float INPUT_LABEL_MESSAGE_X = -135;
 constexpr Vec3 BUTTON_CLOSE_POS{280, -40, 0};
 constexpr int BUTTON_EFFECT_SIZE = 100;
 constexpr Vec3 VIEWER_SCRLL_POS{0, -135, 0};
@@ -43,8 +43,9 @@ void GameChatWinndow::Init(int scrollPanelDepth, Callback<const std::string&> on
     spFrame = CommonNGUISprite::Create(this, SP_FRAME);
     spFrame->SetHeight(SP_FRAME_HEIGHT + addHeight);
 
-    objInput =
-        ChatField::Create(this, INPUT_MESSAGE_WIDTH, INPUT_MESSAGE_HEIGHT, std::move(onInputFinish)).At(INPUT_POS);
+    objInput = ChatField::Create(this, INPUT_MESSAGE_WIDTH, INPUT_MESSAGE_HEIGHT, INPUT_LABEL_MESSAGE_X,
+                                 std::move(onInputFinish))
+                   .At(INPUT_POS);
     buttonClose = CommonNGUIButtonBase::Create(this, "close_button", BUTTON_CLOSE_POS, std::move(onClose));
     buttonClose->SetEffectImage("square_button_add");
     buttonClose->spEffect->SetImageSize(BUTTON_EFFECT_SIZE, BUTTON_EFFECT_SIZE);

@@ -11,7 +11,7 @@ namespace luminar {
 namespace {
 
 constexpr float SP_SCALE = 0.5f;
-constexpr LabelParam LABEL_TEXT_PARAM{.pos = {0, -44, 0},
+constexpr LabelParam LABEL_TEXT_PARAM{.pos = {0, -40, 0},
                                       .size = 20,
                                       .width = 110,
                                       .height = 25,
