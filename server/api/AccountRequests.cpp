@@ -97,10 +97,11 @@ void ChangeName(Call& call) {
     Require(!user.IsLocked(Lock::NAME), ResponseCode::BANNED_FOR_NAME);
     Require(!name.empty(), ResponseCode::NAME_EMPTY);
     Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
-    // A name that looks blank, reads otherwise than it is written, or was rejected before, is refused as the game
-    // knows to explain.
+    // A name that looks blank, reads otherwise than it is written, or reads as one rejected before, is refused as the
+    // game knows to explain.
     Require(IsPlainText(name) && !LooksBlank(name) && !HasBannedWord(name, call.config.bannedWords) &&
-                !call.store.rejectedNames.Holds(user.id, name),
+                std::ranges::none_of(call.store.rejectedNames.NamesOf(user.id),
+                                     [&](const std::string& rejected) { return ReadAlike(rejected, name); }),
             ResponseCode::NAME_FORBIDDEN);
     if (name != user.name) {
         user.name = name;

@@ -177,7 +177,9 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     const auto rename = [&](const char* name) { return player.Code("user/cname", {{"name", name}}); };
     Admin("moderate 1 name reject");
     EXPECT_EQ(rename("Alicia"), 200);
-    EXPECT_EQ(rename("Alice"), 204);
+    // Nor in another width or case, or with blanks around it.
+    for (const char* same : {"Alice", "ＡＬＩＣＥ", "alice", " Alice\u3000", "\U0001D400lice"})
+        EXPECT_EQ(rename(same), 204) << same;
 
     Admin("moderate 1 name reject");
     Admin("moderate 1 name approve");
@@ -198,8 +200,8 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
 TEST_F(AccountTest, TheModelThatStandsInForANameIsCheckedLikeOne) {
     ApiPlayer viewer = NewPlayer("Viewer");
     const std::pair<const char*, const char*> models[] = {
-        {"Lounge7", "Lounge7"}, {"ｷﾁｶﾞｲ", "プレイヤー"}, {"Phone 死\u00ADね", "プレイヤー"},
-        {"死 ね", "プレイヤー"}, {"   ", "プレイヤー"}, {"\u3164", "プレイヤー"},
+        {"Lounge7", "Lounge7"},  {"ｷﾁｶﾞｲ", "プレイヤー"}, {"Phone 死\u00ADね", "プレイヤー"},
+        {"死 ね", "プレイヤー"}, {"   ", "プレイヤー"},   {"\u3164", "プレイヤー"},
     };
     for (const auto& [model, shown] : models) {
         ApiPlayer player{options.port, fmt::format("device-of-{}", model)};
