@@ -11,6 +11,8 @@ namespace luminar::server {
 namespace {
 
 constexpr int LONGEST_DEVICE_MODEL = 64;
+/// Shown in place of a name, or of a device's model, that nobody may be shown.
+constexpr char STAND_IN_NAME[] = "プレイヤー";
 constexpr int LAST_ICON_VERSION = 255;  // the icon request carries it in one byte
 
 // Wrong transfer codes slow down whoever sends them, and nobody else. A few are free, as typing makes them; after that
@@ -43,8 +45,17 @@ std::string Fold(std::string_view text) {
     return ToUpper(Width::ConvertString(text, Width::KANA_TO_FULL));
 }
 
+/// The text tidied, or the stand-in when what is left looks blank or holds a banned word, also once its spaces are
+/// gone, as they are when a device's model stands in for a name.
+std::string ShowableName(const Call& call, std::string_view text, int longest) {
+    std::string shown = CutText(ToPlainText(text), longest);
+    const auto banned = [&](std::string_view form) { return HasBannedWord(form, call.config.bannedWords); };
+    return LooksBlank(shown) || banned(shown) || banned(ReplaceAll(shown, " ", "")) ? STAND_IN_NAME : shown;
+}
+
+/// While a name is rejected, or shown to friends only, the others are shown the model in its place.
 std::string DeviceModel(const Call& call) {
-    return CutText(ToPlainText(call.fields.OptionalText("device")), LONGEST_DEVICE_MODEL);
+    return ShowableName(call, call.fields.OptionalText("device"), LONGEST_DEVICE_MODEL);
 }
 
 User Register(Call& call, const std::string& deviceHash) {
@@ -54,8 +65,7 @@ User Register(Call& call, const std::string& deviceHash) {
 
     User user = users.Create(deviceHash, DeviceModel(call), friendCode);
     // The player has not chosen this name, so it is tidied rather than refused.
-    user.name = CutText(ToPlainText(call.fields.OptionalText("name")), LONGEST_NAME);
-    if (LooksBlank(user.name) || HasBannedWord(user.name, call.config.bannedWords)) user.name = "プレイヤー";
+    user.name = ShowableName(call, call.fields.OptionalText("name"), LONGEST_NAME);
     user.lives = {.count = call.config.lifeRules.cap, .since = call.now};
     return user;
 }
@@ -87,10 +97,11 @@ void ChangeName(Call& call) {
     Require(!user.IsLocked(Lock::NAME), ResponseCode::BANNED_FOR_NAME);
     Require(!name.empty(), ResponseCode::NAME_EMPTY);
     Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
-    // A name that looks blank, reads otherwise than it is written, or was rejected before, is refused as the game
-    // knows to explain.
+    // A name that looks blank, reads otherwise than it is written, or reads as one rejected before, is refused as the
+    // game knows to explain.
     Require(IsPlainText(name) && !LooksBlank(name) && !HasBannedWord(name, call.config.bannedWords) &&
-                !call.store.rejectedNames.Holds(user.id, name),
+                std::ranges::none_of(call.store.rejectedNames.NamesOf(user.id),
+                                     [&](const std::string& rejected) { return ReadAlike(rejected, name); }),
             ResponseCode::NAME_FORBIDDEN);
     if (name != user.name) {
         user.name = name;

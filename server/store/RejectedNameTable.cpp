@@ -10,8 +10,11 @@ void RejectedNameTable::Remove(int user, std::string_view name) {
     database.Change("DELETE FROM rejected_names WHERE user = ? AND name = ?", user, name);
 }
 
-bool RejectedNameTable::Holds(int user, std::string_view name) {
-    return database.Query("SELECT 1 FROM rejected_names WHERE user = ? AND name = ?", user, name).Next();
+std::vector<std::string> RejectedNameTable::NamesOf(int user) {
+    std::vector<std::string> names;
+    Rows rows = database.Query("SELECT name FROM rejected_names WHERE user = ?", user);
+    for (std::string name; rows.Next(name);) names.push_back(name);
+    return names;
 }
 
 }  // namespace luminar::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "server/store/Database.h"
 
 namespace luminar::server {
@@ -12,7 +14,7 @@ public:
     void Add(int user, std::string_view name);
     /// When the operator thinks again.
     void Remove(int user, std::string_view name);
-    bool Holds(int user, std::string_view name);
+    std::vector<std::string> NamesOf(int user);
 };
 
 }  // namespace luminar::server

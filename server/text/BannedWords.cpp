@@ -53,6 +53,10 @@ std::span<const Forms> FormsOf(std::span<const std::string> words) {
 
 }  // namespace
 
+bool ReadAlike(std::string_view one, std::string_view other) {
+    return Trim(Forms(one).folded) == Trim(Forms(other).folded);
+}
+
 bool HasBannedWord(std::string_view text, std::span<const std::string> words) {
     const Forms searched(text);
     return std::ranges::any_of(FormsOf(words), [&](const Forms& sought) {

@@ -12,4 +12,7 @@ namespace luminar::server {
 /// Names and chat are both checked with this.
 bool HasBannedWord(std::string_view text, std::span<const std::string> words);
 
+/// Whether the two read as one name: the same once folded as banned words are, and without blanks around them.
+bool ReadAlike(std::string_view one, std::string_view other);
+
 }  // namespace luminar::server

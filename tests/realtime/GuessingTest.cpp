@@ -60,12 +60,15 @@ TEST(GuessLedger, AGuesserHoldsBackHisAccountAndHisAddressAndNobodyElse) {
         {"2", "10.0.0.2", false},             // a neighbour
         {"4", "2001:db8:1:2:ffff::7", true},  // the same IPv6 network
         {"4", "2001:db8:1:3::5", false},      // another IPv6 network
+        {"6", "fe80::9:8%eth0", true},        // a link's network, whatever address on it he takes
+        {"6", "fe80::1%eth1", false},         // the same address on another link of this server
     };
     for (const auto& other : cases) {
         SCOPED_TRACE(fmt::format("user {} at {}", other.userId, other.address));
         Ledger book;
         book.Exhaust(At("1", "10.0.0.1"));
         book.Exhaust(At("3", "2001:db8:1:2::5"));
+        book.Exhaust(At("5", "fe80::1%eth0"));
         EXPECT_EQ(book.ledger.MayGuess(At(other.userId, other.address)), !other.heldBack);
     }
 }

@@ -177,7 +177,9 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     const auto rename = [&](const char* name) { return player.Code("user/cname", {{"name", name}}); };
     Admin("moderate 1 name reject");
     EXPECT_EQ(rename("Alicia"), 200);
-    EXPECT_EQ(rename("Alice"), 204);
+    // Nor in another width or case, or with blanks around it.
+    for (const char* same : {"Alice", "ＡＬＩＣＥ", "alice", " Alice\u3000", "\U0001D400lice"})
+        EXPECT_EQ(rename(same), 204) << same;
 
     Admin("moderate 1 name reject");
     Admin("moderate 1 name approve");
@@ -191,6 +193,31 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     Restart();
     EXPECT_EQ(rename("Ann"), 200);
     EXPECT_EQ(rename("Alicia"), 204);
+}
+
+// While a name is rejected, or shown to friends only, the others see the device's model in its place, so the model
+// that a device reports, as it registers or takes an account over, is held to what a name is.
+TEST_F(AccountTest, TheModelThatStandsInForANameIsCheckedLikeOne) {
+    ApiPlayer viewer = NewPlayer("Viewer");
+    const std::pair<const char*, const char*> models[] = {
+        {"Lounge7", "Lounge7"},  {"ｷﾁｶﾞｲ", "プレイヤー"}, {"Phone 死\u00ADね", "プレイヤー"},
+        {"死 ね", "プレイヤー"}, {"   ", "プレイヤー"},   {"\u3164", "プレイヤー"},
+    };
+    for (const auto& [model, shown] : models) {
+        ApiPlayer player{options.port, fmt::format("device-of-{}", model)};
+        player.Post("create/top", {{"name", "Rude"}, {"device", model}});
+        Admin(fmt::format("moderate {} name reject", player.id));
+        const Json profile = viewer.Post("user/get", {{"targetid", player.id}})["target_data"][0]["user"];
+        EXPECT_EQ(profile["name"], shown) << model;
+
+        ApiPlayer newDevice = NewPlayer(fmt::format("Fresh {}", model));
+        Admin(fmt::format("moderate {} name approve", player.id));
+        const Json code = player.Post("trcode/top")["transcode"]["code"];
+        newDevice.Post("trans/top", {{"name", "Rude"}, {"code", code}, {"device", model}});
+        Admin(fmt::format("moderate {} name friends-only", player.id));
+        EXPECT_EQ(viewer.Post("user/get", {{"targetid", player.id}})["target_data"][0]["user"]["device"], shown)
+            << "taken over by a device that says it is " << model;
+    }
 }
 
 TEST_F(AccountTest, IconsMustDecodeAndComeBackInTheBinaryLayout) {
