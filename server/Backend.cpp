@@ -28,7 +28,8 @@ public:
     const GameApi api{config, content, secrets, store, options.dev};
     RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this), {},
                              std::bind_front(&Services::HoldsBannedWord, this),
-                             std::bind_front(&Services::ChangedUsers, this)};
+                             std::bind_front(&Services::ChangedUsers, this),
+                             [this](const std::string& userId) { return api.ShownIdentity(userId); }};
     HttpServer listener{ListenOptions(), Routes()};
 
 private:

@@ -125,6 +125,13 @@ Json Run(const GameApi& api, const Route& route, const Request& request, DateTim
     return Frame(std::move(call.answer), call.code, now);
 }
 
+Identity ShownAs(const User& user) {
+    const bool rejected = user.nameState == Moderation::REJECTED;
+    return Identity{.name = DisplayedName(user),
+                    .nameState = ToInt(user.nameState),
+                    .device = rejected ? DisplayedName(user) : user.deviceModel};
+}
+
 Json RunOrRefuse(const GameApi& api, const Route& route, const Request& request, DateTime now) {
     try {
         return Run(api, route, request, now);
@@ -153,10 +160,12 @@ std::optional<Identity> GameApi::OnlineIdentity(const std::string& userId, const
     if (!user || !SecretsMatch(token, secrets.Token(*user)) || user->ban != Ban::NONE || user->IsLocked(Lock::ONLINE)) {
         return std::nullopt;
     }
-    const bool rejected = user->nameState == Moderation::REJECTED;
-    return Identity{.name = DisplayedName(*user),
-                    .nameState = ToInt(user->nameState),
-                    .device = rejected ? DisplayedName(*user) : user->deviceModel};
+    return ShownAs(*user);
+}
+
+std::optional<Identity> GameApi::ShownIdentity(const std::string& userId) const {
+    const std::optional<User> user = Transaction(store, READ).users.Find(ParseInt(userId).value_or(0));
+    return user ? std::optional(ShownAs(*user)) : std::nullopt;
 }
 
 }  // namespace luminar::server

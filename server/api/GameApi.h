@@ -27,6 +27,9 @@ struct GameApi {
 
     /// How the others are shown the user, when the token is his and he may enter the rooms of online play.
     std::optional<Identity> OnlineIdentity(const std::string& userId, const std::string& token) const;
+    /// How the others are shown the user, asked for no token: for a room that names him as its owner while he is not
+    /// connected. A user who is banned or locked out is shown too, as he is.
+    std::optional<Identity> ShownIdentity(const std::string& userId) const;
 };
 
 }  // namespace luminar::server

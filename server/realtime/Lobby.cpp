@@ -38,14 +38,17 @@ void Lobby::Leave(Player& player) {
     turnOf.erase(entry);
 }
 
-void Lobby::Remove(Player& player) {
+std::optional<std::string> Lobby::Remove(Player& player) {
     player.lobby = nullptr;
     Leave(player);
     Room* room = player.room;
-    if (!room) return;
+    if (!room) return std::nullopt;
     room->Remove(player);
     Announce(*room);
-    if (room->IsEmpty()) rooms.remove_if([&](const Room& other) { return &other == room; });
+    if (!room->IsEmpty()) return std::nullopt;
+    std::optional<std::string> owner = room->OwnerId();
+    rooms.remove_if([&](const Room& other) { return &other == room; });
+    return owner;
 }
 
 bool Lobby::Create(Player& player, wire::CreateRoom request) {
@@ -110,6 +113,12 @@ bool Lobby::Search(Player& player, const PropertyTable& expected) const {
 void Lobby::Restamp(const Player& player) {
     for (Room& room : rooms) {
         if (room.Restamp(player)) Announce(room);
+    }
+}
+
+void Lobby::RestampOwner(const std::string& userId, const Identity& identity) {
+    for (Room& room : rooms) {
+        if (room.RestampOwner(userId, identity)) Announce(room);
     }
 }
 

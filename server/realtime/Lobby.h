@@ -28,8 +28,9 @@ public:
     bool IsDeserted() const { return rooms.empty() && turnOf.empty(); }
 
     void Add(Player& player, int playerCount);
-    /// Takes the player out of the lobby, or out of its room that he is in. An emptied room disappears.
-    void Remove(Player& player);
+    /// Takes the player out of the lobby, or out of its room that he is in. An emptied room disappears, and then this
+    /// returns the user whom it named as its owner, if any.
+    std::optional<std::string> Remove(Player& player);
 
     /// Each of these three ends with the player in a room or told why not. Each returns whether it found what was
     /// asked for: a free name, a room of that name, a room to join.
@@ -42,6 +43,8 @@ public:
 
     /// Writes the player's identity again into his table and into the rooms that name him as their owner.
     void Restamp(const Player& player);
+    /// Writes the identity into the rooms that name that user as their owner.
+    void RestampOwner(const std::string& userId, const Identity& identity);
 
     /// Notes the room's listing as it stands, for the deliveries to come.
     void Announce(const Room& room);

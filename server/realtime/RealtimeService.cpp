@@ -73,12 +73,14 @@ bool IsUserId(const std::string& text) {
 }  // namespace
 
 RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, WordCheck hasBannedWord,
-                                 ChangeFeed changes)
+                                 ChangeFeed changes, IdentityLookup lookUp)
     : checkToken(std::move(checkToken)),
       limits(limits),
-      switchboard(
-          std::make_unique<Switchboard>(limits.maxPlayers, std::move(hasBannedWord), GuessLedger(limits.guesses))),
-      watch(std::make_unique<TokenWatch>(this->checkToken, std::move(changes), limits.tokenRecheckInterval)) {}
+      switchboard(std::make_unique<Switchboard>(
+          limits.maxPlayers, std::move(hasBannedWord), GuessLedger(limits.guesses),
+          [this](const std::string& userId, bool gone) { watch->FollowOwner(userId, gone); })),
+      watch(std::make_unique<TokenWatch>(this->checkToken, std::move(changes), std::move(lookUp),
+                                         limits.tokenRecheckInterval)) {}
 
 RealtimeService::~RealtimeService() = default;
 
@@ -97,6 +99,7 @@ void RealtimeService::AddRoute(Router& router) {
     router.AddSocketTimer(EXPULSION_DELAY, [this] {
         for (Player* player : watch->TakeRefused()) switchboard->Dismiss(*player, DisconnectCause::NOT_AUTHORISED);
         for (auto& [player, identity] : watch->TakeRenamed()) switchboard->Rename(*player, std::move(identity));
+        for (const auto& [userId, identity] : watch->TakeRenamedOwners()) switchboard->RenameOwner(userId, identity);
     });
 }
 

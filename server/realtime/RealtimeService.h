@@ -59,10 +59,14 @@ public:
     using WordCheck = std::function<bool(std::string_view text)>;
     /// The users who changed after change number `seen`. Called on another thread, a few times a second.
     using ChangeFeed = std::function<UserChanges(std::int64_t seen)>;
+    /// How the others are to be shown a user who is not connected, whom a room still names as its owner: the store's
+    /// word, asked for no token. Called on another thread, when he goes and whenever the store says that he changed.
+    using IdentityLookup = std::function<std::optional<Identity>(const std::string& userId)>;
 
-    /// Without `changes`, every connected player is checked again in every round.
+    /// Without `changes`, every connected player is checked again in every round. Without `lookUp`, a room shows an
+    /// owner who has gone as he was when he went.
     explicit RealtimeService(TokenCheck checkToken, RealtimeLimits limits = {}, WordCheck hasBannedWord = {},
-                             ChangeFeed changes = {});
+                             ChangeFeed changes = {}, IdentityLookup lookUp = {});
     ~RealtimeService();
 
     void AddRoute(Router& router);

@@ -46,6 +46,11 @@ Player* Room::FindPlayer(int actor) const {
     return found == members.end() ? nullptr : found->player;
 }
 
+std::optional<std::string> Room::OwnerId() const {
+    const std::string* ownerId = FindProperty<std::string>(options.properties, OWNER_ID_PROPERTY);
+    return ownerId ? std::optional(*ownerId) : std::nullopt;
+}
+
 RoomInfo Room::Listing() const {
     RoomInfo listing{roomName, options.maxPlayers, static_cast<std::uint8_t>(members.size())};
     listing.removedFromList = IsEmpty();
@@ -143,10 +148,13 @@ bool Room::Restamp(const Player& player) {
             Broadcast(wire::MemberChanged{member.actor, std::move(changes)});
         }
     }
-    const std::string* ownerId = FindProperty<std::string>(options.properties, OWNER_ID_PROPERTY);
-    if (!ownerId || *ownerId != player.userId) return false;
+    return RestampOwner(player.userId, player.identity);
+}
+
+bool Room::RestampOwner(const std::string& userId, const Identity& identity) {
+    if (OwnerId() != userId) return false;
     const PropertyTable before = options.properties;
-    WriteOwner(player.identity);
+    WriteOwner(identity);
     if (options.properties == before) return false;
     Broadcast(wire::RoomChanged{SERVICE_ACTOR, options});
     return true;

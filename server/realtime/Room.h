@@ -12,6 +12,8 @@ namespace luminar::server {
 class Room final {
 public:
     Room(std::string name, RoomOptions options) : roomName(std::move(name)), options(std::move(options)) {}
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
 
     /// Whether the service keeps a room with these options, or a member with these properties.
     static bool IsAcceptable(const RoomOptions& options);
@@ -20,6 +22,8 @@ public:
     const std::string& name() const { return roomName; }
     bool IsEmpty() const { return members.empty(); }
     bool IsMaster(const Player& player) const { return members.front().player == &player; }
+    /// The user whom the room shows as its owner, if any.
+    std::optional<std::string> OwnerId() const;
     /// Null when nobody has that actor number.
     Player* FindPlayer(int actor) const;
 
@@ -43,6 +47,9 @@ public:
     /// Writes the player's identity again into his table, if he is a member, and into the owner properties, if they
     /// name him, and tells the members what changed. True when the room's own properties changed.
     bool Restamp(const Player& player);
+    /// Writes the identity into the owner properties, if they name that user, and tells the members what changed.
+    /// True when they changed.
+    bool RestampOwner(const std::string& userId, const Identity& identity);
 
 private:
     struct Member {

@@ -29,6 +29,11 @@ void Switchboard::Admit(Player& player) {
     if (players.size() >= maxPlayers) return Dismiss(player, DisconnectCause::SERVICE_FULL);
     players[player.userId] = &player;
     player.Send(wire::Welcome{});
+    if (roomsOwned.contains(player.userId)) {
+        if (followOwner) followOwner(player.userId, false);
+        // The rooms that he owns show him as he is now, which may be news since he was followed last.
+        for (auto& [name, lobby] : lobbies) lobby.Restamp(player);
+    }
 }
 
 void Switchboard::Handle(Player& player, wire::ClientMessage message) {
@@ -85,6 +90,7 @@ void Switchboard::Remove(Player& player) {
     if (entry == players.end() || entry->second != &player) return;
     players.erase(entry);
     LeaveLobby(player);
+    if (roomsOwned.contains(player.userId) && followOwner) followOwner(player.userId, true);
 }
 
 void Switchboard::Rename(Player& player, Identity identity) {
@@ -92,6 +98,11 @@ void Switchboard::Rename(Player& player, Identity identity) {
     if (entry == players.end() || entry->second != &player) return;
     player.identity = std::move(identity);
     for (auto& [name, lobby] : lobbies) lobby.Restamp(player);
+}
+
+void Switchboard::RenameOwner(const std::string& userId, const Identity& identity) {
+    if (players.contains(userId)) return;
+    for (auto& [name, lobby] : lobbies) lobby.RestampOwner(userId, identity);
 }
 
 void Switchboard::DeliverLobbyNews() {
@@ -109,6 +120,7 @@ bool Switchboard::On(Player& player, wire::CreateRoom request) {
     const bool guess = GuessLedger::IsGuess(request);
     // A name that was free is a guess that found nothing.
     if (player.lobby->Create(player, std::move(request)) && guess) guesses.Charge(player);
+    if (player.room) CountOwner(player.room->OwnerId(), 1);
     return true;
 }
 
@@ -139,7 +151,12 @@ bool Switchboard::On(Player& player, wire::PublishMember request) {
 
 bool Switchboard::On(Player& player, wire::ChangeRoom request) {
     if (!IsMaster(player) || !Room::IsAcceptable(request.options)) return false;
+    const std::optional<std::string> owner = player.room->OwnerId();
     if (!player.room->Change(player, std::move(request.options))) return false;
+    if (player.room->OwnerId() != owner) {
+        CountOwner(owner, -1);
+        CountOwner(player.room->OwnerId(), 1);
+    }
     player.lobby->Announce(*player.room);
     return true;
 }
@@ -175,8 +192,21 @@ bool Switchboard::MaySay(const RemoteArguments& line) const {
 void Switchboard::LeaveLobby(Player& player) {
     Lobby* lobby = player.lobby;
     if (!lobby) return;
-    lobby->Remove(player);
+    CountOwner(lobby->Remove(player), -1);
     if (lobby->IsDeserted()) lobbies.erase(lobbies.find(lobby->name()));
+}
+
+void Switchboard::CountOwner(const std::optional<std::string>& userId, int rooms) {
+    if (!userId) return;
+    const int before = roomsOwned[*userId];
+    const int after = before + rooms;
+    if (after == 0) {
+        roomsOwned.erase(*userId);
+    } else {
+        roomsOwned[*userId] = after;
+    }
+    // He is followed while he is gone and some room names him.
+    if ((before == 0) != (after == 0) && !players.contains(*userId) && followOwner) followOwner(*userId, after > 0);
 }
 
 }  // namespace luminar::server

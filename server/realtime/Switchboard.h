@@ -15,10 +15,17 @@ namespace luminar::server {
 /// message to his lobby or room. It lives on one thread alone, with no locks.
 class Switchboard final {
 public:
+    /// Told with true when a user whom some room names as its owner is not connected, and with false when he comes
+    /// back or no room names him any more.
+    using OwnerFollow = std::function<void(const std::string& userId, bool gone)>;
+
     /// `hasBannedWord` keeps lines of chat that hold one from being relayed.
     explicit Switchboard(std::size_t maxPlayers, std::function<bool(std::string_view text)> hasBannedWord = {},
-                         GuessLedger guesses = GuessLedger())
-        : maxPlayers(maxPlayers), hasBannedWord(std::move(hasBannedWord)), guesses(std::move(guesses)) {}
+                         GuessLedger guesses = GuessLedger(), OwnerFollow followOwner = {})
+        : maxPlayers(maxPlayers),
+          hasBannedWord(std::move(hasBannedWord)),
+          guesses(std::move(guesses)),
+          followOwner(std::move(followOwner)) {}
 
     /// Welcomes the player, after sending away his older connection, or tells him that the service is full.
     void Admit(Player& player);
@@ -30,6 +37,8 @@ public:
     /// Shows the player from now on as the identity says: in his own table, in the properties of every room that names
     /// him as its owner, and so in the lobbies' listings, and in all that he makes from now on.
     void Rename(Player& player, Identity identity);
+    /// Shows a user who is not connected as the identity says in the rooms that name him as their owner.
+    void RenameOwner(const std::string& userId, const Identity& identity);
     /// Tells the browsing players of every lobby whose turn it is what has changed there since their last turn: each
     /// changed room once, and the player count. Meant to be called `Lobby::NEWS_TURNS` times a second, so that a crowd
     /// coming and going costs each browsing player a message or two a second and costs the calls in the rooms little.
@@ -58,6 +67,8 @@ private:
     void StopWaiting(Player& player);
 
     void LeaveLobby(Player& player);
+    /// Counts one room more or less that names the user as its owner.
+    void CountOwner(const std::optional<std::string>& userId, int rooms);
 
     std::size_t maxPlayers;
     std::function<bool(std::string_view text)> hasBannedWord;
@@ -66,6 +77,8 @@ private:
     GuessLedger guesses;
     std::unordered_map<Player*, std::deque<wire::ClientMessage>> waiting;  // a guess first, then what followed it
     std::list<Player*> waitingOrder;                                       // the first to wait first
+    OwnerFollow followOwner;
+    std::unordered_map<std::string, int> roomsOwned;  // by user id, each user whom a room names as its owner
 };
 
 }  // namespace luminar::server

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <ranges>
 
 #include "tests/support/RealtimePeer.h"
 
@@ -272,6 +273,34 @@ TEST_F(RealtimeRoom, ADecisionOnANameReachesEveryoneWhoIsShownIt) {
     const auto another = [&] { return std::ranges::find(cat.listed, "another", &RoomInfo::name); };
     cat.Await([&] { return another() != cat.listed.end(); });
     EXPECT_EQ(another()->properties, OwnerAs("1", rejected));
+}
+
+TEST_F(RealtimeRoom, AnOwnerWhoIsGoneIsShownAsTheGameServerHasHimNow) {
+    ASSERT_FALSE(ann.Create("room", {7, OwnerAs("1"), OWNER_KEYS}));
+    ASSERT_FALSE(ben.Join("room"));
+    ann.client.Disconnect();
+    ann.AwaitDisconnect();
+    ben.CatchUp();
+
+    const server::Identity rejected{.name = "Phone1", .nameState = 11, .device = "Phone1"};
+    service.Show("1", rejected);
+    ben.Await([&] { return ben.client.roomOptions().properties == OwnerAs("1", rejected); });
+    cat.Await([&] { return !cat.listed.empty() && cat.listed.back().properties == OwnerAs("1", rejected); });
+    RealtimePeer late(service.SettingsOf("4"));
+    ASSERT_FALSE(late.Join("room"));
+    EXPECT_EQ(late.client.roomOptions().properties, OwnerAs("1", rejected));
+
+    // Once no room names him, his changes are nobody's business. Cat's change comes in the same round as his or later.
+    for (RealtimePeer* peer : {&ben, &late}) peer->client.LeaveRoom(), peer->Settle();
+    const int lookUps = service.LookUpsOf("1");
+    ASSERT_FALSE(cat.Create("cat's", {7, OwnerAs("3"), OWNER_KEYS}));
+    service.Show("1", LoopbackService::IdentityOf("1"));
+    service.Show("3", rejected);
+    late.Await([&] {
+        const auto cats = std::ranges::find(late.listed | std::views::reverse, "cat's", &RoomInfo::name);
+        return cats != late.listed.rend() && cats->properties == OwnerAs("3", rejected);
+    });
+    EXPECT_EQ(service.LookUpsOf("1"), lookUps);
 }
 
 TEST_F(RealtimeRoom, CallsReachTheirTargetsInOneOrderWithProperties) {

@@ -24,17 +24,25 @@ public:
                              server::Router otherRoutes = {})
         : service([this](const std::string& userId, const std::string& token) { return Login(userId, token); }, limits,
                   [](std::string_view text) { return Contains(text, "BANNED"); },
-                  [this](std::int64_t seen) { return Changes(seen); }),
+                  [this](std::int64_t seen) { return Changes(seen); },
+                  [this](const std::string& userId) { return LookUp(userId); }),
           http(std::move(options), Routes(std::move(otherRoutes))) {}
 
     static server::Identity IdentityOf(const std::string& userId) {
         return {.name = "Player " + userId, .nameState = 10, .device = "Phone " + userId};
     }
-    /// From now on the game server has the user as `identity`; a connected user learns it within a round.
+    /// From now on the game server has the user as `identity`; the service learns it within a round.
     void Show(const std::string& userId, server::Identity identity) {
         const std::scoped_lock lock(mutex);
         identities[userId] = std::move(identity);
         changed.push_back(userId);
+    }
+
+    /// How often the service has looked the user up without his token.
+    int LookUpsOf(const std::string& userId) const {
+        const std::scoped_lock lock(mutex);
+        const auto count = lookUps.find(userId);
+        return count == lookUps.end() ? 0 : count->second;
     }
 
     static std::string TokenOf(const std::string& userId) { return "token-" + userId; }
@@ -51,6 +59,13 @@ private:
         return server::Login{shown == identities.end() ? IdentityOf(userId) : shown->second};
     }
 
+    std::optional<server::Identity> LookUp(const std::string& userId) {
+        const std::scoped_lock lock(mutex);
+        ++lookUps[userId];
+        const auto shown = identities.find(userId);
+        return shown == identities.end() ? IdentityOf(userId) : shown->second;
+    }
+
     server::UserChanges Changes(std::int64_t seen) const {
         const std::scoped_lock lock(mutex);
         return {.latest = std::ssize(changed), .userIds = {changed.begin() + seen, changed.end()}};
@@ -61,9 +76,10 @@ private:
         return router;
     }
 
-    mutable std::mutex mutex;  // for the two that follow
+    mutable std::mutex mutex;  // for the three that follow
     std::map<std::string, server::Identity> identities;
     std::vector<std::string> changed;
+    std::map<std::string, int> lookUps;  // of users who are not connected, by user id
     server::RealtimeService service;
     server::HttpServer http;
 };
