@@ -9,6 +9,7 @@
 #include "server/store/Database.h"
 #include "server/store/Store.h"
 #include "tests/server/BackendFixture.h"
+#include "tests/support/RealtimePeer.h"
 
 namespace luminar::server {
 namespace {
@@ -35,6 +36,11 @@ protected:
 
     bool IsAdmitted(const std::string& upgrade) const {
         return RawConnection(options.port, upgrade).Read("\r\n").starts_with("HTTP/1.1 101");
+    }
+
+    std::unique_ptr<RealtimePeer> Connect(const ApiPlayer& player) const {
+        return std::make_unique<RealtimePeer>(RealtimeSettings{
+            .serverUrl = backend->baseUrl(), .userId = std::to_string(player.id), .token = player.token});
     }
 
     /// Moves the backend into a process of its own.
@@ -121,6 +127,39 @@ TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
         Admin(fmt::format(fmt::runtime(opening), alice.id));
         EXPECT_TRUE(IsAdmitted(upgrade)) << until;
     }
+}
+
+TEST_F(ServiceTest, ARoomShowsItsGoneOwnerAsTheStoreHasHimNow) {
+    const ApiPlayer ann = NewPlayer("Ann"), ben = NewPlayer("Ben"), cat = NewPlayer("Cat");
+    const auto owner = [](const RealtimePeer& peer) {
+        const PropertyTable& properties = peer.client.roomOptions().properties;
+        return std::pair(PropertyOr<std::string>(properties, OWNER_NAME_PROPERTY),
+                         PropertyOr<std::string>(properties, OWNER_DEVICE_PROPERTY));
+    };
+    const std::pair<std::string, std::string> named{"Ann", "Lounge Phone 7"}, replaced{"LoungePhone7", "LoungePhone7"};
+
+    auto annPeer = Connect(ann);
+    const RoomOptions room{.maxPlayers = 7, .properties = {{OWNER_ID_PROPERTY, std::to_string(ann.id)}}};
+    ASSERT_FALSE(annPeer->Create("ann's", room));
+    const auto benPeer = Connect(ben);
+    ASSERT_FALSE(benPeer->Join("ann's"));
+    ASSERT_EQ(owner(*benPeer), named);
+    annPeer->client.Disconnect();
+    annPeer->AwaitDisconnect();
+    benPeer->CatchUp();
+
+    // She is not there to be checked again: the service asks the store about her.
+    Admin(fmt::format("moderate {} name reject", ann.id));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const auto catPeer = Connect(cat);
+    ASSERT_FALSE(catPeer->Join("ann's"));
+    EXPECT_EQ(owner(*catPeer), replaced) << "to whoever comes in";
+    EXPECT_EQ(owner(benPeer->CatchUp()), replaced) << "to who was there";
+
+    // Back before the service has looked again, she is shown as she logged in.
+    Admin(fmt::format("moderate {} name approve", ann.id));
+    annPeer = Connect(ann);
+    EXPECT_EQ(owner(benPeer->CatchUp()), named);
 }
 
 TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
