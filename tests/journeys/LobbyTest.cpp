@@ -140,6 +140,10 @@ TEST_F(LobbyTest, ASearchTakesARoomWithTheSameRulesOrOpensOne) {
     EnterAgain("ONLINE_RANKING");
     EXPECT_THAT(player->Labels(), testing::Contains("10"));
     EXPECT_FALSE(player->SeesText("ご注意")) << "it has been shown today";
+    EXPECT_TRUE(player->SeesText("2人が接続中です"));
+    const auto newcomer = server.Connect(server.NewAccount("Newcomer"), FREE_LOBBY);
+    LetNewsCome();
+    EXPECT_TRUE(player->SeesText("2人が接続中です")) << "with no caution to read first, too";
     player->Do("tap sprite button_text_reset_jp");
     StartGame(*player);
     EXPECT_EQ(Members(other), 2);

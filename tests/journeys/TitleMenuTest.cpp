@@ -62,7 +62,9 @@ TEST(TitleMenuTest, UnderANoticeAfterWhichTheGameCannotGoOnTheRingStaysStill) {
     Player player({"--screen", "640x1136"});
     ReachMenu(player);
     player.Do("admin require-version 14\npause\nresume\nwait text 新しいバージョン");
-    // A swipe across the board in front, and taps on the plaques of two boards further round.
+    // While it fades in, a tap on the plaque of a board further round and one on the right arrow; then a swipe across
+    // the board in front, and taps on the plaques of two boards further round.
+    player.Do("tap 484 286\ntap 526 1017");
     player.Do(
         "drag 530 590 370 590\nrun 1.5\ntap 484 286\nrun 1.5\ndrag 250 590 450 590\nrun 1.5\ntap 120 380\nrun 1.5");
     EXPECT_TRUE(player.SeesSprite("mode_icon_free"));

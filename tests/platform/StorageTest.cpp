@@ -157,12 +157,18 @@ private:
 };
 
 TEST_F(Storage, APostGoesOutOnceForEachTimeItIsSent) {
-    const HangingUpServer server;
-    for (int sent = 1; sent <= 3; ++sent) {
-        const auto request = HttpRequest::Post(server.url(), AsBytes("form=1"));
-        ASSERT_TRUE(StepUntil([&] { return request.IsDone(); }));
-        StepFrames(2);
-        EXPECT_EQ(server.received, sent);
+    const std::pair<const char*, HttpRequest (*)(const std::string&)> posts[] = {
+        {"a body", [](const std::string& url) { return HttpRequest::Post(url, AsBytes("form=1")); }},
+        {"parts", [](const std::string& url) { return HttpRequest::PostMultipart(url, {{"file", "bytes", true}}); }},
+    };
+    for (const auto& [kind, post] : posts) {
+        const HangingUpServer server;
+        for (int sent = 1; sent <= 3; ++sent) {
+            const auto request = post(server.url());
+            ASSERT_TRUE(StepUntil([&] { return request.IsDone(); })) << kind;
+            StepFrames(2);
+            EXPECT_EQ(server.received, sent) << kind;
+        }
     }
 }
 

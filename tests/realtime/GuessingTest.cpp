@@ -110,13 +110,14 @@ constexpr std::chrono::milliseconds GUESS_COST = 2s;
 const RoomOptions PASSWORD_ROOM{.maxPlayers = 2, .properties = {{PASSWORD_PROPERTY, "0003"}}, .listedKeys = {"6"}};
 
 TEST(RealtimeGuesses, AGuessBeyondTheFreeOnesWaitsItsTurnAndWhatFollowsItWaitsBehind) {
-    const LoopbackService service({.guesses = {.freeGuesses = 2, .guessCost = GUESS_COST}});
+    const LoopbackService service({.guesses = {.freeGuesses = 3, .guessCost = GUESS_COST}});
     RealtimePeer ann(service.SettingsOf("1"));
     RealtimePeer ben(service.SettingsOf("2"));
     ASSERT_FALSE(ann.Create("0003", PASSWORD_ROOM));  // a name that was free costs as a search that finds nothing
     EXPECT_THAT(ben.Find({{PASSWORD_PROPERTY, "0001"}}), testing::IsEmpty());
+    EXPECT_EQ(ben.Join("0002"), RoomError::DOES_NOT_EXIST);
 
-    // Both free guesses of the address are spent, so even a join that finds its room waits.
+    // The free guesses of the address are spent, so even a join that finds its room waits.
     const auto asked = std::chrono::steady_clock::now();
     ben.client.JoinRoom("0003");
     ben.client.SetLocalProperties({{"2", "after the join"}});

@@ -60,6 +60,11 @@ TEST_F(ButtonTest, ASwitchShowsNeitherItsOnPlateWhileOffNorTheWordUnderItsKnobWh
     StepSeconds(0.5);
     EXPECT_EQ(CountVisible("common_slide_button_text_off"), 0);
     EXPECT_EQ(CountVisible("common_slide_button_text_on"), 1);
+
+    StepSeconds(1);
+    toggle.Fade(0, 1);
+    StepSeconds(0.5);
+    EXPECT_EQ(CountVisible("common_slide_button_text_off"), 0) << "nor while it fades out";
 }
 
 TEST_F(ButtonTest, ALitPeriodCannotBeUnlocked) {
