@@ -48,9 +48,9 @@ Rect PrintedRect(const Label& label) {
 
 TEST_F(CollectionEditorTest, ARowsTextsStandApartAndInsideTheirPlate) {
     CollectionDataMaster::OnWriteMasterData(
-        MyJsonObject(R"([{"collection_id":1,"collection_type":200,"open_date":"2015-12-01"},
-        {"collection_id":2,"collection_type":200,"open_date":"2015-12-01"},
-        {"collection_id":3,"collection_type":200,"open_date":"2015-12-01"}])"));
+        MyJsonObject(R"([{"collection_id":1,"collection_type":200,"name":"富士の初日の出","open_date":"2015-12-01"},
+        {"collection_id":2,"collection_type":200,"name":"雪の山小屋","open_date":"2015-12-01"},
+        {"collection_id":3,"collection_type":200,"name":"竹林のパンダ","open_date":"2015-05-01"}])"));
     CollectionDataManager::instanse().GetPiece(1, 64);
     CollectionDataManager::instanse().GetPiece(2, 12);
     auto& editor = DebugCollectionEditDialog::CreateHidden(panel, 1, [] {});

@@ -13,9 +13,14 @@ constexpr float SP_BG_X = -18;
 constexpr int HIT_MARGIN = 60;
 constexpr LabelParam LABEL_TITLE_PARAM{
     .pivot = Pivot::LEFT, .pos = {-245, 12, 0}, .size = 26, .width = 380, .height = 35, .effect = LabelEffect::NONE};
-/// A date of two-figure month shrinks a little to end before the state.
-constexpr LabelParam LABEL_OPENDATE_PARAM{
-    .pivot = Pivot::LEFT, .pos = {-220, -16, 0}, .size = 18, .width = 250, .height = 35, .effect = LabelEffect::NONE};
+/// A date shrinks a little, on its one line, to end before the state.
+constexpr LabelParam LABEL_OPENDATE_PARAM{.pivot = Pivot::LEFT,
+                                          .pos = {-220, -16, 0},
+                                          .size = 18,
+                                          .width = 250,
+                                          .height = 35,
+                                          .effect = LabelEffect::NONE,
+                                          .maxLineCount = 1};
 /// Small enough to stand between the number field and the brass edge of the row's plate, which begins 238 out.
 constexpr LabelParam LABEL_VALUE_MAX_PARAM{
     .pivot = Pivot::RIGHT, .pos = {230, 0, 0}, .size = 32, .width = 48, .height = 35, .effect = LabelEffect::NONE};
