@@ -14,6 +14,8 @@ namespace {
 
 constexpr int INFO_BASE_Y = 250;
 constexpr int SPINNER_DEPTH = 500;
+/// Above the bottom bar on both screens: in the very corner the ring would cover the right button's lettering.
+constexpr float SPINNER_LIFT = 90;
 
 std::string_view SuccessText(ConnectType type) {
     switch (type) {
@@ -36,6 +38,7 @@ int RelationScreen::CreateFrame(Header::CaptionType caption) {
     CreateDimmer();
     CreateMessageDialog(DIALOG_POS);
     dialogConnect = ConnectDialog::CreateHidden(panelDialog).AtDepth(SPINNER_DEPTH);
+    dialogConnect->SetY(dialogConnect->position().y + SPINNER_LIFT);
     // Every request turns the screen's own ring while it is under way.
     connectObject = ConnectJsonObject::CreateObject(panelDialog);
     connectObject->SetDisplay(dialogConnect);

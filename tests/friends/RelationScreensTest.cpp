@@ -71,10 +71,14 @@ TEST_F(RelationScreensTest, AFailedListLeadsBackToTheLogo) {
     EXPECT_TRUE(TitleRequest::instance().viewTitleFlg);
 }
 
-TEST_F(RelationScreensTest, TheRingTurnsWhileTheServerIsAsked) {
+TEST_F(RelationScreensTest, TheRingTurnsWhileTheServerIsAskedClearOfTheButtons) {
     Withhold("friend/get");
     Scenes::Load("Friend");
-    EXPECT_TRUE(StepUntil([] { return !Sight::Find(SPRITE, "loading").empty(); }, 2));
+    ASSERT_TRUE(StepUntil([] { return !Sight::Find(SPRITE, "loading").empty(); }, 2));
+    const Rect ring = Sight::Find(SPRITE, "loading").at(0).rect;
+    const auto frames = Sight::Find(SPRITE, "bottom_button_frame");
+    ASSERT_THAT(frames, SizeIs(2));
+    for (const Sight::Thing& frame : frames) EXPECT_TRUE(ring.Intersection(frame.rect).IsEmpty());
 }
 
 TEST_F(RelationScreensTest, TheTabsPartTheTableByWhomThePlayerBlocks) {

@@ -46,5 +46,20 @@ TEST_F(RankingEventDialogTest, TheContestShowsItsDatesAndTheTeamsComeInPagesOfTw
     EXPECT_THAT(Texts(), Contains("T1")) << "the pages form a ring";
 }
 
+TEST_F(RankingEventDialogTest, ALongContestNameStandsClearOfTheOrnaments) {
+    HandOut(MyJsonObject(R"({"event_data":{"master":[{"event_id":5,"type":2,"param_1":9,"title":"真夏のチーム選手権",)"
+                         R"("start":"2025-04-01 00:00:00","end":"2025-04-30 23:59:59","body":""}],"const":[]}})"));
+    RankingEventInfoDialog& dialog = RankingEventInfoDialog::CreateHidden(panel, Action{});
+    dialog.SetData(5);
+    dialog.Show(0);
+    StepFrames();
+    const Label& title = dialog.GetLabel("title")->textLabel;
+    const float halfWidth = title.PrintedSize().x / 2;
+    EXPECT_LT(dialog.GetSprite("title_deco_left")->GetSprite().VisibleRect().max.x,
+              title.VisibleRect().Centre().x - halfWidth);
+    EXPECT_GT(dialog.GetSprite("name_deco_right")->GetSprite().VisibleRect().min.x,
+              title.VisibleRect().Centre().x + halfWidth);
+}
+
 }  // namespace
 }  // namespace luminar

@@ -13,12 +13,20 @@ constexpr float SP_BG_X = -18;
 constexpr int HIT_MARGIN = 60;
 constexpr LabelParam LABEL_TITLE_PARAM{
     .pivot = Pivot::LEFT, .pos = {-245, 12, 0}, .size = 26, .width = 380, .height = 35, .effect = LabelEffect::NONE};
-constexpr LabelParam LABEL_OPENDATE_PARAM{
-    .pivot = Pivot::LEFT, .pos = {-220, -16, 0}, .size = 18, .width = 380, .height = 35, .effect = LabelEffect::NONE};
+/// A date shrinks a little, on its one line, to end before the state.
+constexpr LabelParam LABEL_OPENDATE_PARAM{.pivot = Pivot::LEFT,
+                                          .pos = {-220, -16, 0},
+                                          .size = 18,
+                                          .width = 250,
+                                          .height = 35,
+                                          .effect = LabelEffect::NONE,
+                                          .maxLineCount = 1};
+/// Small enough to stand between the number field and the brass edge of the row's plate, which begins 238 out.
 constexpr LabelParam LABEL_VALUE_MAX_PARAM{
-    .pivot = Pivot::RIGHT, .pos = {238, 0, 0}, .size = 32, .width = 300, .height = 35, .effect = LabelEffect::NONE};
+    .pivot = Pivot::RIGHT, .pos = {230, 0, 0}, .size = 32, .width = 48, .height = 35, .effect = LabelEffect::NONE};
+/// Narrow enough that a state shrinks to fit between the open date and the number field.
 constexpr LabelParam LABEL_RESULT_PARAM{
-    .pos = {70, 0, 0}, .size = 32, .width = 300, .height = 28, .effect = LabelEffect::NONE};
+    .pos = {70, 0, 0}, .size = 32, .width = 64, .height = 28, .effect = LabelEffect::NONE};
 constexpr Vec3 INPUT_OBJ_POS{140, 0, 0};
 constexpr int INPUT_WIDTH = 54;
 constexpr int INPUT_HEIGHT = 35;

@@ -24,8 +24,6 @@ namespace {
 using enum RequestController::State;
 
 constexpr int VIEWER_LIST_Y = -80;
-/// The ring stands above the bottom bar.
-constexpr float SPINNER_LIFT = 90;
 
 // These two stand clear of the banner along the bottom.
 constexpr Vec3 BUTTON_2_LOBBY_POS = CommonNGUIButtonBottom::POS_CENTOR + Vec3{0, 100, 0};
@@ -83,7 +81,6 @@ Routine RequestController::Open() {
 
 void RequestController::CreateViews(std::optional<int> rankingPoints) {
     const int depth = CreateFrame(Header::CaptionType::REQUEST);
-    dialogConnect->SetY(dialogConnect->position().y + SPINNER_LIFT);
     RequestInfoViewer::Create(panelCenter, rankingPoints).At(InfoPos()).AtDepth(depth);
 
     const int listHeight = RequestListViewer::DEFAULT_HEIGHT + ReversiUtil::GetAdjustHeightDiff(true, false);

@@ -29,7 +29,9 @@ constexpr Vec2 TITLE_DECO_POS{142, 223};
 constexpr Vec3 BUTTON_CLOSE_POS{286, 270, 0};
 /// The teams come up while the information is still fading.
 constexpr float SELECTION_SHOW_DELAY = 0.2f;
-constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, 250, 0}, .size = 34, .width = 330, .height = 37};
+/// No wider than the gap between the ornaments, so that a long contest name shrinks rather than runs under them.
+constexpr int LABEL_TITLE_WIDTH = static_cast<int>(2 * TITLE_DECO_POS.x) - 20;
+constexpr LabelParam LABEL_TITLE_PARAM{.pos = {0, 250, 0}, .size = 34, .width = LABEL_TITLE_WIDTH, .height = 37};
 constexpr LabelParam LABEL_INFO_PARAM{.pivot = Pivot::TOP, .pos = {0, 200, 0}, .size = 30, .width = 540, .height = 310};
 constexpr LabelParam LABEL_CAUTION_PARAM{.text = "設定・変更を行う場合は項目をタップしてください。",
                                          .pivot = Pivot::TOP,

@@ -7,14 +7,15 @@
 namespace luminar {
 namespace {
 
-constexpr float WARNING_Y = 200;
+/// Low enough that the plate's top corner stays clear of the close button, and the help button clear of the plate.
+constexpr float WARNING_Y = 170;
 constexpr LabelParam LABEL_MSG_PARAM{
     .text = "アイコンや名前は全て弊社で\nチェックしております。\n反映されるまでに時間が\nかかることがあります。",
     .pos = {0, -130, 0},
     .width = 520,
     .height = 140};
 constexpr Vec3 BUTTON_CLOSE_POS{265, 330, 0};
-constexpr Vec3 BUTTON_HELP_POS{0, 20, 0};
+constexpr Vec3 BUTTON_HELP_POS{0, 0, 0};
 constexpr Vec3 BUTTON_CONFIRM_POS{-130, -270, 0};
 constexpr Vec3 BUTTON_INIT_POS{130, -270, 0};
 
