@@ -143,6 +143,7 @@ TEST_F(RecordsJourney, FiveGamesCanBeLockedAndTheLocksAreKept) {
     EXPECT_EQ(std::ranges::count_if(history, [](const server::Json& entry) { return entry["favorite"] == 1; }), 2);
 
     Open("log", "History");
+    player.Do("drag 300 850 300 450\nrun 2");
     for (int i = 0; i < 4; ++i) player.Do("tap sprite log_favorite_unlock");
     player.Do("tap text これ以上は保持できません\nrun 1");
     player.Do(BACK);
