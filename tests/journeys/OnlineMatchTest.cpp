@@ -497,6 +497,36 @@ TEST_F(OnlineMatch, WhoResignsToTheComputerLeavesNoSeatToTheOneWhoHasGone) {
     company.AwaitText(spectator, "対戦相手を待っています");
 }
 
+TEST_F(OnlineMatch, WhoComesBackAsTheGameIsResignedIsToldThatItIsOver) {
+    Player& host = SayPassword();
+    Player& guest = SayPassword();
+    company.StartGame(host, guest);
+    company.Play(host, 3);
+    company.PlayUntilTurnOf(host, host);
+    company.Kill(guest);
+    company.Press(host, "VS_NPC");
+    company.AwaitText(host, "通信が切れてしまいました");
+
+    // He is let back, and reaches the game; the host, who runs before him, has not yet seen him there.
+    guest.Restart({"--server", company.server.Title().back(), "--scene", "Reconnect"});
+    company.Wake(guest);
+    company.AwaitScene(guest, "Game");
+    company.Freeze(guest);
+    company.Freeze(host);
+    guest.Do("run 2");
+    company.Wake(host);
+    company.Run(3);
+    Resign(host);
+    company.AwaitText(host, "投了しました");
+    company.Wake(guest);
+    company.AwaitText(guest, "対戦は終了しました");
+    company.Run(1);
+    guest.Shot("online-back-too-late");
+    EXPECT_THAT(RecordOf(guest), testing::IsEmpty()) << "he has begun the game that is over";
+    guest.Do(TAP_MESSAGE);
+    company.AwaitScene(guest, "Request");
+}
+
 TEST_F(OnlineMatch, WhoLeavesByTheMenuPaysAndIsReplacedAtOnce) {
     Player& leaver = OpenRoom();
     Player& other = JoinRoom();
@@ -629,46 +659,117 @@ std::pair<std::string, std::string> ReadStartData(const RemoteCall& call) {
     return {texts.at(0), texts.at(1)};
 }
 
+/// A modified game in the second seat of the host's free room, taken as any opponent takes it. It keeps the game's
+/// board itself.
+class Cheat {
+public:
+    Cheat(Company& company, Player& host)
+        : account(company.server.NewAccount("Cheat")), peer(company.server.Connect(account, "RES_DefaultLobby_")) {
+        company.AwaitText(host, "対戦相手を待っています");
+        peer->Await([&] { return !peer->listed.empty(); });
+        if (peer->Join(peer->listed.back().name)) throw std::runtime_error("the cheat found no seat");
+        Present(1, 0);
+        company.Await("a seat", [&] { return !Heard(*peer, "ChangePlayerState", actor()).empty(); });
+        company.Press(host, "ready");
+        Present(5, 5);
+        company.AwaitState(host, "PLAYER_WAIT");
+        peer->client.Call(CallTarget::MASTER, "OnReceiveRPCRequestStartData");
+        company.Await("the start", [&] { return !Heard(*peer, "SendGameStartData", actor()).empty(); });
+        std::tie(game, first) = ReadStartData(Heard(*peer, "SendGameStartData", actor()).front());
+        board.InitBoardData(true);
+    }
+
+    int actor() const { return peer->client.localMember().actorNumber; }
+    std::string userId() const { return std::to_string(account.id); }
+    bool PlaysFirst() const { return first == userId(); }
+
+    /// Sends `grid` as the move that follows the position `before`, whatever the host's board shows.
+    void Send(const Board& before, int grid) {
+        peer->client.Call(CallTarget::OTHERS, "OnReceiveRPCMovable", {game, before.turns, grid});
+    }
+    /// The host's first legal square, played on the host's device.
+    void AnswerAsHost(Player& host) {
+        ASSERT_TRUE(AwaitMove(host));
+        const int square = board.GetCanMovableList().front();
+        host.Do("square " + Board::MoveCode(square));
+        board.Movable(square);
+    }
+
+    const server::ApiPlayer account;
+    const std::unique_ptr<RealtimePeer> peer;
+    std::string game;
+    std::string first;
+    Board board;
+
+private:
+    void Present(int role, int screen) {
+        peer->client.SetLocalProperties(
+            {{"0", userId()}, {"1", std::string("Cheat")}, {"2", role}, {"3", screen}, {"4", 0}});
+    }
+};
+
 TEST_F(OnlineMatch, AnOpponentWhoMovesOutOfTurnMovesForNobody) {
     Player& host = OpenRoom();
-    company.AwaitText(host, "対戦相手を待っています");
-    // A modified game, seated as any opponent is.
-    const server::ApiPlayer account = company.server.NewAccount("Cheat");
-    const auto cheat = company.server.Connect(account, "RES_DefaultLobby_");
-    cheat->Await([&] { return !cheat->listed.empty(); });
-    ASSERT_EQ(cheat->Join(cheat->listed.back().name), std::nullopt);
-    const int actor = cheat->client.localMember().actorNumber;
-    const auto present = [&](int role, int screen) {
-        cheat->client.SetLocalProperties(
-            {{"0", std::to_string(account.id)}, {"1", std::string("Cheat")}, {"2", role}, {"3", screen}, {"4", 0}});
-    };
-    present(1, 0);
-    company.Await("a seat", [&] { return !Heard(*cheat, "ChangePlayerState", actor).empty(); });
-    company.Press(host, "ready");
-    present(5, 5);
-    company.AwaitState(host, "PLAYER_WAIT");
-    cheat->client.Call(CallTarget::MASTER, "OnReceiveRPCRequestStartData");
-    company.Await("the start", [&] { return !Heard(*cheat, "SendGameStartData", actor).empty(); });
-    const auto [game, first] = ReadStartData(Heard(*cheat, "SendGameStartData", actor).front());
-
-    Board board;
-    board.InitBoardData(true);
-    const auto move = [&](int grid) {
-        cheat->client.Call(CallTarget::OTHERS, "OnReceiveRPCMovable", {game, board.turns, grid});
-    };
-    if (first == std::to_string(account.id)) {
-        move(board.GetCanMovableList().front());
-        board.Movable(board.GetCanMovableList().front());
+    Cheat cheat(company, host);
+    if (cheat.PlaysFirst()) {
+        cheat.Send(cheat.board, cheat.board.GetCanMovableList().front());
+        cheat.board.Movable(cheat.board.GetCanMovableList().front());
     }
     Player& spectator = JoinRoom();
     company.AwaitState(spectator, "PLAYER_WAIT");
     company.AwaitAgreement({&host, &spectator});
     const std::string before = RecordOf(host);
     // The host's turn, taken by the other.
-    move(board.GetCanMovableList().front());
+    cheat.Send(cheat.board, cheat.board.GetCanMovableList().front());
     company.Run(3);
     EXPECT_EQ(RecordOf(spectator), before);
     EXPECT_EQ(RecordOf(host), before);
+}
+
+TEST_F(OnlineMatch, AMoveThatArrivesBeforeItsTurnWaitsForIt) {
+    Player& host = OpenRoom();
+    Cheat cheat(company, host);
+    if (!cheat.PlaysFirst()) cheat.AnswerAsHost(host);
+    // His next move goes out first, made for the square that the host is going to play.
+    Board board = cheat.board;
+    const int now = board.GetCanMovableList().front();
+    board.Movable(now);
+    const Board afterNow = board;
+    board.Movable(board.GetCanMovableList().front());
+    cheat.Send(board, board.GetCanMovableList().front());
+    cheat.Send(cheat.board, now);
+    cheat.board.Movable(now);
+
+    ASSERT_TRUE(AwaitMove(host));
+    EXPECT_EQ(RecordOf(host), afterNow.CreateRecordData());
+    cheat.AnswerAsHost(host);
+    cheat.board.Movable(cheat.board.GetCanMovableList().front());
+    ASSERT_TRUE(AwaitMove(host));
+    EXPECT_EQ(RecordOf(host), cheat.board.CreateRecordData());
+}
+
+TEST_F(OnlineMatch, AmongFriendsTheMastersWordThatAPlayerIsBackIsShownThoughHisGoingWasNot) {
+    Player& master = company.Arrive("ONLINE_FRIEND");
+    Player& other = company.Arrive("ONLINE_FRIEND");
+    server::ApiPlayer account = company.server.AccountOf(master, 1);
+    server::ApiPlayer friends[]{company.server.AccountOf(other, 2), company.server.NewAccount("Heir")};
+    for (server::ApiPlayer& each : friends) MakeFriends(account, each);
+    for (Player* player : {&master, &other}) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
+    OpenFriendRoom(master);
+    // A bare client comes second, so that he is the master once the first has gone.
+    const auto heir = company.server.Connect(friends[1], "RES_FriendLobby_");
+    heir->Await([&] { return !heir->listed.empty(); });
+    ASSERT_EQ(heir->Join(heir->listed.back().name), std::nullopt);
+    JoinListedRoom(other);
+    company.StartGame(master, other);
+    company.Play(other, 2);
+
+    company.Kill(master);
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // for the service to see him go
+    company.Run(2);
+    EXPECT_FALSE(other.SeesText("対戦相手が復帰しました"));
+    heir->client.Call(CallTarget::OTHERS, "OnReceiveRPCSetLeaveState", {std::to_string(account.id), 0});
+    company.AwaitText(other, "対戦相手が復帰しました");
 }
 
 std::string ResultOf(std::int64_t black, std::int64_t white) {

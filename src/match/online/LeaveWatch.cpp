@@ -25,8 +25,7 @@ void LeaveWatch::Reset() {
     OnPlayerStart();
 }
 
-void LeaveWatch::ForgetLeavers() {
-    dicPlayerLeaveState.Clear();
+void LeaveWatch::OnResignation() {
     departed.clear();
     OnPlayerStart();
     // Who has really gone stays marked, or his record would outlive the game and he might be seated in the next.

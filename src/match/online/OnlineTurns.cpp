@@ -63,7 +63,8 @@ bool OnlineTurns::Take(const ReceiveData& call) {
     }
 }
 
-/// A move of another game or turn stays queued: it is never played, and the queue is emptied between games.
+/// A move of a later turn waits in the queue for its turn. One of another game is never played: the queue is emptied
+/// between games.
 bool OnlineTurns::TakeMove(const ReceiveData& call) {
     const ReceiveData::Move move = call.ReadMove();
     if (move.gameTransactionId != pgm.gameTransactionId || move.turn != match.board->turns) return false;
@@ -84,7 +85,7 @@ void OnlineTurns::TakeGiveUp(const ReceiveData& call) {
                             .hideTime = MESSAGE_HIDE_TIME},
                            GameState::VIEW_RESULT);
     match.board->ForceSetBlackNum(userId == match.startPlayUserId ? 0 : Board::NUM_SQUARES);
-    host.online().leaveWatch.ForgetLeavers();
+    host.online().leaveWatch.OnResignation();
 }
 
 /// True when the master has ended the game, or the computer takes the move.
