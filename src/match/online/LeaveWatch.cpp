@@ -25,15 +25,6 @@ void LeaveWatch::Reset() {
     OnPlayerStart();
 }
 
-void LeaveWatch::OnResignation() {
-    departed.clear();
-    OnPlayerStart();
-    // Who has really gone stays marked, or his record would outlive the game and he might be seated in the next.
-    for (const GamePlayer& player : pgm.GetGamePlayerDataList()) {
-        if (GamePlayerData::GetPhotonPlayerFromUserId(player->userId)) player->leaveFlg = false;
-    }
-}
-
 void LeaveWatch::OnPlayerStart() {
     dicPlayerLeaveCnt.Clear();
     timecheckerOnlineWaitDC.reset();

@@ -23,9 +23,6 @@ public:
     /// Nothing here outlasts its game.
     void Reset();
     void OnPlayerStart();
-    /// After a resignation nobody is waited for any more. Who is away keeps his entry until the next game all the
-    /// same: if he comes back in between, he is told that the game is over, not sent its start to play it alone.
-    void OnResignation();
     void Update();
 
     PlayerLeaveState StateOf(const std::string& userId) const { return dicPlayerLeaveState.ValueOr(userId); }

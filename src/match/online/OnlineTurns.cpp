@@ -85,7 +85,8 @@ void OnlineTurns::TakeGiveUp(const ReceiveData& call) {
                             .hideTime = MESSAGE_HIDE_TIME},
                            GameState::VIEW_RESULT);
     match.board->ForceSetBlackNum(userId == match.startPlayUserId ? 0 : Board::NUM_SQUARES);
-    host.online().leaveWatch.OnResignation();
+    // The leave states stay until the next game: who comes back before it is told that this one is over, rather than
+    // sent its start to play it alone. Nobody is waited for outside a game anyway.
 }
 
 /// True when the master has ended the game, or the computer takes the move.
