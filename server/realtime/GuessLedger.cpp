@@ -55,10 +55,11 @@ GuessLedger::TimePoint GuessLedger::Book::PaidOffAt(const std::string& debtor, T
 
 void GuessLedger::Book::Add(const std::string& debtor, std::chrono::steady_clock::duration debt, TimePoint now,
                             std::size_t maxDebtors) {
+    // What is paid off is forgotten first, so a debt that is still owed runs from its end, and a new one from now.
     while (!byPayOff.empty() && byPayOff.begin()->first <= now) Forget(byPayOff.begin());
     auto [entry, added] = debts.try_emplace(debtor, now);
     if (!added) byPayOff.erase({entry->second, &entry->first});
-    entry->second = std::max(entry->second, now) + debt;
+    entry->second += debt;
     byPayOff.emplace(entry->second, &entry->first);
     // A flood of addresses or accounts is forgiven its smallest debts, which no sweep can live on.
     if (debts.size() > maxDebtors) Forget(byPayOff.begin());
