@@ -520,9 +520,12 @@ TEST_F(OnlineMatch, WhoComesBackAsTheGameIsResignedIsToldThatItIsOver) {
     company.AwaitText(host, "投了しました");
     company.Wake(guest);
     company.AwaitText(guest, "対戦は終了しました");
-    company.Run(1);
+    company.Run(3);
     guest.Shot("online-back-too-late");
     EXPECT_THAT(RecordOf(guest), testing::IsEmpty()) << "he has begun the game that is over";
+    EXPECT_TRUE(guest.SeesText("対戦は終了しました")) << "it waits for his tap";
+    const nlohmann::json sounds = guest.See()["sounds"];
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_othello_decide2_6"), 1) << "he is told once";
     guest.Do(TAP_MESSAGE);
     company.AwaitScene(guest, "Request");
 }
