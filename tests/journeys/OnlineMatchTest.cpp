@@ -520,9 +520,12 @@ TEST_F(OnlineMatch, WhoComesBackAsTheGameIsResignedIsToldThatItIsOver) {
     company.AwaitText(host, "投了しました");
     company.Wake(guest);
     company.AwaitText(guest, "対戦は終了しました");
-    company.Run(1);
+    company.Run(3);
     guest.Shot("online-back-too-late");
     EXPECT_THAT(RecordOf(guest), testing::IsEmpty()) << "he has begun the game that is over";
+    EXPECT_TRUE(guest.SeesText("対戦は終了しました")) << "it waits for his tap";
+    const nlohmann::json sounds = guest.See()["sounds"];
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "se_othello_decide2_6"), 1) << "he is told once";
     guest.Do(TAP_MESSAGE);
     company.AwaitScene(guest, "Request");
 }
@@ -751,16 +754,19 @@ TEST_F(OnlineMatch, AMoveThatArrivesBeforeItsTurnWaitsForIt) {
 TEST_F(OnlineMatch, AmongFriendsTheMastersWordThatAPlayerIsBackIsShownThoughHisGoingWasNot) {
     Player& master = company.Arrive("ONLINE_FRIEND");
     Player& other = company.Arrive("ONLINE_FRIEND");
+    Player& spectator = company.Arrive("ONLINE_FRIEND");
     server::ApiPlayer account = company.server.AccountOf(master, 1);
-    server::ApiPlayer friends[]{company.server.AccountOf(other, 2), company.server.NewAccount("Heir")};
+    server::ApiPlayer friends[]{company.server.AccountOf(other, 2), company.server.AccountOf(spectator, 3),
+                                company.server.NewAccount("Heir")};
     for (server::ApiPlayer& each : friends) MakeFriends(account, each);
-    for (Player* player : {&master, &other}) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
+    for (Player* player : {&master, &other, &spectator}) player->Restart(company.server.Lobby("ONLINE_FRIEND"));
     OpenFriendRoom(master);
     // A bare client comes second, so that he is the master once the first has gone.
-    const auto heir = company.server.Connect(friends[1], "RES_FriendLobby_");
+    const auto heir = company.server.Connect(friends[2], "RES_FriendLobby_");
     heir->Await([&] { return !heir->listed.empty(); });
     ASSERT_EQ(heir->Join(heir->listed.back().name), std::nullopt);
     JoinListedRoom(other);
+    JoinListedRoom(spectator);
     company.StartGame(master, other);
     company.Play(other, 2);
 
@@ -768,8 +774,10 @@ TEST_F(OnlineMatch, AmongFriendsTheMastersWordThatAPlayerIsBackIsShownThoughHisG
     std::this_thread::sleep_for(std::chrono::seconds(2));  // for the service to see him go
     company.Run(2);
     EXPECT_FALSE(other.SeesText("対戦相手が復帰しました"));
+    EXPECT_FALSE(spectator.SeesText("プレイヤーが復帰しました"));
     heir->client.Call(CallTarget::OTHERS, "OnReceiveRPCSetLeaveState", {std::to_string(account.id), 0});
     company.AwaitText(other, "対戦相手が復帰しました");
+    company.AwaitText(spectator, "プレイヤーが復帰しました");
 }
 
 std::string ResultOf(std::int64_t black, std::int64_t white) {
