@@ -1,27 +1,9 @@
 #include "server/realtime/GuessLedger.h"
 
-#include <arpa/inet.h>
-
-#include <algorithm>
-
+#include "server/http/Network.h"
 #include "server/realtime/Player.h"
 
 namespace luminar::server {
-namespace {
-
-/// An IPv4 address as it stands, or the 64-bit network of an IPv6 address. One mapped from IPv4 is that address. A
-/// link-local address keeps its link ("%eth0"), and its network is that link's.
-std::string NetworkOf(const std::string& address) {
-    const std::size_t scope = address.find('%');
-    in6_addr bytes;
-    if (inet_pton(AF_INET6, address.substr(0, scope).c_str(), &bytes) != 1) return address;
-    char text[INET6_ADDRSTRLEN];
-    if (IN6_IS_ADDR_V4MAPPED(&bytes)) return inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
-    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
-    return inet_ntop(AF_INET6, &bytes, text, sizeof text) + (scope == address.npos ? "" : address.substr(scope));
-}
-
-}  // namespace
 
 bool GuessLedger::IsGuess(const wire::ClientMessage& message) {
     return std::visit(
