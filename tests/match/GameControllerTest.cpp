@@ -1,8 +1,11 @@
 #include "match/GameController.h"
 
 #include "base/Numbers.h"
+#include "core/MyJsonObject.h"
+#include "core/remote/ServerSwitchData.h"
 #include "core/user/UserData.h"
 #include "engine/Board.h"
+#include "match/online/StampsAndChat.h"
 #include "match/screen/MatchDialogs.h"
 #include "matchview/board/GameBoardObject.h"
 #include "matchview/board/GameCamera.h"
@@ -58,6 +61,21 @@ TEST(Match, PlaysTheQuieterMusicOnlyForAPlayerAlone) {
         match.gameMode = mode;
         match.onlineWaitNpcPlayState = waiting;
         EXPECT_EQ(match.bgmType(), music) << ToInt(mode);
+    }
+}
+
+TEST_F(GameControllerTest, ChatIsOnlyForPassPhraseRoomsWhoseSwitchIsANumberOtherThanZero) {
+    const struct {
+        const char* block;
+        bool allowed;
+    } cases[]{
+        {R"({"CHAT":"0"})", false},    {R"({"CHAT":"1"})", true}, {R"({"CHAT":"2"})", true},
+        {R"({"CHAT":"true"})", false}, {R"({"CHAT":1})", true},   {"{}", false},
+    };
+    for (const auto& [block, allowed] : cases) {
+        ServerSwitchData::instance().ReadResponce(MyJsonObject(block));
+        EXPECT_EQ(StampsAndChat::CanUseChat(GameMode::ONLINE_PASSWORD), allowed) << block;
+        EXPECT_FALSE(StampsAndChat::CanUseChat(GameMode::ONLINE_FRIEND)) << block;
     }
 }
 
