@@ -79,7 +79,7 @@ protected:
         player.Do(fmt::format("wait scene {}\nrun 1.5", scene));
     }
 
-    OnlineServer server;
+    OnlineServer server{R"({"accounts_per_address": 200})"};  // the rivals register from this machine too
     Player player{server.Title()};
     std::deque<ApiPlayer> rivals;
     int games = 0;
