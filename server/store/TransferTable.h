@@ -25,7 +25,7 @@ public:
     void AddCode(std::string_view codeHash, int user);
     std::optional<IssuedCode> FindCode(std::string_view codeHash);
     void Spend(std::string_view codeHash);
-    /// How often the account has been moved by a code since codes began to be spent.
+    /// How many of the account's codes have moved it.
     int CountSpentCodes(int user);
 
     void AddFormerDevice(int user, std::string_view deviceHash);

@@ -22,6 +22,13 @@ void TakeAccount(Player& player, std::string_view name, std::string_view code) {
     EnterAccount(player, name, code);
 }
 
+/// Waits for the message that the transfer failed, and taps it away.
+void SeeTransferFail(Player& player, std::string_view shot) {
+    player.Do("wait text データの引き継ぎに失敗しました。\nrun 0.5");
+    player.Shot(shot);
+    player.Do("tap text データの引き継ぎに失敗しました。");
+}
+
 TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     OnlineServer server;
     const Player::Options onServer = server.Title();
@@ -43,9 +50,7 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
 
     Player newDevice(onServer);
     TakeAccount(newDevice, "だれか", code);
-    newDevice.Do("wait text データの引き継ぎに失敗しました。\nrun 0.5");
-    newDevice.Shot("transfer-failed");
-    newDevice.Do("tap text データの引き継ぎに失敗しました。");
+    SeeTransferFail(newDevice, "transfer-failed");
     EnterAccount(newDevice, "こはる", code);
     newDevice.Do("wait text 引き継ぎに成功しました。\nrun 0.5");
     newDevice.Shot("transfer-done");
@@ -81,9 +86,7 @@ TEST(TransferTest, ACodeThatHasMovedTheAccountMovesItNoMoreAndItsNewHolderIsGive
 
     Player third(onServer);
     TakeAccount(third, "こはる", code);
-    third.Do("wait text データの引き継ぎに失敗しました。\nrun 0.5");
-    third.Shot("transfer-spent-code");
-    third.Do("tap text データの引き継ぎに失敗しました。");
+    SeeTransferFail(third, "transfer-spent-code");
     EnterAccount(third, "こはる", secondCode);
     third.Do("wait text 引き継ぎに成功しました。\ntap sprite button_text_shut_down_jp");
     third.Restart(onServer);
