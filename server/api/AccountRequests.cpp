@@ -84,11 +84,19 @@ User Register(Call& call, const std::string& deviceHash) {
     return user;
 }
 
-std::optional<User> FindAccountToTransfer(Call& call) {
-    const std::string code = Fold(Trim(call.fields.Text("code")));
-    const std::optional<int> owner = call.store.transfers.FindOwner(Digest(code));
-    std::optional<User> account = owner ? call.store.users.Find(*owner) : std::nullopt;
-    return account && DisplayedName(*account) == call.fields.Text("name") ? account : std::nullopt;
+/// A code that was typed, with its account, which bears the name that was typed with it.
+struct OfferedCode {
+    std::string hash;
+    IssuedCode issued;
+    User account;
+};
+
+std::optional<OfferedCode> FindAccountToTransfer(Call& call) {
+    std::string hash = Digest(Fold(Trim(call.fields.Text("code"))));
+    std::optional<IssuedCode> issued = call.store.transfers.FindCode(hash);
+    std::optional<User> account = issued ? call.store.users.Find(issued->user) : std::nullopt;
+    if (!account || DisplayedName(*account) != call.fields.Text("name")) return std::nullopt;
+    return OfferedCode{std::move(hash), std::move(*issued), std::move(*account)};
 }
 
 }  // namespace
@@ -139,12 +147,14 @@ void ChangeIcon(Call& call) {
 }
 
 void GetTransferCode(Call& call) {
-    const std::string code = call.secrets.TransferCode(call.user);
+    const std::string code = call.secrets.TransferCode(call.user, call.store.transfers.CountSpentCodes(call.user.id));
     call.store.transfers.AddCode(Digest(code), call.user.id);
     call.answer["transcode"] = {{"code", code}, {"count", call.user.transferCount}};
 }
 
-// The account that the device had until now stays bound to it, so that a repeat of this request is still recognised.
+// A code moves its account once, and the device that it moved the account to is given a code of its own. The account
+// that the device had until now stays bound to it, so that a repeat of this request is still recognised and answered
+// as the move was.
 void TransferAccount(Call& call) {
     TransferTable& transfers = call.store.transfers;
     const std::string device = call.user.deviceHash;
@@ -158,8 +168,8 @@ void TransferAccount(Call& call) {
                 ResponseCode::TOO_MANY_GUESSES);
     }
 
-    const std::optional<User> account = FindAccountToTransfer(call);
-    if (!account) {
+    const std::optional<OfferedCode> offered = FindAccountToTransfer(call);
+    if (!offered) {
         for (const std::string& source : {device, address}) {
             transfers.AddWrongGuess(source, call.fields.Fingerprint(), call.now);
         }
@@ -167,9 +177,12 @@ void TransferAccount(Call& call) {
         return;
     }
 
-    User& user = call.user = *account;
+    User& user = call.user = offered->account;
     RefuseIfBanned(call);
+    // A device that holds the account already is answered as it was when the account came to it.
     if (user.deviceHash != device) {
+        Require(!offered->issued.spent, ResponseCode::USED_TRANSFER_CODE);
+        transfers.Spend(offered->hash);
         transfers.AddFormerDevice(user.id, user.deviceHash);
         user.deviceHash = device;
         ++user.transferCount;
