@@ -418,7 +418,8 @@ double ResidentBytes() {
 
 /// Raw clients on 14 addresses of loopback, 1,000 on the first and 250 on each other, that each join the lobby and ask
 /// for 8 rooms by names as long as the argument says, more than an address may guess at once, and then say nothing
-/// more. Measures how much the service grows while they wait, and how many of them it took in.
+/// more. Measures how much the service grows while they wait, how many of them it took in, and how many of those it
+/// sent away after all.
 void WaitingLookUpsFlood(benchmark::State& state) {
     AllowManySockets();
     const LoopbackService service({.maxPlayers = 20'000});
@@ -429,17 +430,19 @@ void WaitingLookUpsFlood(benchmark::State& state) {
     for (auto _ : state) {
         const double before = ResidentBytes();
         std::vector<std::unique_ptr<RawConnection>> flood;
-        std::vector<std::pair<RawConnection*, std::size_t>> sending;  // and how much of the look-ups each has sent
+        std::vector<RawConnection*> admitted;
         for (int address = 0; address < FLOODING_ADDRESSES; ++address) {
             const int connections = address == 0 ? CONNECTIONS_FROM_THE_FIRST : CONNECTIONS_FROM_EACH_OTHER;
             for (int i = 0; i < connections; ++i) {
                 auto& connection = flood.emplace_back(
                     std::make_unique<RawConnection>(service.port(), "", INADDR_LOOPBACK + 256 + address));
                 const auto greeting = Greeting(*connection, std::to_string(flood.size()));
-                if (greeting && std::holds_alternative<wire::Welcome>(*greeting)) sending.emplace_back(&*connection, 0);
+                if (greeting && std::holds_alternative<wire::Welcome>(*greeting)) admitted.push_back(&*connection);
             }
         }
-        const auto welcomed = sending.size();
+        const auto welcomed = admitted.size();
+        std::vector<std::pair<RawConnection*, std::size_t>> sending;  // and how much of the look-ups each has sent
+        for (RawConnection* connection : admitted) sending.emplace_back(connection, 0);
         // Each sends as fast as the service reads, and stops when it is hung up on.
         for (const auto end = steady_clock::now() + FLOOD_SETTLING_TIME;
              !sending.empty() && steady_clock::now() < end;) {
@@ -457,6 +460,9 @@ void WaitingLookUpsFlood(benchmark::State& state) {
             if (std::exchange(grown, now) >= now - 1e6) break;
         }
         state.counters["places_taken"] = static_cast<double>(welcomed);
+        std::this_thread::sleep_for(3s);  // by which a client who does not answer the farewell has been let go
+        state.counters["sent_away"] =
+            static_cast<double>(std::ranges::count_if(admitted, [](RawConnection* one) { return !one->Skim(); }));
         state.counters["grown_MiB"] = grown / (1 << 20);
         state.counters["grown_KiB_per_place"] = welcomed ? grown / 1024 / static_cast<double>(welcomed) : 0;
     }

@@ -40,11 +40,13 @@ public:
         if (sent >= 0) return sent;
         return errno == EAGAIN ? std::optional<std::size_t>(0) : std::nullopt;
     }
-    /// Reads and forgets what has come.
-    void Skim() {
+    /// Reads and forgets what has come; false once the other end has closed the connection.
+    bool Skim() {
         char chunk[65536];
-        while (recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT) > 0) {
+        ssize_t count = 0;
+        while ((count = recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
         }
+        return count != 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
     /// Says that nothing more will be sent; the answers can still be read.
     void Finish() { shutdown(descriptor, SHUT_WR); }
