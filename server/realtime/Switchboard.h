@@ -13,8 +13,8 @@ namespace luminar::server {
 
 /// How many players the service takes in: in all, and over the connections of one address (see `NetworkOf`).
 struct Places {
-    std::size_t all = 4000;
-    std::size_t perAddress = 500;
+    std::size_t all;
+    std::size_t perAddress;
 };
 
 /// Everyone who is connected, and the lobbies. It decides whether a player may do what a message asks, and hands the
