@@ -417,13 +417,15 @@ double ResidentBytes() {
 }
 
 /// Raw clients on 14 addresses of loopback, 1,000 on the first and 250 on each other, that each join the lobby and ask
-/// for 8 rooms by names as long as the argument says, more than an address may guess at once, and then say nothing
-/// more. Measures how much the service grows while they wait, how many of them it took in, and how many of those it
-/// sent away after all.
+/// for 8 rooms by names as long as the first argument says, more than an address may guess at once, and then say
+/// nothing more. With a second argument of 1 each first sends a table of 60,000 bytes that is answered at once, so
+/// that the service reads every connection into as much room as a message may take. Measures how much the service
+/// grows while they wait, how many of them it took in, and how many of those it sent away after all.
 void WaitingLookUpsFlood(benchmark::State& state) {
     AllowManySockets();
     const LoopbackService service({.maxPlayers = 20'000});
     std::string lookUps = Frame(wire::JoinLobby{"lobby"});
+    if (state.range(1) == 1) lookUps += Frame(wire::PublishMember{{{"k", std::string(60'000, 'k')}}});
     for (int i = 0; i < LOOK_UPS_PER_CONNECTION; ++i) {
         lookUps += Frame(wire::JoinRoom{std::string(static_cast<std::size_t>(state.range(0)), 'a' + i), {}});
     }
@@ -468,7 +470,12 @@ void WaitingLookUpsFlood(benchmark::State& state) {
     }
 }
 
-BENCHMARK(WaitingLookUpsFlood)->Arg(60'000)->Arg(2'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WaitingLookUpsFlood)
+    ->Args({60'000, 0})
+    ->Args({2'000, 0})
+    ->Args({2'000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar
