@@ -4,6 +4,7 @@
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
 #include "server/api/Profiles.h"
+#include "server/http/Network.h"
 #include "server/text/BannedWords.h"
 #include "server/text/ShownText.h"
 
@@ -58,7 +59,20 @@ std::string DeviceModel(const Call& call) {
     return ShowableName(call, call.fields.OptionalText("device"), LONGEST_DEVICE_MODEL);
 }
 
+/// One address makes so many accounts in a while, and the next once the earliest of those is old enough.
+void CountNewAccount(Call& call) {
+    NewAccountTable& made = call.store.newAccounts;
+    const std::string network = NetworkOf(call.request.remoteAddress);
+    const TimeSpan window = TimeSpan::FromMinutes(call.config.accountWindowMinutes);
+    made.ForgetBefore(call.now - window);
+    if (const auto full = made.FindLatest(network, call.now - window, call.config.accountsPerAddress)) {
+        throw TryLater{*full + window - call.now};
+    }
+    made.Add(network, call.now);
+}
+
 User Register(Call& call, const std::string& deviceHash) {
+    CountNewAccount(call);
     UserTable& users = call.store.users;
     int friendCode = RandomFriendCode();
     while (users.FindByFriendCode(friendCode)) friendCode = RandomFriendCode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DateTime.h"
+
 namespace luminar::server {
 
 /// The result codes that the game server gives.
@@ -42,5 +44,11 @@ struct Refusal {
 inline void Require(bool condition, ResponseCode otherwise = ResponseCode::BAD_REQUEST) {
     if (!condition) throw Refusal{otherwise};
 }
+
+/// Thrown to turn a request away for a while, with HTTP's "429 Too Many Requests" and no code: the game takes that as
+/// a failed exchange and offers to send it again. Whatever it had changed is undone.
+struct TryLater {
+    TimeSpan wait;
+};
 
 }  // namespace luminar::server

@@ -189,7 +189,9 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     Admin("moderate 1 name reject");
     backend.reset();
     Database(options.dataFolder / "server.db")
-        .RunScript("DROP TRIGGER user_changed; DROP TABLE user_changes; DROP TABLE rejected_names; PRAGMA user_version = 1");
+        .RunScript(
+            "DROP TRIGGER user_changed; DROP TABLE user_changes; DROP TABLE rejected_names; "
+            "DROP TABLE new_accounts; PRAGMA user_version = 1");
     Restart();
     EXPECT_EQ(rename("Ann"), 200);
     EXPECT_EQ(rename("Alicia"), 204);
