@@ -26,7 +26,8 @@ public:
     const Secrets secrets{options.dataFolder};
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
-    RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this), {},
+    RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this),
+                             {.placesPerAddress = static_cast<std::size_t>(config.realtimePlacesPerAddress)},
                              std::bind_front(&Services::HoldsBannedWord, this),
                              std::bind_front(&Services::ChangedUsers, this),
                              [this](const std::string& userId) { return api.ShownIdentity(userId); }};

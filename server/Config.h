@@ -14,6 +14,8 @@ struct Config {
     int friendLimit = 100;
     int blockLimit = 100;
     int lobbyRooms = 60;
+    /// How many connections to the rooms one address may hold at once (an IPv4 address, or an IPv6 network of 64 bits).
+    int realtimePlacesPerAddress = 500;
     int streakWorthSharing = 2;
     bool chat = true;
 

@@ -77,7 +77,7 @@ RealtimeService::RealtimeService(TokenCheck checkToken, RealtimeLimits limits, W
     : checkToken(std::move(checkToken)),
       limits(limits),
       switchboard(std::make_unique<Switchboard>(
-          limits.maxPlayers, std::move(hasBannedWord), GuessLedger(limits.guesses),
+          Places{limits.maxPlayers, limits.placesPerAddress}, std::move(hasBannedWord), GuessLedger(limits.guesses),
           [this](const std::string& userId, bool gone) { watch->FollowOwner(userId, gone); })),
       watch(std::make_unique<TokenWatch>(this->checkToken, std::move(changes), std::move(lookUp),
                                          limits.tokenRecheckInterval)) {}

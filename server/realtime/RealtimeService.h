@@ -20,6 +20,9 @@ class TokenWatch;
 
 struct RealtimeLimits {
     std::size_t maxPlayers = 4000;
+    /// How many of the places the connections of one address may hold, an IPv4 address or the 64-bit network of an
+    /// IPv6 one: accounts are free, so the address is what keeps one sender from taking them all.
+    std::size_t placesPerAddress = 500;
     /// What one connection may send: so much at once, and so much each second after that.
     double messageBurst = 1000;
     double messagesPerSecond = 100;

@@ -2,14 +2,18 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "server/http/Network.h"
 #include "server/text/ShownText.h"
 
 namespace luminar::server {
 namespace {
 
 constexpr std::size_t MAX_LOBBY_NAME_BYTES = 64;
-/// How many messages of a player may wait, a guess of his and what he sent after it: more than a game sends.
+/// How many messages of a player may wait, a guess of his and what he sent after it, and how many bytes they may
+/// come to: more than a game sends, and little enough that thousands of connections kept waiting cost the service
+/// little.
 constexpr std::size_t MAX_WAITING_MESSAGES = 8;
+constexpr std::size_t MAX_WAITING_BYTES = 16 * 1024;
 
 template <class Request>
 bool MayAskForRoom(const Player& player, const Request& request) {
@@ -26,8 +30,13 @@ void Switchboard::Admit(Player& player) {
     if (const auto older = players.find(player.userId); older != players.end()) {
         Dismiss(*older->second, DisconnectCause::REPLACED);
     }
-    if (players.size() >= maxPlayers) return Dismiss(player, DisconnectCause::SERVICE_FULL);
+    const std::string network = NetworkOf(player.address);
+    const auto taken = placesTaken.find(network);
+    if (players.size() >= places.all || (taken != placesTaken.end() && taken->second >= places.perAddress)) {
+        return Dismiss(player, DisconnectCause::SERVICE_FULL);
+    }
     players[player.userId] = &player;
+    ++placesTaken[network];
     player.Send(wire::Welcome{});
     if (roomsOwned.contains(player.userId)) {
         if (followOwner) followOwner(player.userId, false);
@@ -49,21 +58,30 @@ void Switchboard::AnswerWaiting() {
     for (Player* player : std::vector(waitingOrder.begin(), waitingOrder.end())) {
         // Each answer may dismiss this player, or another who waits.
         for (auto entry = waiting.find(player); entry != waiting.end(); entry = waiting.find(player)) {
-            auto& messages = entry->second;
-            if (GuessLedger::IsGuess(messages.front()) && !guesses.MayGuess(*player)) break;
-            auto message = std::move(messages.front());
-            messages.pop_front();
-            if (messages.empty()) StopWaiting(*player);
-            Answer(*player, std::move(message));
+            Queue& queue = entry->second;
+            if (queue.messages.front().guess && !guesses.MayGuess(*player)) break;
+            auto message = wire::DecodeClientMessage(queue.messages.front().bytes);
+            queue.bytes -= queue.messages.front().bytes.size();
+            queue.messages.pop_front();
+            if (queue.messages.empty()) StopWaiting(*player);
+            if (message) {
+                Answer(*player, std::move(*message));
+            } else {  // it read once, so it never comes to this
+                Dismiss(*player, DisconnectCause::PROTOCOL_VIOLATED);
+            }
         }
     }
 }
 
 void Switchboard::Wait(Player& player, wire::ClientMessage message) {
-    auto& messages = waiting[&player];
-    if (messages.empty()) waitingOrder.push_back(&player);
-    if (messages.size() == MAX_WAITING_MESSAGES) return Dismiss(player, DisconnectCause::PROTOCOL_VIOLATED);
-    messages.push_back(std::move(message));
+    Queue& queue = waiting[&player];
+    if (queue.messages.empty()) waitingOrder.push_back(&player);
+    std::string bytes = wire::Encode(message);
+    if (queue.messages.size() == MAX_WAITING_MESSAGES || queue.bytes + bytes.size() > MAX_WAITING_BYTES) {
+        return Dismiss(player, DisconnectCause::PROTOCOL_VIOLATED);
+    }
+    queue.bytes += bytes.size();
+    queue.messages.push_back({std::move(bytes), GuessLedger::IsGuess(message)});
 }
 
 void Switchboard::StopWaiting(Player& player) {
@@ -89,6 +107,7 @@ void Switchboard::Remove(Player& player) {
     const auto entry = players.find(player.userId);
     if (entry == players.end() || entry->second != &player) return;
     players.erase(entry);
+    if (const auto taken = placesTaken.find(NetworkOf(player.address)); --taken->second == 0) placesTaken.erase(taken);
     LeaveLobby(player);
     if (roomsOwned.contains(player.userId) && followOwner) followOwner(player.userId, true);
 }

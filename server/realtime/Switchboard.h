@@ -11,6 +11,12 @@
 
 namespace luminar::server {
 
+/// How many players the service takes in: in all, and over the connections of one address (see `NetworkOf`).
+struct Places {
+    std::size_t all;
+    std::size_t perAddress;
+};
+
 /// Everyone who is connected, and the lobbies. It decides whether a player may do what a message asks, and hands the
 /// message to his lobby or room. It lives on one thread alone, with no locks.
 class Switchboard final {
@@ -20,14 +26,15 @@ public:
     using OwnerFollow = std::function<void(const std::string& userId, bool gone)>;
 
     /// `hasBannedWord` keeps lines of chat that hold one from being relayed.
-    explicit Switchboard(std::size_t maxPlayers, std::function<bool(std::string_view text)> hasBannedWord = {},
+    explicit Switchboard(Places places, std::function<bool(std::string_view text)> hasBannedWord = {},
                          GuessLedger guesses = GuessLedger(), OwnerFollow followOwner = {})
-        : maxPlayers(maxPlayers),
+        : places(places),
           hasBannedWord(std::move(hasBannedWord)),
           guesses(std::move(guesses)),
           followOwner(std::move(followOwner)) {}
 
-    /// Welcomes the player, after sending away his older connection, or tells him that the service is full.
+    /// Welcomes the player, after sending away his older connection, or tells him that the service is full: when all
+    /// its places are taken, or all that his address may hold.
     void Admit(Player& player);
     void Handle(Player& player, wire::ClientMessage message);
     /// Tells the player why, and closes his connection.
@@ -70,13 +77,24 @@ private:
     /// Counts one room more or less that names the user as its owner.
     void CountOwner(const std::optional<std::string>& userId, int rooms);
 
-    std::size_t maxPlayers;
+    /// A message that waits, as it came, so that what it costs is what its sender sent.
+    struct Waiting {
+        std::string bytes;
+        bool guess;
+    };
+    struct Queue {
+        std::deque<Waiting> messages;  // a guess first, then what followed it
+        std::size_t bytes = 0;
+    };
+
+    Places places;
     std::function<bool(std::string_view text)> hasBannedWord;
-    std::unordered_map<std::string, Player*> players;  // by user id
+    std::unordered_map<std::string, Player*> players;          // by user id
+    std::unordered_map<std::string, std::size_t> placesTaken;  // by the network of each address that holds some
     std::map<std::string, Lobby> lobbies;
     GuessLedger guesses;
-    std::unordered_map<Player*, std::deque<wire::ClientMessage>> waiting;  // a guess first, then what followed it
-    std::list<Player*> waitingOrder;                                       // the first to wait first
+    std::unordered_map<Player*, Queue> waiting;
+    std::list<Player*> waitingOrder;  // the first to wait first
     OwnerFollow followOwner;
     std::unordered_map<std::string, int> roomsOwned;  // by user id, each user whom a room names as its owner
 };

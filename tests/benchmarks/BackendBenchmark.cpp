@@ -81,7 +81,10 @@ private:
     CrowdedBackend() {
         AddPlayers(folder.path());
         secrets.emplace(folder.path());
-        port = PortOf(backend.emplace(BackendOptions{.dataFolder = folder.path()}).baseUrl());
+        // Every realtime session comes from loopback.
+        const Path settings = folder.path() / "config.json";
+        *WriteFileAtomically(settings, AsBytes(R"({"realtime_places_per_address": 4000})"));
+        port = PortOf(backend.emplace(BackendOptions{.dataFolder = folder.path(), .configFile = settings}).baseUrl());
     }
 
     TemporaryFolder folder;

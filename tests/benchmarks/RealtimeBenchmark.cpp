@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cmath>
 #include <deque>
+#include <fstream>
 #include <thread>
 
 #include "platform/realtime/SocketLink.h"
+#include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar {
@@ -18,6 +20,8 @@ using namespace std::chrono;
 
 constexpr int ROOMS = 1000;
 constexpr auto PLAYING_TIME = 10s;
+/// Room for thousands of clients, who all come from one address here.
+constexpr server::RealtimeLimits CROWDED{.maxPlayers = 20'000, .placesPerAddress = 20'000};
 
 /// A client that notes how long each call took from its sender's `Call` to its own `Poll`.
 class TimedPlayer final : public RealtimeListener {
@@ -80,7 +84,7 @@ void ReportRelayTimes(benchmark::State& state, std::vector<int> times, const std
 /// 2,000 clients in 1,000 rooms, each moving as often in a second as the argument says.
 void RelayAmongTwoThousandClients(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service;
+    const LoopbackService service(CROWDED);
     const auto thread = StartNetworkThread();
     std::vector<int> relayTimes;
     std::deque<TimedPlayer> players;
@@ -220,7 +224,7 @@ duration<double> Gather(const LoopbackService& service, SeatedPairs& pairs, std:
 /// As many clients as the argument says enter one lobby in a burst, while seated pairs go on calling each other.
 void CrowdEntersOneLobby(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service({.maxPlayers = 20'000});
+    const LoopbackService service(CROWDED);
     SeatedPairs pairs(service);
     const auto crowdThread = StartNetworkThread();
     std::deque<Browser> crowd;
@@ -247,7 +251,7 @@ BENCHMARK(CrowdEntersOneLobby)->Arg(2000)->Arg(4000)->Arg(6000)->Arg(8000)->Iter
 /// 1,500 connections arrive within 50 ms and go no further, while seated pairs go on calling each other.
 void ConnectionsArriveTogether(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service({.maxPlayers = 20'000});
+    const LoopbackService service(CROWDED);
     SeatedPairs pairs(service);
     const auto crowdThread = StartNetworkThread();
     std::deque<Browser> crowd;
@@ -397,6 +401,81 @@ void PasswordsSwept(benchmark::State& state) {
 }
 
 BENCHMARK(PasswordsSwept)->ArgsProduct({{1, 20}, {0, 1}})->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int FLOODING_ADDRESSES = 14;
+constexpr int CONNECTIONS_FROM_THE_FIRST = 1000;
+constexpr int CONNECTIONS_FROM_EACH_OTHER = 250;
+constexpr int LOOK_UPS_PER_CONNECTION = 8;  // as many as the service lets wait
+constexpr auto FLOOD_SETTLING_TIME = 30s;
+
+/// The bytes that this process holds in memory.
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+/// Raw clients on 14 addresses of loopback, 1,000 on the first and 250 on each other, that each join the lobby and ask
+/// for 8 rooms by names as long as the first argument says, more than an address may guess at once, and then say
+/// nothing more. With a second argument of 1 each first sends a table of 60,000 bytes that is answered at once, so
+/// that the service reads every connection into as much room as a message may take. Measures how much the service
+/// grows while they wait, how many of them it took in, and how many of those it sent away after all.
+void WaitingLookUpsFlood(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service({.maxPlayers = 20'000});
+    std::string lookUps = Frame(wire::JoinLobby{"lobby"});
+    if (state.range(1) == 1) lookUps += Frame(wire::PublishMember{{{"k", std::string(60'000, 'k')}}});
+    for (int i = 0; i < LOOK_UPS_PER_CONNECTION; ++i) {
+        lookUps += Frame(wire::JoinRoom{std::string(static_cast<std::size_t>(state.range(0)), 'a' + i), {}});
+    }
+    for (auto _ : state) {
+        const double before = ResidentBytes();
+        std::vector<std::unique_ptr<RawConnection>> flood;
+        std::vector<RawConnection*> admitted;
+        for (int address = 0; address < FLOODING_ADDRESSES; ++address) {
+            const int connections = address == 0 ? CONNECTIONS_FROM_THE_FIRST : CONNECTIONS_FROM_EACH_OTHER;
+            for (int i = 0; i < connections; ++i) {
+                auto& connection = flood.emplace_back(
+                    std::make_unique<RawConnection>(service.port(), "", INADDR_LOOPBACK + 256 + address));
+                const auto greeting = Greeting(*connection, std::to_string(flood.size()));
+                if (greeting && std::holds_alternative<wire::Welcome>(*greeting)) admitted.push_back(&*connection);
+            }
+        }
+        const auto welcomed = admitted.size();
+        std::vector<std::pair<RawConnection*, std::size_t>> sending;  // and how much of the look-ups each has sent
+        for (RawConnection* connection : admitted) sending.emplace_back(connection, 0);
+        // Each sends as fast as the service reads, and stops when it is hung up on.
+        for (const auto end = steady_clock::now() + FLOOD_SETTLING_TIME;
+             !sending.empty() && steady_clock::now() < end;) {
+            std::erase_if(sending, [&](auto& entry) {
+                auto& [connection, sent] = entry;
+                const auto part = connection->SendPart(std::string_view(lookUps).substr(sent));
+                return !part || (sent += *part) == lookUps.size();
+            });
+        }
+        // The service has taken it all in when it stops growing.
+        double grown = ResidentBytes() - before;
+        for (const auto end = steady_clock::now() + FLOOD_SETTLING_TIME; steady_clock::now() < end;) {
+            std::this_thread::sleep_for(1s);
+            const double now = ResidentBytes() - before;
+            if (std::exchange(grown, now) >= now - 1e6) break;
+        }
+        state.counters["places_taken"] = static_cast<double>(welcomed);
+        std::this_thread::sleep_for(3s);  // by which a client who does not answer the farewell has been let go
+        state.counters["sent_away"] =
+            static_cast<double>(std::ranges::count_if(admitted, [](RawConnection* one) { return !one->Skim(); }));
+        state.counters["grown_MiB"] = grown / (1 << 20);
+        state.counters["grown_KiB_per_place"] = welcomed ? grown / 1024 / static_cast<double>(welcomed) : 0;
+    }
+}
+
+BENCHMARK(WaitingLookUpsFlood)
+    ->Args({60'000, 0})
+    ->Args({2'000, 0})
+    ->Args({2'000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar

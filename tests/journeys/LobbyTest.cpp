@@ -297,6 +297,17 @@ TEST_F(LobbyTest, AnOnlineLockEndsTheLobbysConnection) {
     player->Do("run 1\ntap sprite button_text_check_jp\nwait scene Title");
 }
 
+TEST_F(LobbyTest, APlayerWhoseAddressHoldsAllItsPlacesIsToldTheServiceIsFull) {
+    server.Stop();
+    server.Start(R"({"realtime_places_per_address": 1})");
+    const auto neighbour = server.Connect(server.NewAccount("Neighbour"), FREE_LOBBY);
+    player.emplace(server.Lobby("ONLINE_FREE"));
+    AwaitText("現在サーバーが混み合っています");
+    player->Shot("lobby-service-full");
+    player->Do(TAP_MESSAGE);
+    player->Do("wait scene Title");
+}
+
 TEST_F(LobbyTest, AServerThatStopsSendsThePlayerBackToTheTitle) {
     Enter("ONLINE_FREE").Do(TAP_CREATE);
     server.Stop();

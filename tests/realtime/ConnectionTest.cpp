@@ -8,7 +8,7 @@
 
 #include "base/Files.h"
 #include "base/Random.h"
-#include "tests/support/RawConnection.h"
+#include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar {
@@ -36,17 +36,9 @@ std::string WriteCertificate(const Path& file) {
     return file;
 }
 
-/// A short binary frame, masked with zeros.
-std::string Frame(const std::string& payload) {
-    return std::string{'\x82', static_cast<char>(0x80 | payload.size()), 0, 0, 0, 0} + payload;
-}
-
 /// What user 9 sends to get into "room" without the client's help.
 void EnterByHand(RawConnection& connection) {
-    connection.Send(
-        "GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n"
-        "X-User-Id: 9\r\nX-Token: token-9\r\n\r\n");
+    connection.Send(RealtimeUpgrade("9"));
     connection.Read("\r\n\r\n");
     connection.Send(Frame(wire::Encode(wire::JoinLobby{"lobby"})) + Frame(wire::Encode(wire::JoinRoom{"room"})));
 }
@@ -78,6 +70,42 @@ TEST(RealtimeConnection, AFailedConnectionGivesItsCause) {
         EXPECT_EQ(peer.AwaitDisconnect(), cause) << settings.serverUrl << " " << settings.userId;
         EXPECT_THAT(peer.TakeHeard(), ElementsAre("disconnected"));
     }
+}
+
+/// How a raw client on the address fares as the user: nothing when he is welcomed, else why he is sent away.
+std::optional<DisconnectCause> Refusal(RawConnection& connection, const std::string& userId) {
+    const auto greeting = Greeting(connection, userId);
+    if (greeting && std::holds_alternative<wire::Welcome>(*greeting)) return std::nullopt;
+    const auto* farewell = greeting ? std::get_if<wire::Farewell>(&*greeting) : nullptr;
+    return farewell ? farewell->cause : DisconnectCause::CANNOT_CONNECT;
+}
+
+TEST(RealtimeConnection, OneAddressHoldsNoMoreThanItsShareOfThePlaces) {
+    // Accounts are free: without a share, one address held idle could fill every place of the service.
+    const LoopbackService service;
+    constexpr in_addr_t CROWDED = INADDR_LOOPBACK + 1;
+    constexpr int SHARE = 500;
+    std::vector<std::unique_ptr<RawConnection>> crowd;
+    for (int i = 0; i < SHARE; ++i) {
+        crowd.push_back(std::make_unique<RawConnection>(service.port(), "", CROWDED));
+        ASSERT_EQ(Refusal(*crowd.back(), std::to_string(1000 + i)), std::nullopt) << i;
+    }
+
+    const std::tuple<in_addr_t, const char*, std::optional<DisconnectCause>> cases[] = {
+        {CROWDED, "2000", DisconnectCause::SERVICE_FULL},
+        {CROWDED, "1000", std::nullopt},  // he takes the place of his own older connection
+        {INADDR_LOOPBACK + 2, "3000", std::nullopt},
+    };
+    for (const auto& [from, userId, refusal] : cases) {
+        RawConnection connection(service.port(), "", from);
+        EXPECT_EQ(Refusal(connection, userId), refusal) << userId;
+    }
+    RealtimePeer player(service.SettingsOf("1"));
+    EXPECT_TRUE(player.client.IsInLobby());
+
+    // A place that is given up can be taken again.
+    crowd.back().reset();
+    RepeatUntil([&] { return !Refusal(*std::make_unique<RawConnection>(service.port(), "", CROWDED), "2000"); });
 }
 
 TEST(RealtimeConnection, TlsNeedsATrustedCertificateForTheRightHost) {
@@ -163,11 +191,7 @@ TEST(RealtimeConnection, AMemberWhoBreaksTheProtocolHarmsOnlyHimself) {
 /// service hangs up on come back as someone new.
 void Heckle(std::uint16_t port, std::uint64_t seed, const std::atomic<bool>& stop) try {
     const auto enter = [port](int user) {
-        return std::make_unique<RawConnection>(
-            port, fmt::format("GET /realtime HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-                              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n"
-                              "X-User-Id: {0}\r\nX-Token: token-{0}\r\n\r\n",
-                              user));
+        return std::make_unique<RawConnection>(port, RealtimeUpgrade(std::to_string(user)));
     };
     const std::string call = Frame(wire::Encode(wire::Call{CallTarget::ALL, "move", {1, std::string(80, 'x')}}));
     const std::string sayings[] = {
@@ -176,7 +200,7 @@ void Heckle(std::uint16_t port, std::uint64_t seed, const std::atomic<bool>& sto
         call,
         call,
         std::string("\x89\x80\0\0\0\0", 6),  // ping
-        call.substr(0, 40),                     // what follows it reads as a broken frame
+        call.substr(0, 40),                  // what follows it reads as a broken frame
         std::string("\x88\x82\0\0\0\0\x03\xe8", 8),
     };
     Random random(seed);

@@ -134,13 +134,29 @@ TEST(RealtimeGuesses, AGuessBeyondTheFreeOnesWaitsItsTurnAndWhatFollowsItWaitsBe
 }
 
 TEST(RealtimeGuesses, AGuesserWhoSendsOnWhileHisGuessWaitsIsSentAway) {
-    const LoopbackService service({.guesses = {.freeGuesses = 1, .guessCost = 1h}});
-    RealtimePeer sweeper(service.SettingsOf("1"));
-    EXPECT_THAT(sweeper.Find({{PASSWORD_PROPERTY, "0000"}}), testing::IsEmpty());
-    for (int password = 1; password <= 10; ++password) {
-        sweeper.client.FindRooms({{PASSWORD_PROPERTY, fmt::format("{:04}", password)}});
+    // What waits costs the service memory for as long as it waits, so it may not come to much more than a game sends.
+    const struct {
+        int searches;
+        std::size_t passwordBytes;
+        bool sentAway;
+    } cases[] = {
+        {10, 4, true},     // a ninth message waiting
+        {8, 2000, false},  // eight, of under 16 KiB together
+        {5, 4000, true},   // more bytes than that
+    };
+    for (const auto& [searches, passwordBytes, sentAway] : cases) {
+        SCOPED_TRACE(fmt::format("{} searches for passwords of {} bytes", searches, passwordBytes));
+        const LoopbackService service({.guesses = {.freeGuesses = 1, .guessCost = 250ms}});
+        RealtimePeer sweeper(service.SettingsOf("1"));
+        EXPECT_THAT(sweeper.Find({{PASSWORD_PROPERTY, "0000"}}), testing::IsEmpty());
+        for (int i = 0; i < searches; ++i)
+            sweeper.client.FindRooms({{PASSWORD_PROPERTY, std::string(passwordBytes, 'x')}});
+        if (sentAway) {
+            EXPECT_EQ(sweeper.AwaitDisconnect(), DisconnectCause::PROTOCOL_VIOLATED);
+        } else {
+            EXPECT_TRUE(sweeper.Settle().client.IsInLobby());
+        }
     }
-    EXPECT_EQ(sweeper.AwaitDisconnect(), DisconnectCause::PROTOCOL_VIOLATED);
 }
 
 }  // namespace

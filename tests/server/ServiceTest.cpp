@@ -105,6 +105,14 @@ TEST_F(ServiceTest, TheRoomsAdmitAPlayerWithHisOwnToken) {
     EXPECT_FALSE(admitsAlice(alice.token));
 }
 
+TEST_F(ServiceTest, TheOperatorSetsHowManyPlacesOfTheRoomsOneAddressHolds) {
+    Configure(R"({"realtime_places_per_address": 2})");
+    const ApiPlayer alice = NewPlayer("Alice"), bob = NewPlayer("Bob"), cat = NewPlayer("Cat");
+    const auto alicePeer = Connect(alice), bobPeer = Connect(bob);
+    EXPECT_TRUE(bobPeer->client.IsInLobby());
+    EXPECT_EQ(Connect(cat)->AwaitDisconnect(), DisconnectCause::SERVICE_FULL);
+}
+
 TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
     const std::string farewell = wire::Encode(wire::Farewell{DisconnectCause::NOT_AUTHORISED});
     const std::pair<const char*, const char*> cases[] = {{"ban {} conduct", "ban {} off"},
@@ -175,9 +183,10 @@ TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
 }
 
 TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
-    for (const char* config : {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})",
-                               R"({"teams":["\""]})", R"({"contest_title":""})", R"({"contest_title":"a\"b"})",
-                               R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})"}) {
+    for (const char* config :
+         {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})", R"({"teams":["\""]})",
+          R"({"contest_title":""})", R"({"realtime_places_per_address":0})", R"({"contest_title":"a\"b"})",
+          R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})"}) {
         EXPECT_THROW(Configure(config), FormatError) << config;
     }
     Database(options.dataFolder / "server.db").RunScript("PRAGMA user_version = 999");

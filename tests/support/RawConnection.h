@@ -5,20 +5,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace luminar {
 
-/// A bare TCP connection to a port on loopback, for saying what no well-behaved client would.
+/// A bare TCP connection to a port on loopback, for saying what no well-behaved client would. It comes from `from`,
+/// any address of 127.0.0.0/8, so that one machine can stand for many senders.
 class RawConnection final {
 public:
-    explicit RawConnection(std::uint16_t port, std::string_view opening = "") {
+    explicit RawConnection(std::uint16_t port, std::string_view opening = "", in_addr_t from = INADDR_LOOPBACK) {
         const timeval patience{.tv_sec = 20};
         setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in source{AF_INET, 0, {htonl(from)}};
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+            connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("cannot connect");
         }
         Send(opening);
@@ -29,23 +33,35 @@ public:
 
     void Send(std::string_view bytes) { send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     /// Sends what the connection takes at once; false once the other end has hung up.
-    bool SendWithoutWaiting(std::string_view bytes) {
-        return send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+    bool SendWithoutWaiting(std::string_view bytes) { return SendPart(bytes).has_value(); }
+    /// Sends what the connection takes at once, and tells how much that was; nothing once the other end has hung up.
+    std::optional<std::size_t> SendPart(std::string_view bytes) {
+        const ssize_t sent = send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0) return sent;
+        return errno == EAGAIN ? std::optional<std::size_t>(0) : std::nullopt;
     }
-    /// Reads and forgets what has come.
-    void Skim() {
+    /// Reads and forgets what has come; false once the other end has closed the connection.
+    bool Skim() {
         char chunk[65536];
-        while (recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT) > 0) {
+        ssize_t count = 0;
+        while ((count = recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) {
         }
+        return count != 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
     /// Says that nothing more will be sent; the answers can still be read.
     void Finish() { shutdown(descriptor, SHUT_WR); }
 
     /// Everything up to the end of the connection, or until `text` has come.
     std::string Read(std::string_view text = "") {
+        return ReadUntil(
+            [&](const std::string& received) { return !text.empty() && received.find(text) != received.npos; });
+    }
+    /// Everything up to the end of the connection, or until what has come is `enough`.
+    template <class Enough>
+    std::string ReadUntil(Enough enough) {
         std::string received;
         char chunk[4096];
-        while (text.empty() || received.find(text) == received.npos) {
+        while (!enough(received)) {
             const ssize_t count = recv(descriptor, chunk, sizeof chunk, 0);
             if (count <= 0) break;
             received.append(chunk, count);

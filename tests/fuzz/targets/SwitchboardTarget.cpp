@@ -1,10 +1,11 @@
 // Several clients, honest or not, talk to the switchboard in turns that the input chooses, and the operator decides
 // on their names now and then. After every turn what the clients have been told must add up: each seat is held by one
-// connected user, each member list is the room's own, a browsing client's picture of his lobby is the lobby as it is,
-// no password room is shown to one who did not name its password, a refused line of chat reaches nobody, and every
-// name that a member's table or a room's owner properties show is what the game server has for that user now. Time
-// passes now and then: no address and no account is ever answered more guesses that find nothing than the rules
-// allow, and every message that waits behind a guess is answered at last.
+// connected user, no address holds more than its share of the places, each member list is the room's own, a browsing
+// client's picture of his lobby is the lobby as it is, no password room is shown to one who did not name its
+// password, a refused line of chat reaches nobody, and every name that a member's table or a room's owner properties
+// show is what the game server has for that user now. Time passes now and then: no address and no account is ever
+// answered more guesses that find nothing than the rules allow, and every message that waits behind a guess is
+// answered at last.
 #include <fmt/core.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -29,6 +30,7 @@ using namespace server;
 constexpr std::size_t CONNECTIONS = 8;
 constexpr std::size_t USERS = 5;  // so that some users connect twice
 constexpr std::size_t MAX_PLAYERS = 6;
+constexpr std::size_t PLACES_PER_ADDRESS = 3;  // of the four connections on each address
 constexpr const char* LOBBY_NAMES[] = {"free", "password"};
 constexpr const char* ROOM_NAMES[] = {"", "r1", "r2"};
 constexpr const char* KEYS[] = {"0", "1", "2", "3", "5", "6"};
@@ -266,8 +268,8 @@ private:
         std::unique_ptr<Connection>& connection = connections[slot];
         if (!connection) {
             const std::string userId = std::to_string(slot % USERS + 1);
-            connection = std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]),
-                                                      ADDRESSES[slot % 2], audit);
+            connection =
+                std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]), ADDRESSES[slot % 2], audit);
             return board.Admit(connection->player);
         }
         if (connection->closed || input.ConsumeIntegralInRange(0, 15) == 0) {
@@ -356,11 +358,15 @@ private:
         };
         std::map<std::pair<std::string, std::string>, std::vector<Seat>> rooms;  // by lobby and room name
         int admitted = 0;
+        std::map<std::string, std::size_t> placesTaken;  // by address
         for (const auto& connection : connections) {
             if (!connection || connection->closed) continue;
             const Picture& picture = connection->picture;
             if (picture.bidFarewell) Fault("bid farewell without closing", connection->player.userId);
             admitted += picture.welcomed;
+            if (picture.welcomed && ++placesTaken[connection->player.address] > PLACES_PER_ADDRESS) {
+                Fault("an address holds more places than its share", connection->player.userId);
+            }
             if (!picture.room) continue;
             rooms[{*picture.lobby, *picture.room}].push_back({connection.get(), &picture});
             CheckTables(*connection);
@@ -465,7 +471,8 @@ private:
     std::map<std::string, int> decisions;  // on each user's name, by user id
     TimePoint now;
     GuessAudit audit{now};
-    Switchboard board{MAX_PLAYERS, [](std::string_view text) { return text.find(BANNED_WORD) != text.npos; },
+    Switchboard board{{MAX_PLAYERS, PLACES_PER_ADDRESS},
+                      [](std::string_view text) { return text.find(BANNED_WORD) != text.npos; },
                       GuessLedger(GUESS_RULES, [this] { return now; })};
     std::array<std::unique_ptr<Connection>, CONNECTIONS> connections;
 };
