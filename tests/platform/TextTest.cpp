@@ -61,24 +61,28 @@ TEST_F(Text, EachCharacterIsDrawnFromAFaceThatHasItAndWhatNoFaceHasIsOneBox) {
 TEST_F(Text, ScriptsThatJoinOrStackAreShaped) {
     const struct {
         const char* text;
-        std::size_t glyphs;
+        const char* faces;
     } cases[] = {
-        {"محمد", 4},   // each letter in its joined form
-        {"प्रिया", 4},  // the conjunct pr, and the vowel sign that is written before it
-        {"น้ำ", 4},     // the sara am split round the tone mark that it carries
+        {"محمد", "FFFF"},   // each letter in its joined form
+        {"प्रिया", "FFFF"},  // the conjunct pr, and the vowel sign that is written before it
+        {"น้ำ", "FFFF"},     // the sara am split round the tone mark that it carries
+        {"e\u0301", "G"},   // a letter of the game's font and its accent, as the one letter that the font has
     };
-    for (const auto& [text, glyphs] : cases) {
+    for (const auto& [text, faces] : cases) {
         SCOPED_TRACE(text);
         const TextLayout layout = Lay(text);
-        EXPECT_EQ(layout.glyphs().size(), glyphs);
-        const Face& face = *layout.glyphs()[0].face;
-        EXPECT_EQ(FacesOf(layout), std::string(glyphs, 'F'));
-        // Some glyph is not the one that stands for a character alone, or is raised over another.
+        EXPECT_EQ(FacesOf(layout), faces);
+        const std::vector<TextLayout::Placed>& glyphs = layout.glyphs();
+        Face& face = *glyphs[0].face;
+        // Some glyph is not the one that stands for a character alone, or stands over another.
         std::set<unsigned> alone;
         for (const char32_t character : DecodeUtf8(text)) alone.insert(face.GlyphOf(character));
-        const bool shaped = std::ranges::any_of(layout.glyphs(), [&](const TextLayout::Placed& glyph) {
-            return !alone.contains(glyph.index) || glyph.origin.y != 0;
-        });
+        bool shaped = false;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            shaped =
+                shaped || !alone.contains(glyphs[i].index) || glyphs[i].origin.y != 0 ||
+                (i > 0 && glyphs[i].origin.x < glyphs[i - 1].origin.x + face.Advance(glyphs[i - 1].index) * 32 - 1);
+        }
         EXPECT_TRUE(shaped);
     }
 }

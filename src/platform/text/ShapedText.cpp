@@ -142,14 +142,18 @@ void ShapedText::Shape(const std::u32string& text, Typeface& typeface) {
     const std::vector<UBiDiLevel> levels = anyRightToLeft ? Levels(units) : std::vector<UBiDiLevel>(units.size(), 0);
 
     std::vector<Face*> faces;
-    std::vector<bool> boxed;
+    std::vector<Way> ways;
     std::vector<std::size_t> clusterOf(text.size());
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         const std::size_t begin = starts[k], end = starts[k + 1];
         const std::u32string_view characters = std::u32string_view(text).substr(begin, end - begin);
         Face* face = typeface.FaceFor(characters);
         faces.push_back(face ? face : typeface.own());
-        boxed.push_back(!face);
+        // A letter of the game's font that carries marks has them placed by the shaper too.
+        const bool marked = std::ranges::count_if(characters, [](char32_t character) {
+                                return character >= U' ' && !Typeface::Invisible(character);
+                            }) > 1;
+        ways.push_back(!face ? Way::BOX : face != typeface.own() || marked ? Way::SHAPED : Way::ONE_BY_ONE);
         std::fill(clusterOf.begin() + begin, clusterOf.begin() + end, k);
         const UBiDiLevel level = levels[unitOf[begin]];
         mixed = mixed || level % 2 == 1;
@@ -163,35 +167,35 @@ void ShapedText::Shape(const std::u32string& text, Typeface& typeface) {
         UScriptCode script = ScriptOf(cluster(first));
         std::size_t end = first + 1;
         for (; end < pieces.size(); ++end) {
-            if (faces[end] != faces[first] || boxed[end] != boxed[first] || pieces[end].level != pieces[first].level)
+            if (faces[end] != faces[first] || ways[end] != ways[first] || pieces[end].level != pieces[first].level)
                 break;
             const UScriptCode next = ScriptOf(cluster(end));
             if (next == USCRIPT_COMMON) continue;
-            if (script != USCRIPT_COMMON && next != script && faces[first] != typeface.own()) break;
+            if (script != USCRIPT_COMMON && next != script && ways[first] == Way::SHAPED) break;
             script = next;
         }
-        if (faces[first] == typeface.own()) {
-            AddOwnRun(text, typeface, first, end, boxed);
-        } else {
+        if (ways[first] == Way::SHAPED) {
             AddShapedRun(text, *faces[first], first, end, clusterOf);
+        } else {
+            AddOwnRun(text, typeface, first, end, ways[first] == Way::BOX);
         }
         first = end;
     }
 }
 
 void ShapedText::AddOwnRun(const std::u32string& text, Typeface& typeface, std::size_t first, std::size_t end,
-                           const std::vector<bool>& boxed) {
+                           bool boxed) {
     Face& face = *typeface.own();
     for (std::size_t k = first; k < end; ++k) {
         Cluster& cluster = pieces[k];
         cluster.firstGlyph = drawn.size();
-        if (boxed[k]) {
+        if (boxed) {
             // One box for the whole cluster that no face has.
             drawn.push_back({&face, 0, {0, 0}});
             cluster.advance = face.Advance(0);
             cluster.spaced = true;
         }
-        for (std::size_t i = cluster.begin; i < cluster.end && !boxed[k]; ++i) {
+        for (std::size_t i = cluster.begin; i < cluster.end && !boxed; ++i) {
             const char32_t character = text[i];
             if (character < U' ' || Typeface::Invisible(character)) continue;
             const char32_t mirrored = cluster.rightToLeft() ? u_charMirror(character) : character;

@@ -50,11 +50,15 @@ public:
     bool bidirectional() const { return mixed; }
 
 private:
+    /// How a cluster is drawn: by the game's font a character at a time, as one box for what no face has, or by the
+    /// shaper in its face.
+    enum class Way { ONE_BY_ONE, BOX, SHAPED };
+
     /// The character at a time, as the game's own font has the whole text.
     void Measure(const std::u32string& text, Typeface& typeface);
     void Shape(const std::u32string& text, Typeface& typeface);
-    void AddOwnRun(const std::u32string& text, Typeface& typeface, std::size_t first, std::size_t end,
-                   const std::vector<bool>& boxed);
+    /// Clusters of the game's font a character at a time, or all as boxes.
+    void AddOwnRun(const std::u32string& text, Typeface& typeface, std::size_t first, std::size_t end, bool boxed);
     void AddShapedRun(const std::u32string& text, Face& face, std::size_t first, std::size_t end,
                       const std::vector<std::size_t>& clusterOf);
 
