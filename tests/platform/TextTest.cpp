@@ -49,6 +49,7 @@ TEST_F(Text, EachCharacterIsDrawnFromAFaceThatHasItAndWhatNoFaceHasIsOneBox) {
         {"Ελένη Иван", "FFFFFFFFF"},  // the game's font has these only full-width
         {"שלום", "FFFF"},
         {"\U000FFFFD", "B"},             // no face has it
+        {"😀\nA", "CG"},                // a line break is no box either
         {"a\U000FFFFD\u0301b", "GBG"},   // one box for the character and its mark
         {"\U0001FAE9\U0001FAE9", "BB"},  // an emoji newer than the faces
     };

@@ -151,7 +151,7 @@ void ShapedText::Shape(const std::u32string& text, Typeface& typeface) {
         faces.push_back(face ? face : typeface.own());
         // A letter of the game's font that carries marks has them placed by the shaper too.
         const bool marked = std::ranges::count_if(characters, [](char32_t character) {
-                                return character >= U' ' && !Typeface::Invisible(character);
+                                return !Typeface::Invisible(character);
                             }) > 1;
         ways.push_back(!face ? Way::BOX : face != typeface.own() || marked ? Way::SHAPED : Way::ONE_BY_ONE);
         std::fill(clusterOf.begin() + begin, clusterOf.begin() + end, k);
@@ -197,7 +197,7 @@ void ShapedText::AddOwnRun(const std::u32string& text, Typeface& typeface, std::
         }
         for (std::size_t i = cluster.begin; i < cluster.end && !boxed; ++i) {
             const char32_t character = text[i];
-            if (character < U' ' || Typeface::Invisible(character)) continue;
+            if (Typeface::Invisible(character)) continue;
             const char32_t mirrored = cluster.rightToLeft() ? u_charMirror(character) : character;
             const unsigned glyph = face.GlyphOf(face.Has(mirrored) ? mirrored : character);
             if (character > U' ') drawn.push_back({&face, glyph, {cluster.advance, 0}});

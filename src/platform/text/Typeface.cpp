@@ -78,7 +78,7 @@ const Typeface::OwnCharacter& Typeface::Own(char32_t character) {
 }
 
 bool Typeface::Invisible(char32_t character) {
-    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return character < U' ' || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 float Typeface::Advance(char32_t character) {

@@ -22,7 +22,7 @@ public:
     Face* own() const { return face.get(); }
     /// From the top of a line to its baseline.
     float Ascent() const;
-    /// Joiners, variation selectors and the like, which change how their neighbours look and have no picture.
+    /// Line breaks, joiners, variation selectors and the like, which have no picture of their own.
     static bool Invisible(char32_t character);
 
     /// The game's own face's glyph for the character, 0 when it has none.
