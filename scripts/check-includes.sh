@@ -17,7 +17,8 @@ NR == FNR {
     next
 }
 FNR == 1 { path = FILENAME; sub(/^src\//, "", path); from = owner(path) }
-/^#include <(SDL|GLES|EGL|ft2build|freetype|curl)/ && from != "platform" { refuse("only platform/ includes " $2) }
+/^#include <(SDL|GLES|EGL|ft2build|freetype|fontconfig|hb|curl)/ && from != "platform" { refuse("only platform/ includes " $2) }
+/^#include <unicode\// && from != "platform" && from != "server" { refuse("only platform/ and server/ include " $2) }
 /^#include "/ {
     split($0, quoted, "\"")
     to = owner(quoted[2])

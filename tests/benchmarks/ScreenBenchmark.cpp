@@ -116,7 +116,8 @@ void Puzzle(benchmark::State& state) {
     });
 }
 
-void HundredFriends(benchmark::State& state) {
+/// A list of friends named `nameOf(1)` to `nameOf(100)`, scrolled up and down.
+void FriendsList(benchmark::State& state, const std::function<std::string(int)>& nameOf) {
     const RendererSwitch renderer(state);
     constexpr int FRIENDS = 100;
     OnlineServer server(fmt::format(R"({{"accounts_per_address": {}}})", FRIENDS + 1));  // all from this machine
@@ -124,14 +125,25 @@ void HundredFriends(benchmark::State& state) {
     ReachMenu(player);
     server::ApiPlayer me = server.AccountOf(player, 1);
     for (int number = 1; number <= FRIENDS; ++number) {
-        server::ApiPlayer other = server.NewAccount(fmt::format("なかま{}", number));
+        server::ApiPlayer other = server.NewAccount(nameOf(number));
         other.Code("friend/apply", {{"friendid", me.id}});
         me.Code("friend/apply", {{"friendid", other.id}});
     }
     OpenTile(player, "friend_list");
-    player.Do("wait text なかま1\nrun 2");
+    player.Do(fmt::format("wait text {}\nrun 2", nameOf(1)));
     MeasureAfterEach(state, player, 10,
                      [&](int drag) { player.Do(drag % 2 == 0 ? "drag 320 900 320 300" : "drag 320 300 320 900"); });
+}
+
+void HundredFriends(benchmark::State& state) {
+    FriendsList(state, [](int number) { return fmt::format("なかま{}", number); });
+}
+
+/// Names as phones type them: Hangul, emoji with skin tones and joiners, flags; each drawn from other faces than the
+/// game's own, and shaped.
+void HundredFriendsTypedOnPhones(benchmark::State& state) {
+    static constexpr const char* KINDS[] = {"친구{}😀", "👍🏽민준{}", "{}👨‍👩‍👧🇯🇵", "서연{}❤️"};
+    FriendsList(state, [](int number) { return fmt::format(fmt::runtime(KINDS[number % 4]), number); });
 }
 
 /// The title and the options, back and forth: what the game holds must not grow.
@@ -162,6 +174,7 @@ BENCHMARK(TitleRing)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(
 BENCHMARK(FlippingBoard)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(Puzzle)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(HundredFriends)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HundredFriendsTypedOnPhones)->ArgName("rendering")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(SceneChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

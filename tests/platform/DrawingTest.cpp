@@ -281,6 +281,29 @@ TEST_F(Drawing, TextIsOutlinedAndStaysInItsBoxWhileTheGlyphCacheTurnsOver) {
     EXPECT_TRUE(shot.pixels == first.pixels);
 }
 
+TEST_F(Drawing, EmojiKeepTheirOwnColoursInsideTheLabelsOutline) {
+    AddSprite(panel, BLUE, {0, 0, 0}).SetSize(640, 400);
+    auto& label = panel.CreateChildWith<Label>("label");
+    label.SetSize(200, 100);
+    label.fontSize = 80;
+    label.color = GREEN;
+    label.effect = Label::Effect::OUTLINE;
+    label.effectColor = RED;
+    label.text = "😀";
+    Shoot();
+    const Vec3 middle = PixelAt({0, 0});
+    EXPECT_GT(middle.r, 0.8f);
+    EXPECT_GT(middle.g, 0.6f);
+    EXPECT_LT(middle.b, 0.3f);
+    // From the middle outwards: the yellow face, its dark rim, then the outline, then the ground.
+    float edge = 0;
+    while (edge < 100 && PixelAt({edge, 0}).b < 0.5f) ++edge;
+    EXPECT_GT(edge, 30);
+    const Vec3 outline = PixelAt({edge - 2, 0});
+    EXPECT_GT(outline.r, 0.7f);
+    EXPECT_LT(outline.g, 0.3f);
+}
+
 TEST_F(Drawing, LabelsWrapAndThenShrink) {
     const struct {
         const char* text;

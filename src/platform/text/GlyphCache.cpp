@@ -16,24 +16,29 @@ GlyphCache& GlyphCache::instance() {
     return Lazy<GlyphCache>();
 }
 
-const GlyphCache::Glyph& GlyphCache::Get(Typeface& typeface, char32_t character, float size, float outline) {
-    const std::tuple key(&typeface, character, size, outline);
+const GlyphCache::Glyph& GlyphCache::Get(Face& face, unsigned glyph, float size, float outline, bool silhouette) {
+    const std::tuple key(&face, glyph, size, outline, silhouette && face.coloured());
     if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
-    Glyph glyph = Pack(typeface.Rasterise(character, size, outline));
-    return glyphs[key] = std::move(glyph);
+    Glyph packed = Pack(face.Rasterise(glyph, size, outline, silhouette));
+    return glyphs[key] = std::move(packed);
 }
 
-GlyphCache::Glyph GlyphCache::Pack(const Typeface::Shape& shape) {
+GlyphCache::Glyph GlyphCache::Pack(const Face::Shape& shape) {
     const glm::ivec2 size = shape.size + 2 * MARGIN;
-    if (shape.coverage.empty() || std::max(size.x, size.y) > PAGE_SIDE) return {};
+    if (shape.pixels.empty() || std::max(size.x, size.y) > PAGE_SIDE) return {};
     const glm::ivec2 at = Reserve(size);
 
     Texture::Storage& storage = page->storage();
     for (int y = 0; y < shape.size.y; ++y) {
         for (int x = 0; x < shape.size.x; ++x) {
             std::uint8_t* pixel = storage.image.At(at.x + MARGIN + x, at.y + MARGIN + y);
-            pixel[0] = pixel[1] = pixel[2] = 255;
-            pixel[3] = shape.coverage[y * shape.size.x + x];
+            const int from = y * shape.size.x + x;
+            if (shape.coloured) {
+                std::copy_n(&shape.pixels[from * 4], 4, pixel);
+            } else {
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = shape.pixels[from];
+            }
         }
     }
     storage.firstChangedRow = storage.endChangedRow == 0 ? at.y : std::min(storage.firstChangedRow, at.y);
@@ -41,8 +46,10 @@ GlyphCache::Glyph GlyphCache::Pack(const Typeface::Shape& shape) {
 
     const Vec2 onPage(at.x, PAGE_SIDE - at.y - size.y);
     const Vec2 fromPen(shape.corner.x - MARGIN, shape.corner.y + MARGIN - size.y);
-    return {
-        page, {onPage / float{PAGE_SIDE}, (onPage + Vec2(size)) / float{PAGE_SIDE}}, {fromPen, fromPen + Vec2(size)}};
+    return {page,
+            {onPage / float{PAGE_SIDE}, (onPage + Vec2(size)) / float{PAGE_SIDE}},
+            {fromPen, fromPen + Vec2(size)},
+            shape.coloured};
 }
 
 glm::ivec2 GlyphCache::Reserve(glm::ivec2 size) {

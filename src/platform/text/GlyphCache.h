@@ -5,14 +5,15 @@
 #include <tuple>
 
 #include "platform/Math.h"
-#include "platform/text/Typeface.h"
+#include "platform/text/Face.h"
 
 namespace luminar {
 
 class Texture;
 
-/// The characters drawn lately, packed in rows into a texture at the very size they have on the screen. When the
-/// texture is full a new one is begun, and what is still needed is drawn again.
+/// The glyphs drawn lately, packed in rows into a texture at the very size they have on the screen: white with their
+/// coverage as alpha, to be tinted, and colour glyphs in their own colours beside them. When the texture is full a new
+/// one is begun, and what is still needed is drawn again.
 class GlyphCache final {
 public:
     struct Glyph {
@@ -21,18 +22,20 @@ public:
         Rect uv;
         /// In pixels from the pen on the baseline.
         Rect rect;
+        /// Drawn in its own colours, which a tint would spoil.
+        bool coloured = false;
     };
 
     static GlyphCache& instance();
 
-    /// Both measures are pixels. The reference holds until the next call.
-    const Glyph& Get(Typeface& typeface, char32_t character, float size, float outline);
+    /// Both measures are pixels; see `Face::Rasterise`. The reference holds until the next call.
+    const Glyph& Get(Face& face, unsigned glyph, float size, float outline, bool silhouette);
 
 private:
-    Glyph Pack(const Typeface::Shape& shape);
+    Glyph Pack(const Face::Shape& shape);
     glm::ivec2 Reserve(glm::ivec2 size);
 
-    std::map<std::tuple<const Typeface*, char32_t, float, float>, Glyph> glyphs;
+    std::map<std::tuple<const Face*, unsigned, float, float, bool>, Glyph> glyphs;
     std::shared_ptr<const Texture> page;
     glm::ivec2 cursor{0, 0};
     int rowHeight = 0;

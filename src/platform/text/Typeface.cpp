@@ -1,13 +1,13 @@
 #include "platform/text/Typeface.h"
 
-#include <freetype/freetype.h>
-#include <freetype/ftadvanc.h>
-#include <freetype/ftglyph.h>
-#include <freetype/ftstroke.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
-#include "base/Files.h"
+#include <algorithm>
+
 #include "platform/Journal.h"
 #include "platform/Singleton.h"
+#include "platform/text/FallbackFaces.h"
 
 namespace luminar {
 namespace {
@@ -17,25 +17,35 @@ struct Typefaces {
     Typeface monospaced{"Monospaced"};
 };
 
-FT_F26Dot6 Sixtyfourths(float pixels) {
-    return std::lround(pixels * 64);
+constexpr char32_t TEXT_STYLE = 0xfe0e, EMOJI_STYLE = 0xfe0f, KEYCAP = 0x20e3, JOINER = 0x200d;
+
+/// Whether the characters ask to be drawn as one colour picture: a sequence of emoji, a flag, a keycap, a skin tone or
+/// an emoji style.
+bool AsksForColour(std::u32string_view cluster) {
+    if (cluster.find(TEXT_STYLE) != std::u32string_view::npos) return false;
+    return std::ranges::any_of(cluster, [&](char32_t character) {
+        return character == EMOJI_STYLE || character == KEYCAP ||
+               u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER) ||
+               u_hasBinaryProperty(character, UCHAR_REGIONAL_INDICATOR) ||
+               (character == JOINER && u_hasBinaryProperty(cluster[0], UCHAR_EXTENDED_PICTOGRAPHIC));
+    });
 }
 
-void Grow(FT_Glyph& glyph, float distance) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(glyph->library, &stroker) != 0) return;
-    FT_Stroker_Set(stroker, Sixtyfourths(distance), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
-    FT_Stroker_Done(stroker);
+/// The game's fonts have Greek and Cyrillic only as wide Japanese characters, which look wrong in a word.
+bool WideOnly(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(character, &status);
+    return script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC;
 }
 
-Typeface::Shape ShapeOf(const FT_BitmapGlyphRec& glyph) {
-    Typeface::Shape shape{{glyph.left, glyph.top}, {glyph.bitmap.width, glyph.bitmap.rows}};
-    for (int y = 0; y < shape.size.y; ++y) {
-        const std::uint8_t* row = glyph.bitmap.buffer + y * glyph.bitmap.pitch;
-        shape.coverage.insert(shape.coverage.end(), row, row + shape.size.x);
-    }
-    return shape;
+template <class Has>
+bool HasAll(std::u32string_view cluster, Has has) {
+    return std::ranges::all_of(cluster,
+                               [&](char32_t character) { return Typeface::Invisible(character) || has(character); });
+}
+
+bool HasAll(const Face& face, std::u32string_view cluster) {
+    return HasAll(cluster, [&](char32_t character) { return face.Has(character); });
 }
 
 }  // namespace
@@ -50,45 +60,46 @@ Typeface& Typeface::Monospaced() {
 
 Typeface::Typeface(std::string_view name) {
     const std::string resource = "Fonts/" + std::string(name);
-    const Path file = ShareFolder() / "resources" / (resource + ".ttf");
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, file.c_str(), 0, &face) != 0) {
-        Journal::instance().missingAssets.insert(resource);
-    }
-}
-
-Typeface::~Typeface() {
-    FT_Done_FreeType(library);
+    face = Face::Open(ShareFolder() / "resources" / (resource + ".ttf"));
+    if (!face) Journal::instance().missingAssets.insert(resource);
 }
 
 float Typeface::Ascent() const {
-    return face ? static_cast<float>(face->ascender) / (face->ascender - face->descender) : 1;
+    return face ? face->Ascent() : 1;
 }
 
-float Typeface::Advance(char32_t character) {
-    if (!face) return 1;
-    const auto [entry, isNew] = advances.try_emplace(character);
-    if (isNew) {
-        FT_Fixed units = 0;
-        FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
-        entry->second = static_cast<float>(units) / face->units_per_EM;
+const Typeface::OwnCharacter& Typeface::Own(char32_t character) {
+    const auto [entry, isNew] = characters.try_emplace(character);
+    if (isNew && face) {
+        entry->second.glyph = WideOnly(character) ? 0 : face->GlyphOf(character);
+        entry->second.advance = face->Advance(entry->second.glyph);
     }
     return entry->second;
 }
 
-Typeface::Shape Typeface::Rasterise(char32_t character, float size, float outline) {
-    FT_Glyph glyph = nullptr;
-    if (!face || FT_Set_Char_Size(face, 0, Sixtyfourths(size), 72, 72) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
-        FT_Get_Glyph(face->glyph, &glyph) != 0) {
-        return {};
+bool Typeface::Invisible(char32_t character) {
+    return character < U' ' || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+float Typeface::Advance(char32_t character) {
+    return face ? Own(character).advance : 1;
+}
+
+Face* Typeface::FaceFor(std::u32string_view cluster) {
+    const auto first = std::ranges::find_if_not(cluster, &Typeface::Invisible);
+    if (first == cluster.end()) return face.get();
+    const bool colour = AsksForColour(cluster);
+    FallbackFaces& fallbacks = FallbackFaces::instance();
+    if (colour) {
+        if (Face* pictures = fallbacks.For(*first, true);
+            pictures && pictures->coloured() && HasAll(*pictures, cluster))
+            return pictures;
     }
-    if (outline > 0) Grow(glyph, outline);
-    Shape shape;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
-        shape = ShapeOf(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-    }
-    FT_Done_Glyph(glyph);
-    return shape;
+    if (face && HasAll(cluster, [&](char32_t character) { return Has(character); })) return face.get();
+    const bool emoji =
+        u_hasBinaryProperty(*first, UCHAR_EMOJI_PRESENTATION) && cluster.find(TEXT_STYLE) == cluster.npos;
+    Face* fallback = fallbacks.For(*first, colour || emoji);
+    return fallback && HasAll(*fallback, cluster) ? fallback : nullptr;
 }
 
 }  // namespace luminar

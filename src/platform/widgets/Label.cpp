@@ -5,6 +5,7 @@
 #include "platform/scene/Node.h"
 #include "platform/text/GlyphCache.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Typeface.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/WidgetBatch.h"
 
@@ -39,22 +40,22 @@ public:
         pixelsPerUnit = exact && wanted >= 1 ? batch.PixelsPerUnit() : pixelSize / layout.fontSize();
     }
 
-    void Write(Color color, Vec2 offset = {0, 0}, float outline = 0) const {
-        Typeface& typeface = *layout.request().typeface;
-        const Vec2 toBaseline(0, -typeface.Ascent() * layout.fontSize());
+    /// What is drawn `behind` the text, an outline or a shadow, has colour glyphs as silhouettes in its colour.
+    void Write(Color color, Vec2 offset = {0, 0}, float outline = 0, bool behind = false) const {
+        const Vec2 toBaseline(0, -layout.request().typeface->Ascent() * layout.fontSize());
         const float outlinePixels = outline * pixelSize / layout.fontSize();
+        const Color ownColours = Color::WHITE.WithAlpha(color.a);
         const Texture* page = nullptr;
-        for (std::size_t i = 0; i < layout.characters().size(); ++i) {
-            const char32_t character = layout.characters()[i];
-            if (character <= U' ') continue;
-            const auto& glyph = GlyphCache::instance().Get(typeface, character, pixelSize, outlinePixels);
+        for (const TextLayout::Placed& placed : layout.glyphs()) {
+            const auto& glyph =
+                GlyphCache::instance().Get(*placed.face, placed.index, pixelSize, outlinePixels, behind);
             if (!glyph.page) continue;
             if (std::exchange(page, glyph.page.get()) != glyph.page.get()) batch.SetSurface(Surface::Flat(glyph.page));
 
-            const Vec2 baseline = layout.corners()[i] + toBaseline;
+            const Vec2 baseline = placed.origin + toBaseline;
             const Vec2 at = (exact ? batch.SnapToPixel(baseline) : baseline) + offset;
             batch.AddQuad(Rect{at + glyph.rect.min / pixelsPerUnit, at + glyph.rect.max / pixelsPerUnit}, glyph.uv,
-                          color);
+                          glyph.coloured ? ownColours : color);
         }
     }
 
@@ -107,8 +108,8 @@ void Label::Draw(WidgetBatch& batch) const {
     const float reach = EffectReach(layout->fontSize());
     // The effect fades sooner than the text, or it would show through it.
     const Color behind = effectColor.WithAlpha(effectColor.a * batch.color().a * batch.color().a);
-    if (effect == Effect::SHADOW) pen.Write(behind, {reach, -reach});
-    if (effect == Effect::OUTLINE) pen.Write(behind, {0, 0}, reach);
+    if (effect == Effect::SHADOW) pen.Write(behind, {reach, -reach}, 0, true);
+    if (effect == Effect::OUTLINE) pen.Write(behind, {0, 0}, reach, true);
     pen.Write(batch.color());
 }
 

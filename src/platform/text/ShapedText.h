@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace luminar {
+
+class Face;
+class Typeface;
+
+/// A text cut into the pieces that are measured and drawn whole: a character, or a cluster such as a letter with its
+/// marks, a Thai syllable's stack or an emoji sequence, each with its glyphs and its direction. What the game's own
+/// font has is measured a character at a time; runs in other faces are shaped with HarfBuzz, which joins Arabic
+/// letters, places marks and makes one picture of an emoji sequence or a flag. Measures are shares of the font size.
+class ShapedText final {
+public:
+    struct Glyph {
+        Face* face;
+        unsigned index;
+        /// From the cluster's pen on the baseline, y up.
+        Vec2 offset;
+    };
+
+    struct Cluster {
+        std::size_t begin;
+        std::size_t end;
+        std::size_t firstGlyph;
+        std::size_t endGlyph;
+        float advance;
+        /// Whether the cluster takes up room: a control character and the second half of a ligature do not.
+        bool spaced;
+        /// The depth of its embedding in the text's directions: odd levels are read from right to left.
+        std::uint8_t level;
+
+        bool rightToLeft() const { return level % 2 == 1; }
+    };
+
+    /// Shapes a text in a typeface.
+    ShapedText(const std::u32string& text, Typeface& typeface);
+    /// A character to a cluster, each as wide as `advance` says, with no glyphs: for text drawn from pictures.
+    ShapedText(const std::u32string& text, const std::function<float(char32_t)>& advance);
+
+    const std::vector<Cluster>& clusters() const { return pieces; }
+    const std::vector<Glyph>& glyphs() const { return drawn; }
+    /// Whether some clusters are read from right to left, so that lines have to be turned round for the eye.
+    bool bidirectional() const { return mixed; }
+
+private:
+    /// How a cluster is drawn: by the game's font a character at a time, as one box for what no face has, or by the
+    /// shaper in its face.
+    enum class Way { ONE_BY_ONE, BOX, SHAPED };
+
+    /// The character at a time, as the game's own font has the whole text.
+    void Measure(const std::u32string& text, Typeface& typeface);
+    void Shape(const std::u32string& text, Typeface& typeface);
+    /// Clusters of the game's font a character at a time, or all as boxes.
+    void AddOwnRun(const std::u32string& text, Typeface& typeface, std::size_t first, std::size_t end, bool boxed);
+    void AddShapedRun(const std::u32string& text, Face& face, std::size_t first, std::size_t end,
+                      const std::vector<std::size_t>& clusterOf);
+
+    std::vector<Cluster> pieces;
+    std::vector<Glyph> drawn;
+    bool mixed = false;
+};
+
+}  // namespace luminar
