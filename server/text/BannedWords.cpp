@@ -122,7 +122,8 @@ icu::UnicodeString WithoutMarks(const icu::UnicodeString& text) {
 icu::UnicodeString Joined(const icu::UnicodeString& text) {
     icu::UnicodeString joined;
     ForEachCharacter(text, [&](UChar32 character) {
-        const bool apart = u_isUWhiteSpace(character) || character == BRAILLE_BLANK || (ClassOf(character) & U_GC_P_MASK);
+        const bool apart =
+            u_isUWhiteSpace(character) || character == BRAILLE_BLANK || (ClassOf(character) & U_GC_P_MASK);
         if (!apart) joined.append(character);
     });
     return joined;

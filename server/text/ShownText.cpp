@@ -31,10 +31,11 @@ bool IsMark(char32_t character) {
 /// What shows nothing itself and steers nothing that a player should be able to steer, or stands for nothing: code
 /// points for private use, and those that are unassigned or never will be.
 bool IsUnseen(char32_t character) {
-    constexpr std::uint32_t UNSEEN_CLASSES = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK |
-                                             U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
+    constexpr std::uint32_t UNSEEN_CLASSES =
+        U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
     return (U_GET_GC_MASK(static_cast<UChar32>(character)) & UNSEEN_CLASSES) != 0 ||
-           Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || std::ranges::find(EMPTY_SYMBOLS, character) != std::end(EMPTY_SYMBOLS);
+           Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           std::ranges::find(EMPTY_SYMBOLS, character) != std::end(EMPTY_SYMBOLS);
 }
 
 bool IsEmoji(char32_t character) {

@@ -212,8 +212,8 @@ BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark
 /// characters of kana, kanji, Latin letters and emoji.
 void CheckChatLine(benchmark::State& state) {
     const std::vector<std::string> words = Config{}.bannedWords;
-    const std::string lines[] = {"よろしくお願いします", "ナイス！",   "gg wp",     "ありがとう\U0001F600",
-                                 "つよい…",              "Zoe\u0308さん", "まけました", "\u2764\uFE0F"};
+    const std::string lines[] = {"よろしくお願いします", "ナイス！",   "gg wp",       "ありがとう\U0001F600", "つよい…",
+                                 "Zoe\u0308さん",        "まけました", "\u2764\uFE0F"};
     std::size_t next = 0;
     for (auto _ : state) {
         const std::string& line = lines[next++ % std::size(lines)];

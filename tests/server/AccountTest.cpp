@@ -201,8 +201,8 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     Admin("moderate 1 name reject");
     EXPECT_EQ(rename("Alicia"), 200);
     // Nor in another width or case, with blanks around it or inside, with marks or signs added.
-    for (const char* same : {"Alice", "ＡＬＩＣＥ", "alice", " Alice\u3000", "\U0001D400lice", "A l i c e", "Ali\u0301ce",
-                             "Alice.", "A.lice", "A\u30FBlice", "\u24B6lice"})
+    for (const char* same : {"Alice", "ＡＬＩＣＥ", "alice", " Alice\u3000", "\U0001D400lice", "A l i c e",
+                             "Ali\u0301ce", "Alice.", "A.lice", "A\u30FBlice", "\u24B6lice"})
         EXPECT_EQ(rename(same), 204) << same;
     EXPECT_EQ(rename("Alicee"), 200);
 

@@ -44,7 +44,8 @@ constexpr char32_t WRAPPED_ALPHABETS[] = {0x249C, 0x1F150, 0x1F170};
 /// Combining marks that sit on a letter and make no other letter of it.
 constexpr CharacterRange MARKS[] = {{0x0300, 0x0344}, {0x0346, 0x036F}, {0x1AB0, 0x1ABD}, {0x20D0, 0x20F0}};
 
-constexpr std::u32string_view VOICED_KANA = U"がぎぐげござじずぜぞだぢづでどばびぶべぼガギグゲゴザジズゼゾダヂヅデドバビブベボ";
+constexpr std::u32string_view VOICED_KANA =
+    U"がぎぐげござじずぜぞだぢづでどばびぶべぼガギグゲゴザジズゼゾダヂヅデドバビブベボ";
 /// The voiced marks of kana: combining, spacing, and half-width.
 constexpr char32_t VOICED_MARKS[] = {0x3099, 0x309B, 0xFF9E};
 
@@ -113,10 +114,12 @@ void TakeDisguisedWord(ByteView bytes) {
 }
 
 std::vector<Bytes> DisguisedWordSeeds() {
-    return {ToBytes("ｷﾁｶﾞｲ"),          ToBytes("fuck\u0301"),  ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A"),
-            ToBytes("死\u00ADね"),         ToBytes("死\u0301ね"),  ToBytes("s\u0323hit"),
-            ToBytes("キチカ\u309Bイ"),     ToBytes("ｷﾁｶ\u309Bｲ"), ToBytes("\u24A1\u24B0\u249E\u24A6"),
-            ToBytes("sushi tastes good")};
+    std::vector<Bytes> seeds{ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A")};
+    for (const char* text : {"ｷﾁｶﾞｲ", "fuck\u0301", "死\u00ADね", "死\u0301ね", "s\u0323hit", "キチカ\u309Bイ",
+                             "ｷﾁｶ\u309Bｲ", "\u24A1\u24B0\u249E\u24A6", "sushi tastes good"}) {
+        seeds.push_back(ToBytes(text));
+    }
+    return seeds;
 }
 
 }  // namespace
