@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -20,14 +21,16 @@ constexpr UChar32 SEMI_VOICED_MARK = 0x309A;
 constexpr UChar32 SPACING_VOICED_MARK = 0x309B;
 constexpr UChar32 SPACING_SEMI_VOICED_MARK = 0x309C;
 constexpr UChar32 BRAILLE_BLANK = 0x2800;  // a symbol by its class, but it shows no dot
-/// The first character that compatibility writes in parentheses, the parenthesised digit one.
-constexpr UChar32 FIRST_PARENTHESISED = 0x2474;
+/// Where compatibility writes digits, letters, Hangul and ideographs in parentheses.
+struct CharacterRange {
+    UChar32 first, last;
 
-/// Capital letters reversed out of a circle or a square: they have no compatibility form of their own.
-struct ReversedAlphabet {
-    UChar32 a, z;
+    bool Holds(UChar32 character) const { return character >= first && character <= last; }
 };
-constexpr ReversedAlphabet REVERSED_ALPHABETS[] = {{0x1F150, 0x1F169}, {0x1F170, 0x1F189}};
+constexpr CharacterRange PARENTHESISED[] = {{0x2474, 0x2487}, {0x249C, 0x24B5}, {0x3200, 0x3243}, {0x1F110, 0x1F12A}};
+
+/// Capital letters reversed out of a circle or a square, A to Z: they have no compatibility form of their own.
+constexpr CharacterRange REVERSED_ALPHABETS[] = {{0x1F150, 0x1F169}, {0x1F170, 0x1F189}};
 
 using Instance = const icu::Normalizer2* (*)(UErrorCode&);
 
@@ -67,16 +70,33 @@ std::uint32_t ClassOf(UChar32 character) {
     return U_GET_GC_MASK(character);
 }
 
-/// Calls `visit` with each character of the text, in order.
-template <typename Visit>
-void ForEachCharacter(const icu::UnicodeString& text, Visit visit) {
-    for (std::int32_t i = 0; i < text.length(); i += U16_LENGTH(text.char32At(i))) visit(text.char32At(i));
+/// The text with each character for which `replace` gives a replacement replaced by it. Most texts are left as they
+/// are, and are then not copied character by character.
+template <typename Replace>
+icu::UnicodeString Rewritten(const icu::UnicodeString& text, Replace replace) {
+    icu::UnicodeString rewritten;
+    std::int32_t unchanged = 0;  // where the characters begin that are still to be copied as they are
+    for (std::int32_t i = 0; i < text.length();) {
+        const UChar32 character = text.char32At(i);
+        const std::int32_t next = i + U16_LENGTH(character);
+        if (const std::optional<icu::UnicodeString> replacement = replace(character)) {
+            rewritten.append(text, unchanged, i - unchanged).append(*replacement);
+            unchanged = next;
+        }
+        i = next;
+    }
+    if (unchanged == 0) return text;
+    return rewritten.append(text, unchanged, text.length() - unchanged);
+}
+
+bool IsIn(std::span<const CharacterRange> ranges, UChar32 character) {
+    return std::ranges::any_of(ranges, [&](CharacterRange range) { return range.Holds(character); });
 }
 
 /// The letters inside a parenthesised letter, digit or ideograph, or nothing for any other character.
 std::optional<icu::UnicodeString> InParentheses(UChar32 character) {
     icu::UnicodeString decomposition;
-    if (character < FIRST_PARENTHESISED ||
+    if (!IsIn(PARENTHESISED, character) ||
         !Normalizing().compatibleDecomposition.getDecomposition(character, decomposition)) {
         return std::nullopt;
     }
@@ -88,45 +108,37 @@ std::optional<icu::UnicodeString> InParentheses(UChar32 character) {
 /// The spacing voiced marks as the combining ones, which compose with their kana, and the letters in parentheses or
 /// reversed out of a circle or square as plain letters.
 icu::UnicodeString Unwrapped(const icu::UnicodeString& text) {
-    icu::UnicodeString unwrapped;
-    ForEachCharacter(text, [&](UChar32 character) {
-        const auto reversed = std::ranges::find_if(REVERSED_ALPHABETS, [&](const ReversedAlphabet& alphabet) {
-            return character >= alphabet.a && character <= alphabet.z;
-        });
-        if (character == SPACING_VOICED_MARK) {
-            unwrapped.append(VOICED_MARK);
-        } else if (character == SPACING_SEMI_VOICED_MARK) {
-            unwrapped.append(SEMI_VOICED_MARK);
-        } else if (reversed != std::end(REVERSED_ALPHABETS)) {
-            unwrapped.append(static_cast<UChar32>(u'A' + (character - reversed->a)));
-        } else if (const std::optional<icu::UnicodeString> letters = InParentheses(character)) {
-            unwrapped.append(*letters);
-        } else {
-            unwrapped.append(character);
+    return Rewritten(text, [](UChar32 character) -> std::optional<icu::UnicodeString> {
+        if (character == SPACING_VOICED_MARK) return icu::UnicodeString(VOICED_MARK);
+        if (character == SPACING_SEMI_VOICED_MARK) return icu::UnicodeString(SEMI_VOICED_MARK);
+        for (const CharacterRange alphabet : REVERSED_ALPHABETS) {
+            if (alphabet.Holds(character)) {
+                return icu::UnicodeString(static_cast<UChar32>(u'A' + character - alphabet.first));
+            }
         }
+        return InParentheses(character);
     });
-    return unwrapped;
 }
 
-/// The text with the marks taken off its letters, but for the voiced marks of kana.
+/// The text, which is composed, with the marks taken off its letters, but for the voiced marks of kana.
 icu::UnicodeString WithoutMarks(const icu::UnicodeString& text) {
-    icu::UnicodeString bare;
-    ForEachCharacter(Normalized(Normalizing().decomposition, text), [&](UChar32 character) {
+    const icu::UnicodeString decomposed = Normalized(Normalizing().decomposition, text);
+    const icu::UnicodeString bare = Rewritten(decomposed, [](UChar32 character) -> std::optional<icu::UnicodeString> {
         const bool voices = character == VOICED_MARK || character == SEMI_VOICED_MARK;
-        if (voices || (ClassOf(character) & U_GC_M_MASK) == 0) bare.append(character);
+        if (voices || (ClassOf(character) & U_GC_M_MASK) == 0) return std::nullopt;
+        return icu::UnicodeString();
     });
-    return Normalized(Normalizing().composition, bare);
+    // Composing what was only decomposed gives back the text.
+    return bare == decomposed ? text : Normalized(Normalizing().composition, bare);
 }
 
 /// The text without what stands between the letters of a name: blanks of every kind and punctuation.
 icu::UnicodeString Joined(const icu::UnicodeString& text) {
-    icu::UnicodeString joined;
-    ForEachCharacter(text, [&](UChar32 character) {
+    return Rewritten(text, [](UChar32 character) -> std::optional<icu::UnicodeString> {
         const bool apart =
             u_isUWhiteSpace(character) || character == BRAILLE_BLANK || (ClassOf(character) & U_GC_P_MASK);
-        if (!apart) joined.append(character);
+        return apart ? std::optional(icu::UnicodeString()) : std::nullopt;
     });
-    return joined;
 }
 
 /// The forms in which a text is searched: the game's own, the folded one and the skeleton, and for a name the
@@ -143,7 +155,7 @@ struct Forms {
         const icu::UnicodeString unwrapped = Unwrapped(original);
         const icu::UnicodeString bare =
             WithoutMarks(unwrapped == original ? foldedText : Normalized(normalizing.folding, unwrapped));
-        skeleton = ToWordMatchForm(ToUtf8(bare));
+        skeleton = bare == foldedText ? folded : ToWordMatchForm(ToUtf8(bare));
         if (reading == Reading::NAME) joined = ToWordMatchForm(ToUtf8(Joined(bare)));
     }
 };
