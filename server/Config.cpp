@@ -90,6 +90,8 @@ Config Parse(ByteView text) {
     reader.Read("lives_for_survey", config.livesForSurvey);
     reader.Read("survey_delay_minutes", config.surveyDelayMinutes);
     reader.Read("review_delay_minutes", config.reviewDelayMinutes);
+    reader.Read("accounts_per_address", config.accountsPerAddress, 1);
+    reader.Read("account_window_minutes", config.accountWindowMinutes, 1);
     reader.Read("contest_title", config.contestTitle, LONGEST_TITLE);
     reader.Read("teams", config.teams);
     reader.Read("banned_words", config.bannedWords);

@@ -28,6 +28,11 @@ struct Config {
     int surveyDelayMinutes = 720;
     int reviewDelayMinutes = 720;
 
+    /// One address (IPv4, or an IPv6 /64) makes at most this many accounts in any stretch of this length. A crowd
+    /// behind one address, such as a school's, all get theirs at once.
+    int accountsPerAddress = 100;
+    int accountWindowMinutes = 60;
+
     /// The monthly contest's name, in which {0} stands for the month.
     std::string contestTitle = "{0}月のチーム";
     std::vector<std::string> teams{"紅玉チーム", "蒼玉チーム", "翡翠チーム", "琥珀チーム", "真珠チーム"};

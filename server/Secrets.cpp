@@ -48,8 +48,10 @@ std::string Secrets::Token(const User& user) const {
     return EncodeHex(Sign(fmt::format("token {} {}", user.id, user.deviceHash)));
 }
 
-std::string Secrets::TransferCode(const User& user) const {
-    const Bytes signature = Sign(fmt::format("transfer {} {}", user.id, user.friendCode));
+std::string Secrets::TransferCode(const User& user, int spentCodes) const {
+    std::string message = fmt::format("transfer {} {}", user.id, user.friendCode);
+    if (spentCodes > 0) message += fmt::format(" {}", spentCodes);
+    const Bytes signature = Sign(message);
     std::string code;
     for (const std::uint8_t byte : ByteView(signature).first(TRANSFER_CODE_LENGTH)) {
         code += TRANSFER_CODE_ALPHABET[byte % TRANSFER_CODE_ALPHABET.size()];

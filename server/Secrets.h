@@ -23,8 +23,9 @@ public:
 
     /// Holds for as long as the account stays on its device.
     std::string Token(const User& user) const;
-    /// Sixteen characters that are hard to mistake for one another.
-    std::string TransferCode(const User& user) const;
+    /// Sixteen characters that are hard to mistake for one another. A new one follows each code that has moved the
+    /// account; before any has, the account keeps the code that it has always had.
+    std::string TransferCode(const User& user, int spentCodes) const;
 
 private:
     Bytes Sign(std::string_view message) const;

@@ -4,6 +4,7 @@
 #include "server/api/Handlers.h"
 #include "server/api/Icons.h"
 #include "server/api/Profiles.h"
+#include "server/http/Network.h"
 #include "server/text/BannedWords.h"
 #include "server/text/ShownText.h"
 
@@ -62,7 +63,20 @@ std::string DeviceModel(const Call& call) {
     return ShowableName(call, call.fields.OptionalText("device"), LONGEST_DEVICE_MODEL);
 }
 
+/// One address makes so many accounts in a while, and the next once the earliest of those is old enough.
+void CountNewAccount(Call& call) {
+    NewAccountTable& made = call.store.newAccounts;
+    const std::string network = NetworkOf(call.request.remoteAddress);
+    const TimeSpan window = TimeSpan::FromMinutes(call.config.accountWindowMinutes);
+    made.ForgetBefore(call.now - window);
+    if (const auto full = made.FindLatest(network, call.now - window, call.config.accountsPerAddress)) {
+        throw TryLater{*full + window - call.now};
+    }
+    made.Add(network, call.now);
+}
+
 User Register(Call& call, const std::string& deviceHash) {
+    CountNewAccount(call);
     UserTable& users = call.store.users;
     int friendCode = RandomFriendCode();
     while (users.FindByFriendCode(friendCode)) friendCode = RandomFriendCode();
@@ -74,11 +88,19 @@ User Register(Call& call, const std::string& deviceHash) {
     return user;
 }
 
-std::optional<User> FindAccountToTransfer(Call& call) {
-    const std::string code = Fold(Trim(call.fields.Text("code")));
-    const std::optional<int> owner = call.store.transfers.FindOwner(Digest(code));
-    std::optional<User> account = owner ? call.store.users.Find(*owner) : std::nullopt;
-    return account && DisplayedName(*account) == call.fields.Text("name") ? account : std::nullopt;
+/// A code that was typed, with its account, which bears the name that was typed with it.
+struct OfferedCode {
+    std::string hash;
+    IssuedCode issued;
+    User account;
+};
+
+std::optional<OfferedCode> FindAccountToTransfer(Call& call) {
+    std::string hash = Digest(Fold(Trim(call.fields.Text("code"))));
+    std::optional<IssuedCode> issued = call.store.transfers.FindCode(hash);
+    std::optional<User> account = issued ? call.store.users.Find(issued->user) : std::nullopt;
+    if (!account || DisplayedName(*account) != call.fields.Text("name")) return std::nullopt;
+    return OfferedCode{std::move(hash), std::move(*issued), std::move(*account)};
 }
 
 }  // namespace
@@ -129,12 +151,14 @@ void ChangeIcon(Call& call) {
 }
 
 void GetTransferCode(Call& call) {
-    const std::string code = call.secrets.TransferCode(call.user);
+    const std::string code = call.secrets.TransferCode(call.user, call.store.transfers.CountSpentCodes(call.user.id));
     call.store.transfers.AddCode(Digest(code), call.user.id);
     call.answer["transcode"] = {{"code", code}, {"count", call.user.transferCount}};
 }
 
-// The account that the device had until now stays bound to it, so that a repeat of this request is still recognised.
+// A code moves its account once, and the device that it moved the account to is given a code of its own. The account
+// that the device had until now stays bound to it, so that a repeat of this request is still recognised and answered
+// as the move was.
 void TransferAccount(Call& call) {
     TransferTable& transfers = call.store.transfers;
     const std::string device = call.user.deviceHash;
@@ -148,8 +172,8 @@ void TransferAccount(Call& call) {
                 ResponseCode::TOO_MANY_GUESSES);
     }
 
-    const std::optional<User> account = FindAccountToTransfer(call);
-    if (!account) {
+    const std::optional<OfferedCode> offered = FindAccountToTransfer(call);
+    if (!offered) {
         for (const std::string& source : {device, address}) {
             transfers.AddWrongGuess(source, call.fields.Fingerprint(), call.now);
         }
@@ -157,9 +181,12 @@ void TransferAccount(Call& call) {
         return;
     }
 
-    User& user = call.user = *account;
+    User& user = call.user = offered->account;
     RefuseIfBanned(call);
+    // A device that holds the account already is answered as it was when the account came to it.
     if (user.deviceHash != device) {
+        Require(!offered->issued.spent, ResponseCode::USED_TRANSFER_CODE);
+        transfers.Spend(offered->hash);
         transfers.AddFormerDevice(user.id, user.deviceHash);
         user.deviceHash = device;
         ++user.transferCount;

@@ -1,5 +1,7 @@
 #include "server/api/GameApi.h"
 
+#include <cmath>
+
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -143,6 +145,14 @@ Json RunOrRefuse(const GameApi& api, const Route& route, const Request& request,
     }
 }
 
+/// HTTP's own refusal, with the whole seconds after which the request may come again.
+Response TurnAway(const TryLater& later) {
+    Response response = Response::Refusal(429, "Too many requests from this address. Try again later.");
+    const auto seconds = static_cast<std::int64_t>(std::ceil(later.wait.TotalSeconds()));
+    response.headers.emplace_back("Retry-After", std::to_string(std::max<std::int64_t>(seconds, 1)));
+    return response;
+}
+
 }  // namespace
 
 Response GameApi::Answer(const Request& request, DateTime now) const {
@@ -152,7 +162,11 @@ Response GameApi::Answer(const Request& request, DateTime now) const {
 
     const Route* route = std::ranges::find(ROUTES, request.subPath, &Route::path);
     if (route == std::end(ROUTES)) return Response::Refusal(404, "There is no such request.");
-    return Response::Ok("application/json; charset=utf-8", RunOrRefuse(*this, *route, request, now).dump());
+    try {
+        return Response::Ok("application/json; charset=utf-8", RunOrRefuse(*this, *route, request, now).dump());
+    } catch (const TryLater& later) {
+        return TurnAway(later);
+    }
 }
 
 std::optional<Identity> GameApi::OnlineIdentity(const std::string& userId, const std::string& token) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DateTime.h"
+
 namespace luminar::server {
 
 /// The result codes that the game server gives.
@@ -9,6 +11,7 @@ enum class ResponseCode {
     NAME_EMPTY = 202,
     NAME_TOO_LONG = 203,
     NAME_FORBIDDEN = 204,
+    USED_TRANSFER_CODE = 207,
     WRONG_TRANSFER_CODE = 208,
     ACCOUNT_MOVED = 210,
     TOO_MANY_FRIENDS = 212,
@@ -42,5 +45,11 @@ struct Refusal {
 inline void Require(bool condition, ResponseCode otherwise = ResponseCode::BAD_REQUEST) {
     if (!condition) throw Refusal{otherwise};
 }
+
+/// Thrown to turn a request away for a while, with HTTP's "429 Too Many Requests" and no code: the game takes that as
+/// a failed exchange and offers to send it again. Whatever it had changed is undone.
+struct TryLater {
+    TimeSpan wait;
+};
 
 }  // namespace luminar::server

@@ -106,6 +106,17 @@ BEGIN
     INSERT INTO user_changes (user) VALUES (NEW.id);
     DELETE FROM user_changes WHERE number <= (SELECT max(number) FROM user_changes) - 10000;
 END;
+)sql",
+                                R"sql(
+-- Where the accounts made lately came from, for the bound on how many one address may make.
+CREATE TABLE new_accounts (network TEXT NOT NULL, time INTEGER NOT NULL);
+CREATE INDEX new_accounts_of_network ON new_accounts (network, time);
+CREATE INDEX new_accounts_by_time ON new_accounts (time);
+)sql",
+                                R"sql(
+-- A code that has moved its account is spent: it moves nothing more.
+ALTER TABLE transfer_codes ADD COLUMN spent INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX spent_transfer_codes ON transfer_codes (user) WHERE spent;
 )sql"};
 
 }  // namespace

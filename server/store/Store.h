@@ -7,6 +7,7 @@
 #include "server/store/CollectionTable.h"
 #include "server/store/GameTable.h"
 #include "server/store/HistoryTable.h"
+#include "server/store/NewAccountTable.h"
 #include "server/store/NoticeTable.h"
 #include "server/store/RankingTable.h"
 #include "server/store/RejectedNameTable.h"
@@ -73,6 +74,7 @@ public:
     void Commit();
 
     UserTable users{lane.database};
+    NewAccountTable newAccounts{lane.database};
     RejectedNameTable rejectedNames{lane.database};
     UserChangeTable userChanges{lane.database};
     TransferTable transfers{lane.database};

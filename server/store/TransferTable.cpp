@@ -3,11 +3,22 @@
 namespace luminar::server {
 
 void TransferTable::AddCode(std::string_view codeHash, int user) {
-    database.Change("INSERT OR IGNORE INTO transfer_codes VALUES (?, ?)", codeHash, user);
+    database.Change("INSERT OR IGNORE INTO transfer_codes (hash, user) VALUES (?, ?)", codeHash, user);
 }
 
-std::optional<int> TransferTable::FindOwner(std::string_view codeHash) {
-    return database.Find<int>("SELECT user FROM transfer_codes WHERE hash = ?", codeHash);
+std::optional<IssuedCode> TransferTable::FindCode(std::string_view codeHash) {
+    IssuedCode code;
+    const bool found =
+        database.Query("SELECT user, spent FROM transfer_codes WHERE hash = ?", codeHash).Next(code.user, code.spent);
+    return found ? std::optional(code) : std::nullopt;
+}
+
+void TransferTable::Spend(std::string_view codeHash) {
+    database.Change("UPDATE transfer_codes SET spent = 1 WHERE hash = ?", codeHash);
+}
+
+int TransferTable::CountSpentCodes(int user) {
+    return *database.Find<int>("SELECT count(*) FROM transfer_codes WHERE user = ? AND spent", user);
 }
 
 void TransferTable::AddFormerDevice(int user, std::string_view deviceHash) {

@@ -10,13 +10,23 @@ struct GuessTally {
     DateTime latest;
 };
 
+/// A transfer code that the server has shown to its account's holder.
+struct IssuedCode {
+    int user = 0;
+    /// Whether it has moved the account.
+    bool spent = false;
+};
+
 /// What moving an account between devices needs to remember. Codes, devices and guesses are all hashes here.
 class TransferTable final : public Table {
 public:
     using Table::Table;
 
     void AddCode(std::string_view codeHash, int user);
-    std::optional<int> FindOwner(std::string_view codeHash);
+    std::optional<IssuedCode> FindCode(std::string_view codeHash);
+    void Spend(std::string_view codeHash);
+    /// How many of the account's codes have moved it.
+    int CountSpentCodes(int user);
 
     void AddFormerDevice(int user, std::string_view deviceHash);
     bool IsFormerDevice(int user, std::string_view deviceHash);

@@ -173,7 +173,12 @@ void VelmoraAdSample::DrawMovie() {
     });
     const auto reportLoad = Bind(this, [this](std::shared_ptr<AdNetworkMovie> network) {
         Log::Debug("Finish ready {}", EnumName(network->id));
-        movieResult = network->IsReady() ? "DL成功" : "DL失敗 or DL中";
+        if (network->IsReady()) {
+            movieResult = "DL成功";
+            return;
+        }
+        movieResult = "DL失敗 or DL中";
+        if (network->id == MovieNetworkId::Nend) movieResult += "\n" + network->PluginMessage();
     });
     Text(movieResult);
     if (adCurrent->IsReadyMovie()) {
@@ -218,8 +223,10 @@ OverlayGui::Area VelmoraAdSample::Cell(float left, float width, float rowHeight)
     return {corner.x, corner.y, size.x, size.y};
 }
 
+// The overlay's light text, not black: black does not read on our dark ground.
 void VelmoraAdSample::Text(std::string_view text) {
-    OverlayGui::Text(NextCell(0, 1, TEXT_HEIGHT), text);
+    const auto lines = 1 + std::ranges::count(text, '\n');
+    OverlayGui::Text(NextCell(0, 1, TEXT_HEIGHT * static_cast<float>(lines)), text);
 }
 
 bool VelmoraAdSample::Button(std::string_view text, int column, int columns) {

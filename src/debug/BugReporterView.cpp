@@ -40,6 +40,7 @@ void BugReporterView::Step() {
 
 void BugReporterView::DrawText(const std::string& text) {
     const std::vector<std::string> lines = Split(Trim(text), '\n');
+    // The overlay has no scroll view: the box shows the text from line `scrollPos` on, and ▲▼ move that line.
     const OverlayGui::Area box{0, TEXT_TOP, Screen::Width() - ARROW_SIZE, Screen::Height() - TEXT_TOP};
     if (OverlayGui::Button({box.width, box.y, ARROW_SIZE, box.height / 2}, "▲")) --scrollPos;
     if (OverlayGui::Button({box.width, box.y + box.height / 2, ARROW_SIZE, box.height / 2}, "▼")) ++scrollPos;

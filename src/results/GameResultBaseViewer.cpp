@@ -169,6 +169,10 @@ void GameResultBaseViewer::HideCentor() {
 
 void GameResultBaseViewer::HideAll(bool quickFlg) {
     HideMainButton();
+    HideAllButButtons(quickFlg);
+}
+
+void GameResultBaseViewer::HideAllButButtons(bool quickFlg) {
     wipe->HideFade(quickFlg);
     HideTopObj();
     HideCentor();

@@ -62,6 +62,8 @@ protected:
     Routine ShowMsg(std::string msg);
     /// Everything leaves at once.
     void HideAll(bool quickFlg);
+    /// The wipe, the plates and the message leave; the buttons stay where they are.
+    void HideAllButButtons(bool quickFlg);
     static Routine SlideIn(Ref<Node> mover, Ref<ResultObject> plates, Vec3 pos, bool firstFlg);
     static void SlideOut(NodeOf mover, ResultObject& plates, Vec3 pos);
     static void PlayResultBgm();

@@ -140,8 +140,9 @@ void GameResultOnlineViewer::HideMainButton() {
     buttons->HideMainButton({.easing = MyTween::EaseCircOut, .withShare = false});
 }
 
+/// Before a next game the controller has slid the buttons away (`HideLoseButton`); they leave with the screen.
 Routine GameResultOnlineViewer::StartEnd() {
-    HideAll(false);
+    HideAllButButtons(false);
     co_await Seconds(QUICK_TIME);
     SoundManager::instance().StopBgm(3);
     SetActive(false);

@@ -119,7 +119,7 @@ void Puzzle(benchmark::State& state) {
 void HundredFriends(benchmark::State& state) {
     const RendererSwitch renderer(state);
     constexpr int FRIENDS = 100;
-    OnlineServer server;
+    OnlineServer server(fmt::format(R"({{"accounts_per_address": {}}})", FRIENDS + 1));  // all from this machine
     Player player(server.Title());
     ReachMenu(player);
     server::ApiPlayer me = server.AccountOf(player, 1);

@@ -1,4 +1,5 @@
 #include "server/Backend.h"
+#include "tests/journeys/OnlineServer.h"
 #include "tests/journeys/Player.h"
 #include "tests/support/ApiPlayer.h"
 
@@ -44,6 +45,19 @@ TEST(BootTest, WithTheServerDownThePlayerMayQuitOrTryAgain) {
     player.Restart({"--server", url});
     player.Do("tap sprite button_text_no_jp\nrun 1\ntap sprite button_text_yes_jp");
     EXPECT_TRUE(player.See()["quit"]);
+}
+
+TEST(BootTest, ANewcomerPastTheAccountsOfHisAddressIsAskedToTryAgain) {
+    OnlineServer server(R"({"accounts_per_address": 1})");
+    server.NewAccount("Neighbour");
+    Player player(server.Title());
+    player.Do("wait text 再通信しますか\nrun 0.5");
+    player.Shot("boot-address-full");
+    player.Do("tap sprite button_text_yes_jp\nrun 2\nwait text 再通信しますか");
+
+    server.Stop();
+    server.Start(R"({"accounts_per_address": 2})");
+    player.Do("tap sprite button_text_yes_jp\nwait scene Transition");
 }
 
 TEST(BootTest, MaintenanceIsAnnouncedAndATapQuits) {

@@ -279,7 +279,8 @@ TEST(FriendsTest, AnInvitationGoesToTheOpenerEncoded) {
 
 TEST(FriendsTest, AHundredRowsScrollWithinTheirFrame) {
     constexpr int USERS = 397;
-    OnlineServer server(fmt::format(R"({{"friend_limit": {}}})", USERS));
+    // They all register from this machine, as the player does.
+    OnlineServer server(fmt::format(R"({{"friend_limit": {0}, "accounts_per_address": {1}}})", USERS, USERS + 1));
     constexpr char SCREEN[] = "640x1136";  // for the places of the drags
     Player player(FriendScreen(server, SCREEN));
     Arrive(player);

@@ -79,7 +79,7 @@ protected:
         player.Do(fmt::format("wait scene {}\nrun 1.5", scene));
     }
 
-    OnlineServer server;
+    OnlineServer server{R"({"accounts_per_address": 200})"};  // the rivals register from this machine too
     Player player{server.Title()};
     std::deque<ApiPlayer> rivals;
     int games = 0;
@@ -135,8 +135,9 @@ TEST_F(RecordsJourney, FiveGamesCanBeLockedAndTheLocksAreKept) {
     for (int i = 0; i < 2; ++i) player.Do("tap sprite log_favorite_unlock");
     player.Shot("history");
 
-    // Scrolling by a row or by its lock, either way, neither opens nor locks it.
-    player.Do("drag 300 500 300 600\nrun 1\ndrag 540 850 540 450\nrun 2");
+    // Scrolling by a row or by its lock, either way, neither opens nor locks it, even when the list has carried the
+    // lock along under the finger to the end of a short scroll.
+    player.Do("drag 541 682 541 632\nrun 1\ndrag 300 500 300 600\nrun 1\ndrag 540 850 540 450\nrun 2");
     EXPECT_FALSE(player.SeesText("この棋譜"));
     player.Do(BACK);
     const server::Json history = server.AccountOf(player, 1).Post("history/load")["game_record"]["history"];

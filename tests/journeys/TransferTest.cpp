@@ -16,6 +16,19 @@ auto StarsOnLadder(Player& player) {
     return std::ranges::count(player.Sprites(), "star_on");
 }
 
+void TakeAccount(Player& player, std::string_view name, std::string_view code) {
+    ReachMenu(player);
+    player.Do("tap object ArrowRight\ntap sprite mode_icon_customer_code\ntap sprite button_text_code_input_jp");
+    EnterAccount(player, name, code);
+}
+
+/// Waits for the message that the transfer failed, and taps it away.
+void SeeTransferFail(Player& player, std::string_view shot) {
+    player.Do("wait text データの引き継ぎに失敗しました。\nrun 0.5");
+    player.Shot(shot);
+    player.Do("tap text データの引き継ぎに失敗しました。");
+}
+
 TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     OnlineServer server;
     const Player::Options onServer = server.Title();
@@ -36,12 +49,8 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     oldDevice.Shot("transfer-code");
 
     Player newDevice(onServer);
-    ReachMenu(newDevice);
-    newDevice.Do("tap object ArrowRight\ntap sprite mode_icon_customer_code\ntap sprite button_text_code_input_jp");
-    EnterAccount(newDevice, "だれか", code);
-    newDevice.Do("wait text データの引き継ぎに失敗しました。\nrun 0.5");
-    newDevice.Shot("transfer-failed");
-    newDevice.Do("tap text データの引き継ぎに失敗しました。");
+    TakeAccount(newDevice, "だれか", code);
+    SeeTransferFail(newDevice, "transfer-failed");
     EnterAccount(newDevice, "こはる", code);
     newDevice.Do("wait text 引き継ぎに成功しました。\nrun 0.5");
     newDevice.Shot("transfer-done");
@@ -56,6 +65,33 @@ TEST(TransferTest, AnAccountMovesWithItsProgressAndLocksItsOldDeviceOut) {
     oldDevice.Restart(onServer);
     oldDevice.Do("wait text 他の端末に引き継がれたため\nrun 1");
     oldDevice.Shot("transfer-moved");
+}
+
+TEST(TransferTest, ACodeThatHasMovedTheAccountMovesItNoMoreAndItsNewHolderIsGivenAnother) {
+    OnlineServer server;
+    const Player::Options onServer = server.Title();
+    Player first(onServer);
+    first.Do("tap object GameStart");
+    RegisterName(first, "こはる");
+    const std::string code = ReadCustomerCode(first, "こはる");
+    first.Shot("transfer-code-before-a-move");
+
+    Player second(onServer);
+    TakeAccount(second, "こはる", code);
+    second.Do("wait text 引き継ぎに成功しました。\ntap sprite button_text_shut_down_jp");
+    second.Restart(onServer);
+    const std::string secondCode = ReadCustomerCode(second, "こはる");
+    second.Shot("transfer-code-after-a-move");
+    EXPECT_NE(secondCode, code);
+
+    Player third(onServer);
+    TakeAccount(third, "こはる", code);
+    SeeTransferFail(third, "transfer-spent-code");
+    EnterAccount(third, "こはる", secondCode);
+    third.Do("wait text 引き継ぎに成功しました。\ntap sprite button_text_shut_down_jp");
+    third.Restart(onServer);
+    EXPECT_NE(ReadCustomerCode(third, "こはる"), secondCode);
+    third.Shot("transfer-code-after-a-second-move");
 }
 
 TEST(TransferTest, TheCodeCanBeMailedAndPhotographedEvenAfterACaptureWasCutShort) {

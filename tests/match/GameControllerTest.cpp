@@ -1,13 +1,20 @@
 #include "match/GameController.h"
 
 #include "base/Numbers.h"
+#include "core/MyJsonObject.h"
+#include "core/remote/ServerSwitchData.h"
 #include "core/user/UserData.h"
 #include "engine/Board.h"
+#include "match/menu/QuitDialogs.h"
+#include "match/online/StampsAndChat.h"
 #include "match/screen/MatchDialogs.h"
 #include "matchview/board/GameBoardObject.h"
 #include "matchview/board/GameCamera.h"
 #include "platform/scene/Scenes.h"
 #include "tests/core/RecordTest.h"
+#include "tests/ui/KitTest.h"
+#include "tests/ui/Music.h"
+#include "ui/sound/SoundManager.h"
 
 namespace luminar {
 namespace {
@@ -59,6 +66,40 @@ TEST(Match, PlaysTheQuieterMusicOnlyForAPlayerAlone) {
         match.onlineWaitNpcPlayState = waiting;
         EXPECT_EQ(match.bgmType(), music) << ToInt(mode);
     }
+}
+
+TEST_F(GameControllerTest, ChatIsOnlyForPassPhraseRoomsWhoseSwitchIsANumberOtherThanZero) {
+    const struct {
+        const char* block;
+        bool allowed;
+    } cases[]{
+        {R"({"CHAT":"0"})", false},    {R"({"CHAT":"1"})", true}, {R"({"CHAT":"2"})", true},
+        {R"({"CHAT":"true"})", false}, {R"({"CHAT":1})", true},   {"{}", false},
+    };
+    for (const auto& [block, allowed] : cases) {
+        ServerSwitchData::instance().ReadResponce(MyJsonObject(block));
+        EXPECT_EQ(StampsAndChat::CanUseChat(GameMode::ONLINE_PASSWORD), allowed) << block;
+        EXPECT_FALSE(StampsAndChat::CanUseChat(GameMode::ONLINE_FRIEND)) << block;
+    }
+}
+
+TEST_F(GameControllerTest, AConfirmedRetryCallsTheMusicBackBeforeTheNextGameAsksForIt) {
+    Await(InstallMusic());
+    BreakPlayData::instanse().SetDataLocalFriend(GameMode::LOCAL_FRIEND, Constants::NPC_USER_ID_LOCAL_FRIEND_1, 0,
+                                                 After({Board::F5, Board::D6}), RuleSetData(""), 0, 0, 0);
+    GameController& controller = EnterScene();
+    SoundManager& sound = SoundManager::instance();
+    ASSERT_TRUE(sound.isBgmPlaying());
+    sound.StopBgm();  // whatever has silenced it, a retry brings it back
+
+    controller.node().Get<QuitDialogs>()->ShowRetryDialog();
+    StepSeconds(1);
+    const std::vector<Sprite*> buttons = Visible<Sprite>(*Scenes::FindNode("GameRetryConfirmDialog"));
+    const auto retry = std::ranges::find(buttons, "button_text_retry_jp", &Sprite::pictureName);
+    ASSERT_NE(retry, buttons.end());
+    Tap((*retry)->CanvasRect().Centre());
+    StepSeconds(0.25);
+    EXPECT_TRUE(sound.isBgmPlaying()) << "a fifth of a second after the tap, before the new game starts";
 }
 
 TEST_F(GameControllerTest, DropsAStoredGameThatCannotGoOn) {

@@ -228,6 +228,28 @@ TEST_F(ResultScreenTest, ATournamentGameEarnsPointsAndOffersNoRematch) {
     EXPECT_THAT(calls, ElementsAre("back"));
 }
 
+TEST_F(ResultScreenTest, AsTheScreenEndsOnlyTheOfflineButtonsSlideAway) {
+    for (const auto& [mode, slides] : {std::pair{GameMode::ARCADE, true}, {GameMode::ONLINE_FREE, false}}) {
+        SCOPED_TRACE(ToInt(mode));
+        if (screen) screen->node().Destroy();
+        Create(mode, {.userIdBlack = "1", .userIdWhite = "-2"});
+        Show({.numBlack = 24, .numWhite = 40});
+        if (mode == GameMode::ONLINE_FREE) Await(screen->ShowLoseButton());
+        ASSERT_THAT(Shown("text_retry_jp"), SizeIs(1));
+        ASSERT_THAT(Shown("red_flag"), SizeIs(1));
+        const Vec2 before = Shown("text_retry_jp")[0]->CanvasRect().Centre();
+        const Vec2 platesBefore = Shown("red_flag")[0]->CanvasRect().Centre();
+
+        screen->Hide();
+        StepSeconds(0.15);
+        const std::vector<Sprite*> during = Shown("text_retry_jp");
+        EXPECT_EQ(during.size() != 1 || during[0]->CanvasRect().Centre() != before, slides) << "moved or gone";
+        EXPECT_GT(Shown("red_flag")[0]->CanvasRect().Centre().y, platesBefore.y) << "the plates go up";
+        StepSeconds(0.1);
+        EXPECT_THAT(Shown("text_retry_jp"), IsEmpty()) << "they go with the screen";
+    }
+}
+
 }  // namespace
 
 }  // namespace luminar

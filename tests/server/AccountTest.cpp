@@ -220,7 +220,10 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     Admin("moderate 1 name reject");
     backend.reset();
     Database(options.dataFolder / "server.db")
-        .RunScript("DROP TRIGGER user_changed; DROP TABLE user_changes; DROP TABLE rejected_names; PRAGMA user_version = 1");
+        .RunScript(
+            "DROP INDEX spent_transfer_codes; ALTER TABLE transfer_codes DROP COLUMN spent;"
+            "DROP TRIGGER user_changed; DROP TABLE user_changes; DROP TABLE rejected_names; "
+            "DROP TABLE new_accounts; PRAGMA user_version = 1");
     Restart();
     EXPECT_EQ(rename("Ann"), 200);
     EXPECT_EQ(rename("Alicia"), 204);
@@ -301,6 +304,59 @@ TEST_F(AccountTest, ATransferMovesTheAccountAndShutsTheOldDeviceOut) {
     EXPECT_EQ(newDevice.Code("boot/top"), 200);
     EXPECT_EQ(oldDevice.Code("boot/top"), 210);
     EXPECT_EQ(oldDevice.Code("resume/top"), 210);
+}
+
+// A code moves its account once. Whoever saw it, the device it came from too, cannot take the account back with it;
+// the device that took the account may ask again for an answer that it missed, and has a code of its own now.
+TEST_F(AccountTest, ACodeMovesItsAccountOnce) {
+    // The first code was shown with this key by a server that did not spend codes yet, and then the server was updated.
+    backend.reset();
+    Write("data/server.key", std::string(32, 'k'));
+    Restart();
+    ApiPlayer first = NewPlayer(), second = NewPlayer("Second"), third = NewPlayer("Third");
+    Database(options.dataFolder / "server.db")
+        .Change("UPDATE users SET friend_code = 123456789 WHERE id = ?", first.id);
+    std::vector<Json> codes{first.Post("trcode/top")["transcode"]["code"]};
+    EXPECT_EQ(codes[0], "RXN9GLM7T5AL79KL");
+    backend.reset();
+    Database(options.dataFolder / "server.db")
+        .RunScript(
+            "DROP INDEX spent_transfer_codes; ALTER TABLE transfer_codes DROP COLUMN spent; PRAGMA user_version = 4");
+    Restart();
+    EXPECT_EQ(first.Post("trcode/top")["transcode"]["code"], codes[0]) << "a code that has moved nothing stays";
+
+    const ApiPlayer firstAgain = NewPlayer("Alice");  // the first device, wiped, with an account of its own
+    const ApiPlayer secondBefore = second;            // asks with the account it had before the transfer
+    std::map<int, Json> answers;                      // to the moves, by the code that made them
+
+    struct Attempt {
+        const ApiPlayer* device;
+        int code;
+        int result;
+    } attempts[] = {
+        {&second, 0, 200}, {&secondBefore, 0, 200}, {&third, 0, 207},  {&firstAgain, 0, 207},
+        {&third, 1, 200},  {&secondBefore, 1, 207}, {&second, 0, 207}, {&firstAgain, 2, 200},
+        {&third, 2, 207},  {&third, 1, 207},        {&third, 3, 200},
+    };
+    for (const auto& [device, code, result] : attempts) {
+        const std::string trace = fmt::format("{} with code {}", device->deviceId, code);
+        ApiPlayer asking = *device;
+        const Json answer = asking.Post("trans/top", {{"name", "Alice"}, {"code", codes.at(code)}});
+        ASSERT_EQ(answer["system"]["response"], result) << trace;
+        if (result != 200) continue;
+
+        ASSERT_EQ(asking.id, first.id) << trace;
+        const Json& newCode = answer["transcode"]["code"];
+        EXPECT_EQ(asking.Post("trcode/top")["transcode"]["code"], newCode) << trace;
+        if (answers.contains(code)) {
+            EXPECT_EQ(answer, answers[code]) << trace << ": a repeat is answered as the move was";
+        } else {
+            EXPECT_EQ(std::ranges::count(codes, newCode), 0) << trace;
+            codes.push_back(newCode);
+            answers[code] = answer;
+        }
+    }
+    EXPECT_EQ(answers[3]["transcode"]["count"], 4);
 }
 
 class TransferGuessTest : public AccountTest {

@@ -1,8 +1,5 @@
-#include <filesystem>
-
 #include "KitTest.h"
-#include "core/save/AssetBundleSaveData.h"
-#include "core/util/Util.h"
+#include "Music.h"
 #include "ui/sound/SoundManager.h"
 
 namespace luminar {
@@ -12,32 +9,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Stands for an earlier run that downloaded every bundle.
-class Downloaded final : public SaveBaseData {
-public:
-    Downloaded() : SaveBaseData(AssetBundleSaveData::SAVE_DATA_LABEL, AssetBundleSaveData::SAVE_DATA_VERSION) {}
-
-    std::vector<std::string> files;
-
-private:
-    void OnWrite(BinaryWriter& writer) const override { Util::WriteList(writer, files, &BinaryWriter::WriteString); }
-};
-
 class SoundTest : public KitTest {
 protected:
-    void InstallMusic() {
-        AssetBundleSaveData& bundles = AssetBundleSaveData::instance();
-        std::filesystem::create_directories(bundles.GetAssetBundleSavePath());
-        Downloaded record;
-        for (const auto& file : std::filesystem::directory_iterator(ShareFolder() / "host/resource")) {
-            std::filesystem::copy(file, bundles.GetAssetBundleSavePath());
-            record.files.push_back(file.path().filename());
-        }
-        record.Save();
-        bundles.Load();
-        Await(bundles.LoadAsetBundle());
-    }
-
     SoundManager& sound = SoundManager::instance();
 };
 
@@ -54,7 +27,7 @@ TEST_F(SoundTest, ASoundDoesNotStackWithinATenthOfASecond) {
 TEST_F(SoundTest, TheSameMusicGoesOnAndOtherMusicWaitsForTheFadeOut) {
     sound.PlayBgm(BgmType::ALL);
     EXPECT_FALSE(sound.isBgmPlaying()) << "nothing is downloaded yet";
-    InstallMusic();
+    Await(InstallMusic());
     sound.PlayBgm(BgmType::ALL);
     sound.PlayBgm(BgmType::ALL, 0.75f);
     sound.PlayBgm(BgmType::RESULT, 1);
@@ -65,7 +38,7 @@ TEST_F(SoundTest, TheSameMusicGoesOnAndOtherMusicWaitsForTheFadeOut) {
 }
 
 TEST_F(SoundTest, OnlyOtherMusicCallsOffAStop) {
-    InstallMusic();
+    Await(InstallMusic());
     sound.PlayBgm(BgmType::ALL);
     sound.StopBgm(1);
     sound.PlayBgm(BgmType::RESULT);

@@ -11,6 +11,7 @@ public:
     using AdNetworkFullScreen::AdNetworkFullScreen;
 
     bool IsComplete() const { return plugin && plugin->isComplete; }
+    std::string PluginMessage() const { return plugin ? plugin->message() : ""; }
 
 private:
     AdPluginMovie& GetPlugin() override;

@@ -1,5 +1,7 @@
 #include "client/icons/IconAnswer.h"
 
+#include <algorithm>
+
 #include "base/EnumName.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -32,7 +34,7 @@ void ReadForcedUpdate(ByteView bytes, int index) {
 void ReadIcon(ByteView bytes, int index, IconAnswer& answer) {
     if (index == Count(bytes) || Util::ReadByteToByte(bytes, index) == 0) return;
 
-    const int size = Util::ReadByteToInt(bytes, index);
+    const int size = std::max(Util::ReadByteToInt(bytes, index), 0);  // a size below 1 holds no field
     const int start = index;
     const auto blockGoesOn = [&] { return index - start < size; };
     if (blockGoesOn()) answer.iconState = static_cast<UserIconState>(Util::ReadByteToByte(bytes, index));

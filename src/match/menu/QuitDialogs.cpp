@@ -96,10 +96,8 @@ void QuitDialogs::AskForRetry(RetryingDialog& dialog) {
 void QuitDialogs::OnRetry() {
     if (match.IsBinding()) PlayEndAds::CountGame();
     host.AbandonGame();
-    if (match.HasMonthChanged()) {
-        entrance.StartMusic(false);
-        return RefuseRetry(*dialogRetryConfirm, MONTH_CHANGED_WIDTH, MONTH_CHANGED_HEIGHT);
-    }
+    entrance.StartMusic(false);
+    if (match.HasMonthChanged()) return RefuseRetry(*dialogRetryConfirm, MONTH_CHANGED_WIDTH, MONTH_CHANGED_HEIGHT);
     SoundManager::instance().StopBgm(FADE_TIME);
     Run(HideRetryDialogWithRetry());
 }

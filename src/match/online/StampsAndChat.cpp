@@ -1,5 +1,6 @@
 #include "match/online/StampsAndChat.h"
 
+#include "base/Result.h"
 #include "base/Text.h"
 #include "client/icons/GameUserIconObject.h"
 #include "core/GlobalData.h"
@@ -45,8 +46,12 @@ GameStampViewObject::ViewType StampViewType(const StampsAndChat::Sender& sender)
 }  // namespace
 
 bool StampsAndChat::CanUseChat(GameMode gameMode) {
-    return gameMode == GameMode::ONLINE_PASSWORD &&
-           ServerSwitchData::instance().GetBool(ServerSwitchData::SwitchKey::CHAT);
+    if (gameMode != GameMode::ONLINE_PASSWORD) return false;
+    try {
+        return ServerSwitchData::instance().GetInt(ServerSwitchData::SwitchKey::CHAT) != 0;
+    } catch (const FormatError&) {
+        return false;  // a switch that is no number, such as "true", must not stop the match being set up
+    }
 }
 
 void StampsAndChat::CreateViews() {

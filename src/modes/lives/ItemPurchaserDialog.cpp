@@ -20,7 +20,6 @@ constexpr std::string_view MESSAGES[]{
 constexpr char OFFER_FORMAT[] = "動画を視聴すれば\nライフを{0}個 プレゼントします";
 
 constexpr LabelParam LABEL_MSG_PARAM{.pos = {0, 172, 0}, .size = 30, .width = 540, .height = 350};
-constexpr SpriteParam SP_EMPTY_HEART{.name = "window_life_empty", .pos = {0, 10, 0}};
 constexpr LabelParam LABEL_OFFER_PARAM{
     .pivot = Pivot::LEFT, .pos = {-24, -148, 0}, .size = 26, .width = 240, .height = 56};
 constexpr Vec3 BUTTON_AD_MOVIE_POS{-130, -150, 0};
@@ -33,7 +32,6 @@ constexpr Vec3 BUTTON_CLOSE_POS{246, 210, 0};
 void ItemPurchaserDialog::Init(ItemPurchaserDialogType type, Action onAdMovie, Action onBack) {
     InitWindow(DIALOG_WIDTH, DIALOG_HEIGHT);
     AddLabel("mes", LABEL_MSG_PARAM, MESSAGES[ToInt(type)]);
-    AddSprite("heart", SP_EMPTY_HEART);
     AddCloseButton(BUTTON_CLOSE_POS, std::move(onBack));
 
     const ServerConstantsData& constants = GlobalData::instance().serverConstantsData;

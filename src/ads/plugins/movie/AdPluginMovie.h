@@ -17,6 +17,9 @@ public:
     /// For a network that hands out rewards of its own. None does: the manager judges a show by `isComplete`.
     virtual void SetCallback_GetReward(Callback<int> /*onReward*/) {}
 
+    /// What the plug-in has to say of its latest load, for the advert test screen; most have nothing.
+    virtual std::string message() const { return ""; }
+
     /// The latest movie has earned its reward.
     std::atomic<bool> isComplete = false;
 

@@ -8,9 +8,14 @@ namespace luminar {
 class AdPluginMovieNend final : public AdPluginMovie {
 public:
     void Ready() override;
+    std::string message() const override;
 
 private:
+    enum class LoadState { NONE, NO_ACCOUNT, LOADING, LOADED, FAILED };
+
     void OnAdEvent(AdEvent event) override;
+
+    std::atomic<LoadState> loadState = LoadState::NONE;
 };
 
 }  // namespace luminar
