@@ -46,12 +46,16 @@ std::string Fold(std::string_view text) {
     return ToUpper(Width::ConvertString(text, Width::KANA_TO_FULL));
 }
 
-/// The text tidied, or the stand-in when what is left looks blank or holds a banned word, also once its spaces are
-/// gone, as they are when a device's model stands in for a name.
+/// What nobody may be shown as a name: text that looks blank, or holds a banned word however it is spelt or spaced.
+bool IsUnfitName(const Call& call, std::string_view name) {
+    return LooksBlank(name) || HasBannedWord(name, call.config.bannedWords, Reading::NAME);
+}
+
+/// The text tidied, or the stand-in when what is left is unfit, as a device's model must be where it stands in for a
+/// name.
 std::string ShowableName(const Call& call, std::string_view text, int longest) {
     std::string shown = CutText(ToPlainText(text), longest);
-    const auto banned = [&](std::string_view form) { return HasBannedWord(form, call.config.bannedWords); };
-    return LooksBlank(shown) || banned(shown) || banned(ReplaceAll(shown, " ", "")) ? STAND_IN_NAME : shown;
+    return IsUnfitName(call, shown) ? STAND_IN_NAME : shown;
 }
 
 /// While a name is rejected, or shown to friends only, the others are shown the model in its place.
@@ -121,7 +125,7 @@ void ChangeName(Call& call) {
     Require(TextLength(name) <= LONGEST_NAME, ResponseCode::NAME_TOO_LONG);
     // A name that looks blank, reads otherwise than it is written, or reads as one rejected before, is refused as the
     // game knows to explain.
-    Require(IsPlainText(name) && !LooksBlank(name) && !HasBannedWord(name, call.config.bannedWords) &&
+    Require(IsPlainText(name) && !IsUnfitName(call, name) &&
                 std::ranges::none_of(call.store.rejectedNames.NamesOf(user.id),
                                      [&](const std::string& rejected) { return ReadAlike(rejected, name); }),
             ResponseCode::NAME_FORBIDDEN);

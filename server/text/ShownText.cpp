@@ -15,6 +15,10 @@ constexpr char32_t JOINER = 0x200D;
 constexpr char32_t TEXT_STYLE = 0xFE0E;
 constexpr char32_t EMOJI_STYLE = 0xFE0F;
 constexpr char32_t BRAILLE_BLANK = 0x2800;  // a symbol by its class, but it shows no dot
+/// Symbols by their class that draw nothing, or only stand in for something that is not there.
+constexpr char32_t EMPTY_SYMBOLS[] = {0x1D159 /* the null notehead */, 0xFFFC /* an object's place */};
+/// Enough for every script's letters and the emoji's selectors, and too few to pile marks over the neighbours.
+constexpr int MOST_MARKS = 4;
 
 bool Has(char32_t character, UProperty property) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), property);
@@ -24,11 +28,14 @@ bool IsMark(char32_t character) {
     return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
 }
 
-/// What shows nothing itself and steers nothing that a player should be able to steer.
+/// What shows nothing itself and steers nothing that a player should be able to steer, or stands for nothing: code
+/// points for private use, and those that are unassigned or never will be.
 bool IsUnseen(char32_t character) {
-    constexpr std::uint32_t UNSEEN_CLASSES = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK;
+    constexpr std::uint32_t UNSEEN_CLASSES =
+        U_GC_CC_MASK | U_GC_CF_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_CN_MASK | U_GC_CO_MASK | U_GC_CS_MASK;
     return (U_GET_GC_MASK(static_cast<UChar32>(character)) & UNSEEN_CLASSES) != 0 ||
-           Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+           Has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           std::ranges::find(EMPTY_SYMBOLS, character) != std::end(EMPTY_SYMBOLS);
 }
 
 bool IsEmoji(char32_t character) {
@@ -62,10 +69,17 @@ bool MayStand(char32_t character, std::optional<char32_t> previous, std::optiona
 
 std::u32string KeepShown(std::u32string_view characters) {
     std::u32string kept;
+    int marks = 0;  // on the last character kept
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const auto previous = kept.empty() ? std::nullopt : std::optional(kept.back());
         const auto next = i + 1 < characters.size() ? std::optional(characters[i + 1]) : std::nullopt;
-        if (MayStand(characters[i], previous, next)) kept += characters[i];
+        if (!MayStand(characters[i], previous, next)) continue;
+        if (!IsMark(characters[i])) {
+            marks = 0;
+        } else if (++marks > MOST_MARKS) {
+            continue;
+        }
+        kept += characters[i];
     }
     return kept;
 }

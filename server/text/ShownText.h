@@ -7,8 +7,9 @@
 /// how the one before it looks. The characters come from Unicode's own classes.
 namespace luminar::server {
 
-/// Whether the text is UTF-8 without default-ignorable code points, format characters, controls, and line or
-/// paragraph separators, and without a combining mark that has no base. A variation selector may follow a character
+/// Whether the text is UTF-8 without default-ignorable code points, format characters, controls, line or paragraph
+/// separators, code points for private use or unassigned ones, and symbols that draw nothing, and without a combining
+/// mark that has no base or is one of more than a few on one character. A variation selector may follow a character
 /// that it varies (an emoji, an ideograph, a Mongolian letter), and a joiner may join two emoji.
 bool IsShownText(std::string_view text);
 /// The text without what `IsShownText` refuses; bytes that are not UTF-8 become U+FFFD.

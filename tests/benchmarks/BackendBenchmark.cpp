@@ -19,6 +19,8 @@
 #include "server/Secrets.h"
 #include "server/admin/Admin.h"
 #include "server/store/Store.h"
+#include "server/text/BannedWords.h"
+#include "server/text/ShownText.h"
 #include "tests/support/ApiPlayer.h"
 
 namespace luminar::server {
@@ -208,6 +210,21 @@ void BanWhileRankingsAreRead(benchmark::State& state) {
 }
 
 BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// What the realtime service checks before it relays a chat line, on lines as players type them: at most ten
+/// characters of kana, kanji, Latin letters and emoji.
+void CheckChatLine(benchmark::State& state) {
+    const std::vector<std::string> words = Config{}.bannedWords;
+    const std::string lines[] = {"よろしくお願いします", "ナイス！",   "gg wp",       "ありがとう\U0001F600", "つよい…",
+                                 "Zoe\u0308さん",        "まけました", "\u2764\uFE0F"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const std::string& line = lines[next++ % std::size(lines)];
+        benchmark::DoNotOptimize(IsShownText(line) && !HasBannedWord(line, words));
+    }
+}
+
+BENCHMARK(CheckChatLine)->Unit(benchmark::kMicrosecond);
 
 // The game's side: reading answers as large as it accepts, on its main thread.
 

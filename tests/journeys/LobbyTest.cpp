@@ -212,13 +212,14 @@ TEST_F(LobbyTest, NeitherARejectedNameNorABannedWordReachesOthers) {
     const auto listener = server.Connect(server.NewAccount("Listener"), FREE_LOBBY);
     ASSERT_FALSE(listener->Join("rude"));
     const std::string id = std::to_string(host.account.id);
-    for (const char* line :
-         {"お前は死ね", "ＦＵＣＫ you", "\U0001D41F\U0001D42E\U0001D41C\U0001D424", "\u202Eよろしく", "よろしく"}) {
+    for (const char* line : {"お前は死ね", "ＦＵＣＫ you", "\U0001D41F\U0001D42E\U0001D41C\U0001D424", "\u202Eよろしく",
+                             "ｷﾁｶ\u309Bｲ", "s\u0323hit", "\u24A1\u24B0\u249E\u24A6", "sushi tastes good", "よろしく"}) {
         host.peer->client.Call(CallTarget::ALL, wire::CHAT_CALL, {id, std::string(line)});
     }
     host.peer->Settle();
-    ASSERT_EQ(listener->CatchUp().calls.size(), 1u);
-    EXPECT_EQ(listener->calls[0].arguments, (RemoteArguments{id, "よろしく"}));
+    ASSERT_EQ(listener->CatchUp().calls.size(), 2u);
+    EXPECT_EQ(listener->calls[0].arguments, (RemoteArguments{id, "sushi tastes good"}));
+    EXPECT_EQ(listener->calls[1].arguments, (RemoteArguments{id, "よろしく"}));
 }
 
 TEST_F(LobbyTest, ANameRejectedWhileItsOwnerWaitsIsReplacedForEveryone) {

@@ -165,8 +165,10 @@ TEST_F(RealtimeRoom, APasswordRoomIsFoundOnlyByItsPassword) {
 
 TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
     Gather();
-    for (const char* refused : {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak", "line\u2028break",
-                                "soft\u00ADhyphen", "tag\U000E0041", "\u3164", "\u0301alone"}) {
+    for (const char* refused :
+         {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak", "line\u2028break", "soft\u00ADhyphen",
+          "tag\U000E0041", "\u3164", "\u0301alone", "\U0001D159", "own\uE000sign", "object\uFFFC", "none\u0378",
+          "Zalgo\u0301\u0302\u0303\u0304\u0306\u0307"}) {
         ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", refused});
     }
     ben.client.Call(CallTarget::ALL, "stamp", {"BANNED"});

@@ -150,6 +150,28 @@ TEST_F(AccountTest, NamesAreChecked) {
         {"Bo\u2029b", 204},
         {"\U0001F600\u200D", 204},
         {"a\u200D\U0001F600", 204},
+        // Banned words under marks, spacing voiced marks, in parenthesised letters, or spread out.
+        {"死\u0301ね", 204},
+        {"fu\u0301ck", 204},
+        {"s\u0323hit", 204},
+        {"キチカ\u309Bイ", 204},
+        {"ｷﾁｶ\u309Bｲ", 204},
+        {"\u24A1\u24B0\u249E\u24A6", 204},
+        {"f u c k", 204},
+        {"S.H.I.T", 204},
+        // What draws nothing or stands for nothing: blank symbols, the object stand-in, private use, code points
+        // that are unassigned or never will be, and a letter buried under marks.
+        {"\U0001D159", 204},
+        {"Bo\U0001D159b", 204},
+        {"Bo\uFFFCb", 204},
+        {"Bo\uE000b", 204},
+        {"Bo\U000F0041b", 204},
+        {"Bo\u0378b", 204},
+        {"Bo\U0001D455b", 204},
+        {"Bo\uFDD0b", 204},
+        {"Bo\uFFFFb", 204},
+        {"Bo\U0010FFFFb", 204},
+        {"B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325\u0326\u0327", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
@@ -162,7 +184,8 @@ TEST_F(AccountTest, NamesAreChecked) {
          {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "か\u3099", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+=", "Bob\u2764\uFE0F",
           "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F3F3\uFE0F\u200D\U0001F308",
           "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3", "\U0001F1EF\U0001F1F5", "\u845B\U000E0100",
-          "\u1820\u180B", "\u2800Bob"}) {
+          "\u1820\u180B", "\u2800Bob", "Zo\u00EB", "Zoe\u0308", "やまだ太郎", "Vie\u0323\u0302t", "\u0E17\u0E35\u0E48",
+          "\u2764\uFE0F", "sushi"}) {
         EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
     }
     Admin("lock 1 name on");
@@ -177,9 +200,17 @@ TEST_F(AccountTest, ARejectedNameCannotComeBack) {
     const auto rename = [&](const char* name) { return player.Code("user/cname", {{"name", name}}); };
     Admin("moderate 1 name reject");
     EXPECT_EQ(rename("Alicia"), 200);
-    // Nor in another width or case, or with blanks around it.
-    for (const char* same : {"Alice", "ＡＬＩＣＥ", "alice", " Alice\u3000", "\U0001D400lice"})
+    // Nor in another width or case, with blanks around it or inside, with marks or signs added.
+    for (const char* same : {"Alice", "ＡＬＩＣＥ", "alice", " Alice\u3000", "\U0001D400lice", "A l i c e",
+                             "Ali\u0301ce", "Alice.", "A.lice", "A\u30FBlice", "\u24B6lice"})
         EXPECT_EQ(rename(same), 204) << same;
+    EXPECT_EQ(rename("Alicee"), 200);
+
+    Admin("moderate 1 name reject");
+    EXPECT_EQ(rename("ヤマダ"), 200);
+    Admin("moderate 1 name reject");
+    for (const char* same : {"ヤマタ\u309B", "ヤ・マ・ダ", "ﾔﾏﾀﾞ", "ヤ マ ダ"}) EXPECT_EQ(rename(same), 204) << same;
+    for (const char* other : {"ヤマタ", "ヤマタ\u309C", "ヤマダ2"}) EXPECT_EQ(rename(other), 200) << other;
 
     Admin("moderate 1 name reject");
     Admin("moderate 1 name approve");
@@ -205,6 +236,8 @@ TEST_F(AccountTest, TheModelThatStandsInForANameIsCheckedLikeOne) {
     const std::pair<const char*, const char*> models[] = {
         {"Lounge7", "Lounge7"},  {"ｷﾁｶﾞｲ", "プレイヤー"}, {"Phone 死\u00ADね", "プレイヤー"},
         {"死 ね", "プレイヤー"}, {"   ", "プレイヤー"},   {"\u3164", "プレイヤー"},
+        {"fu\u0301ck", "プレイヤー"}, {"ｷﾁｶ\u309Bｲ", "プレイヤー"}, {"S.H.I.T", "プレイヤー"},
+        {"\U0001D159", "プレイヤー"}, {"Lounge\uE0007", "Lounge7"}, {"Zoe\u03087", "Zoe\u03087"},
     };
     for (const auto& [model, shown] : models) {
         ApiPlayer player{options.port, fmt::format("device-of-{}", model)};

@@ -28,7 +28,22 @@ TEST(BannedWords, AreFoundWhereverTheGameFindsThemAndInTheirFoldedForms) {
         {"キチ\uFFA0ガイ", true},
         {"sh\u200Bit", true},
         {"ｷﾁ\u00ADｶﾞｲ", true},
-        // Near misses stay.
+        // Marks on letters that the word has without them, the spacing voiced marks, letters in parentheses or
+        // reversed out of a circle.
+        {"死\u0301ね", true},
+        {"fu\u0301ck", true},
+        {"s\u0323hit", true},
+        {"S\u0336H\u0336I\u0336T\u0336", true},
+        {"キチカ\u309Bイ", true},
+        {"ｷﾁｶ\u309Bｲ", true},
+        {"は\u309Bかやろう", true},
+        {"\u24A1\u24B0\u249E\u24A6", true},
+        {"\U0001F155\U0001F164\U0001F152\U0001F15A", true},
+        // Near misses stay: the voiced marks still tell kana apart, and a chat line keeps the gaps between its words.
+        {"キチカ\u309Cイ", false},
+        {"ハ\u309Cカヤロウ", false},
+        {"sushi tastes good", false},
+        {"s h i t", false},
         {"キチカイ", false},
         {"ころも", false},
         {"ハカヤロウ", false},

@@ -10,6 +10,7 @@
 #include "server/api/GameApi.h"
 #include "server/http/Form.h"
 #include "server/store/Store.h"
+#include "server/text/BannedWords.h"
 #include "server/text/ShownText.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
@@ -86,15 +87,16 @@ std::vector<Bytes> FormSeeds() {
 }
 
 /// A name the server takes is one that the game shows as it is: it reads as it is written, does not look blank, and
-/// holds no word that the game would find.
+/// holds no word that the game would find, nor one that shows through its marks, blanks or signs.
 void TakeName(ByteView input) {
     static const Lounge lounge;
+    static const Config config = Config::Load({});
     const std::string name(AsText(input));
     Json answer = Json::parse(lounge.Post(Lounge::PathOf(ConnectType::CHANGE_NAME),
                                           fmt::format("name={}&{}", EscapeFormValue(name), LIKELY_FIELDS)));
     if (answer["system"]["response"] != 200) return;
     if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) ||
-        GameWordCheck().CheckNgWord(name)) {
+        GameWordCheck().CheckNgWord(name) || HasBannedWord(name, config.bannedWords, Reading::NAME)) {
         Log::Error("the server took the name \"{}\"", EscapeUri(name));
     }
 }
@@ -102,7 +104,10 @@ void TakeName(ByteView input) {
 std::vector<Bytes> NameSeeds() {
     std::vector<Bytes> seeds;
     for (const char* name : {"Alice", "ﾘﾊﾞｰｼﾟ", "Bob\u2764\uFE0F", "\U0001F468\u200D\U0001F469", "葛\U000E0100",
-                             "Cafe\u0301", "Ｒｅｖｅ　２", "ｷﾁｶﾞｲ", "死\u00ADね", "\u3164", "a\u202Eb"}) {
+                             "Cafe\u0301", "Ｒｅｖｅ　２", "ｷﾁｶﾞｲ", "死\u00ADね", "\u3164", "a\u202Eb", "Zoe\u0308",
+                             "やまだ太郎", "か\u3099", "ｷﾁｶ\u309Bｲ", "fu\u0301ck", "\u24A1\u24B0\u249E\u24A6",
+                             "f u.c k", "Bo\U0001D159b", "Bo\uFFFCb", "Bo\uE000b", "Bo\u0378b", "Bo\uFDD0b",
+                             "B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325"}) {
         seeds.push_back(ToBytes(name));
     }
     return seeds;

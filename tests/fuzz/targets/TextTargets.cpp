@@ -1,5 +1,6 @@
-// A banned word in disguise: each of its letters in another width, case or compatibility form, with characters that
-// show nothing between them. The server must see through every such disguise, and find at least what the game finds.
+// A banned word in disguise: each of its letters in another width, case or compatibility form, in parentheses or
+// reversed out of a circle, with marks on it, its kana with their voiced marks apart, and with characters that show
+// nothing between them. The server must see through every such disguise, and find at least what the game finds.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "base/Log.h"
@@ -37,29 +38,57 @@ constexpr std::pair<char32_t, char32_t> ALPHABETS[] = {
     {0x1D670, 0x1D68A},  // monospace
 };
 
+/// Small letters in parentheses, and capitals reversed out of a circle and out of a square.
+constexpr char32_t WRAPPED_ALPHABETS[] = {0x249C, 0x1F150, 0x1F170};
+
+/// Combining marks that sit on a letter and make no other letter of it.
+constexpr CharacterRange MARKS[] = {{0x0300, 0x0344}, {0x0346, 0x036F}, {0x1AB0, 0x1ABD}, {0x20D0, 0x20F0}};
+
+constexpr std::u32string_view VOICED_KANA =
+    U"がぎぐげござじずぜぞだぢづでどばびぶべぼガギグゲゴザジズゼゾダヂヅデドバビブベボ";
+/// The voiced marks of kana: combining, spacing, and half-width.
+constexpr char32_t VOICED_MARKS[] = {0x3099, 0x309B, 0xFF9E};
+
 const std::vector<std::string>& Words() {
     static const std::vector<std::string> words = Config{}.bannedWords;
     return words;
 }
 
+char32_t InRange(CharacterRange range, FuzzedDataProvider& input) {
+    return input.ConsumeIntegralInRange<char32_t>(range.first, range.last);
+}
+
+std::u32string DisguiseLatin(char32_t letter, FuzzedDataProvider& input) {
+    const char32_t offset = (letter | 0x20) - U'a';
+    if (input.ConsumeBool()) return {input.PickValueInArray(WRAPPED_ALPHABETS) + offset};
+    const bool capital = input.ConsumeBool();
+    const std::size_t style = input.ConsumeIntegralInRange<std::size_t>(0, std::size(ALPHABETS));
+    if (style == std::size(ALPHABETS)) return {capital ? U'A' + offset : U'a' + offset};
+    const auto [capitals, smalls] = ALPHABETS[style];
+    return {(capital ? capitals : smalls) + offset};
+}
+
+/// A kana or ideograph, at half width where it has such a form, a voiced kana perhaps as its plain one and a mark.
+std::u32string DisguiseJapanese(char32_t letter, FuzzedDataProvider& input) {
+    const bool apart = VOICED_KANA.find(letter) != std::u32string_view::npos && input.ConsumeBool();
+    const std::u32string base(1, apart ? letter - 1 : letter);
+    std::u32string disguised =
+        input.ConsumeBool() ? DecodeUtf8(StringWidthConverter::ConvertString(EncodeUtf8(base), 0)) : base;
+    if (apart) disguised += input.PickValueInArray(VOICED_MARKS);
+    return disguised;
+}
+
 std::u32string Disguise(char32_t letter, FuzzedDataProvider& input) {
     const bool latin = (letter | 0x20) >= U'a' && (letter | 0x20) <= U'z';
-    if (latin) {
-        const char32_t offset = (letter | 0x20) - U'a';
-        const bool capital = input.ConsumeBool();
-        const std::size_t style = input.ConsumeIntegralInRange<std::size_t>(0, std::size(ALPHABETS));
-        if (style == std::size(ALPHABETS)) return {capital ? U'A' + offset : U'a' + offset};
-        const auto [capitals, smalls] = ALPHABETS[style];
-        return {(capital ? capitals : smalls) + offset};
+    std::u32string disguised = latin ? DisguiseLatin(letter, input) : DisguiseJapanese(letter, input);
+    for (int count = input.ConsumeIntegralInRange(0, 2); count > 0; --count) {
+        disguised += InRange(input.PickValueInArray(MARKS), input);
     }
-    if (input.ConsumeBool())
-        return DecodeUtf8(StringWidthConverter::ConvertString(EncodeUtf8(std::u32string(1, letter)), 0));
-    return {letter};
+    return disguised;
 }
 
 char32_t AnyIgnorable(FuzzedDataProvider& input) {
-    const CharacterRange range = input.PickValueInArray(IGNORABLES);
-    return input.ConsumeIntegralInRange<char32_t>(range.first, range.last);
+    return InRange(input.PickValueInArray(IGNORABLES), input);
 }
 
 void TakeDisguisedWord(ByteView bytes) {
@@ -85,8 +114,12 @@ void TakeDisguisedWord(ByteView bytes) {
 }
 
 std::vector<Bytes> DisguisedWordSeeds() {
-    return {ToBytes("ｷﾁｶﾞｲ"), ToBytes("fuck\u0301"), ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A"),
-            ToBytes("死\u00ADね")};
+    std::vector<Bytes> seeds{ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A")};
+    for (const char* text : {"ｷﾁｶﾞｲ", "fuck\u0301", "死\u00ADね", "死\u0301ね", "s\u0323hit", "キチカ\u309Bイ",
+                             "ｷﾁｶ\u309Bｲ", "\u24A1\u24B0\u249E\u24A6", "sushi tastes good"}) {
+        seeds.push_back(ToBytes(text));
+    }
+    return seeds;
 }
 
 }  // namespace
