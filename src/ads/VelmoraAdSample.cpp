@@ -12,6 +12,7 @@
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextField.h"
+#include "ui/widgets/CommonNGUILabel.h"
 
 namespace luminar {
 namespace {
@@ -223,10 +224,12 @@ OverlayGui::Area VelmoraAdSample::Cell(float left, float width, float rowHeight)
     return {corner.x, corner.y, size.x, size.y};
 }
 
-// The overlay's light text, not black: black does not read on our dark ground.
+// The overlay's light text, not black: black does not read on our dark ground. Its lines are as far apart as those
+// of the game's labels.
 void VelmoraAdSample::Text(std::string_view text) {
     const auto lines = 1 + std::ranges::count(text, '\n');
-    OverlayGui::Text(NextCell(0, 1, TEXT_HEIGHT * static_cast<float>(lines)), text);
+    OverlayGui::Text(NextCell(0, 1, TEXT_HEIGHT * static_cast<float>(lines)), text, OverlayGui::DEFAULT_FONT_SIZE,
+                     CommonNGUILabel::DEFAULT_SPACING_Y);
 }
 
 bool VelmoraAdSample::Button(std::string_view text, int column, int columns) {

@@ -142,5 +142,52 @@ TEST_F(Touch, AFieldValidatesLimitsAndSubmits) {
     EXPECT_EQ(TextField::Selected(), nullptr);
 }
 
+TEST_F(Touch, AFieldTypesErasesAndStepsOverWholeClusters) {
+    const auto type = [](std::string text) { return InputEvent{.kind = InputEvent::Kind::TEXT, .text = text}; };
+    const auto key = [](InputEvent::Key key) { return InputEvent{.kind = InputEvent::Kind::KEY, .key = key}; };
+    const std::string family = "👨\u200D👩\u200D👧";  // 8 UTF-16 units
+    const InputEvent left = key(InputEvent::Key::LEFT), right = key(InputEvent::Key::RIGHT);
+    const InputEvent home = key(InputEvent::Key::HOME);
+    const InputEvent backspace = key(InputEvent::Key::BACKSPACE), del = key(InputEvent::Key::DELETE);
+    struct Case {
+        const char* what;
+        int limit;
+        std::string value;
+        std::vector<InputEvent> typed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a family past the limit is left out whole", 12, "abcde", {type(family)}, "abcde"},
+        {"and so is the rest of what was typed", 12, "", {type("abcde" + family + "f")}, "abcde"},
+        {"a family that fits goes in whole", 12, "abcd", {type(family)}, "abcd" + family},
+        {"a flag past the limit is left out whole", 12, "abcdefghij", {type("🇯🇵")}, "abcdefghij"},
+        {"a value is cut between clusters", 12, "abcde" + family, {}, "abcde"},
+        {"Backspace erases a letter with its mark", 12, "cafe\u0301", {backspace}, "caf"},
+        {"Backspace erases a thumb with its skin tone", 12, "ok👍🏽", {backspace}, "ok"},
+        {"Backspace erases a flag", 12, "ab🇯🇵", {backspace}, "ab"},
+        {"Delete erases a family", 12, "a" + family + "b", {left, left, del}, "ab"},
+        {"Left steps over a family", 12, "a" + family + "b", {left, left, type("x")}, "ax" + family + "b"},
+        {"Right steps over a family", 12, "a" + family + "b", {home, right, right, type("x")}, "a" + family + "xb"},
+        {"the caret never stays inside a flag that typing made", 12, "🇯🇵", {home, type("🇺"), type("x")},
+         "🇺🇯x🇵"},
+        {"a mark typed after its letter is erased with it", 12, "ne", {type("\u0303"), backspace}, "n"},
+        {"Japanese goes a character at a time", 4, "あい", {left, type("うえお"), backspace}, "あうい"},
+    };
+
+    auto& label = panel.CreateChildWith<Label>("Text");
+    auto& field = label.node().Add<TextField>();
+    field.SetLabel(label);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        field.SetSelected(false);
+        field.characterLimit = test.limit;
+        field.SetValue(test.value);
+        field.SetSelected(true);
+        for (const InputEvent& event : test.typed) Input::Post(event);
+        StepFrames();
+        EXPECT_EQ(field.value(), test.expected);
+    }
+}
+
 }  // namespace
 }  // namespace luminar

@@ -106,6 +106,12 @@ hb_buffer_t* ShapingBuffer() {
 
 }  // namespace
 
+std::vector<std::size_t> ClusterBounds(const std::u32string& text) {
+    std::vector<std::size_t> unitOf;
+    const std::u16string units = Utf16(text, unitOf);
+    return ClusterStarts(units, unitOf);
+}
+
 ShapedText::ShapedText(const std::u32string& text, Typeface& typeface) {
     const bool plain = !typeface.own() || std::ranges::all_of(text, [&](char32_t c) { return Plain(c, typeface); });
     if (plain) {

@@ -12,6 +12,10 @@ namespace luminar {
 class Face;
 class Typeface;
 
+/// Where the text's clusters begin, in characters, followed by its length: each cluster is what a reader sees as one
+/// character (a letter with its marks, an emoji sequence, a flag), so that edits and carets never split one.
+std::vector<std::size_t> ClusterBounds(const std::u32string& text);
+
 /// A text cut into the pieces that are measured and drawn whole: a character, or a cluster such as a letter with its
 /// marks, a Thai syllable's stack or an emoji sequence, each with its glyphs and its direction. What the game's own
 /// font has is measured a character at a time; runs in other faces are shaped with HarfBuzz, which joins Arabic

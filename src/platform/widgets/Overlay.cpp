@@ -34,7 +34,7 @@ public:
     enum class Kind { BOX, TEXT, BUTTON };
 
     /// Whether it was clicked while it showed this same text.
-    bool Show(Kind kind, OverlayGui::Area area, std::string_view text, int fontSize, int depth) {
+    bool Show(Kind kind, OverlayGui::Area area, std::string_view text, int fontSize, int lineSpacing, int depth) {
         const bool wasClicked = std::exchange(clicked, false) && label->text == text;
         node().SetActive(true);
         node().SetPosition(
@@ -47,6 +47,7 @@ public:
 
         label->text = text;
         label->fontSize = fontSize;
+        label->spacingY = lineSpacing;
         label->depth = depth + 1;
         label->SetSize(plate->width() - TEXT_MARGIN, plate->height() - TEXT_MARGIN);
         label->pivot = kind == Kind::TEXT ? Pivot::TOP_LEFT : kind == Kind::BOX ? Pivot::TOP : Pivot::CENTER;
@@ -73,11 +74,12 @@ private:
 
 class GuiPool final : public Component {
 public:
-    static bool Show(GuiElement::Kind kind, OverlayGui::Area area, std::string_view text, int fontSize) {
+    static bool Show(GuiElement::Kind kind, OverlayGui::Area area, std::string_view text, int fontSize,
+                     int lineSpacing = 0) {
         auto& pool = Overlay::Root().GetOrAdd<GuiPool>();
         const int index = pool.used++;
         if (index == Count(pool.elements)) pool.elements.emplace_back(pool.node().CreateChildWith<GuiElement>("Gui"));
-        return pool.elements[index]->Show(kind, area, text, fontSize, FIRST_GUI_DEPTH + 2 * index);
+        return pool.elements[index]->Show(kind, area, text, fontSize, lineSpacing, FIRST_GUI_DEPTH + 2 * index);
     }
 
 private:
@@ -99,8 +101,8 @@ void OverlayGui::Box(Area area, std::string_view text, int fontSize) {
     GuiPool::Show(GuiElement::Kind::BOX, area, text, fontSize);
 }
 
-void OverlayGui::Text(Area area, std::string_view text, int fontSize) {
-    GuiPool::Show(GuiElement::Kind::TEXT, area, text, fontSize);
+void OverlayGui::Text(Area area, std::string_view text, int fontSize, int lineSpacing) {
+    GuiPool::Show(GuiElement::Kind::TEXT, area, text, fontSize, lineSpacing);
 }
 
 bool OverlayGui::Button(Area area, std::string_view text, int fontSize) {

@@ -25,10 +25,13 @@ public:
         float x, y, width, height;
     };
 
-    static void Box(Area area, std::string_view text = "", int fontSize = 24);
-    static void Text(Area area, std::string_view text, int fontSize = 24);
+    static constexpr int DEFAULT_FONT_SIZE = 24;
+
+    static void Box(Area area, std::string_view text = "", int fontSize = DEFAULT_FONT_SIZE);
+    /// `lineSpacing` is added between the lines of a text of several.
+    static void Text(Area area, std::string_view text, int fontSize = DEFAULT_FONT_SIZE, int lineSpacing = 0);
     /// True in the frame after it was clicked.
-    static bool Button(Area area, std::string_view text, int fontSize = 24);
+    static bool Button(Area area, std::string_view text, int fontSize = DEFAULT_FONT_SIZE);
 };
 
 }  // namespace luminar

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -9,6 +11,7 @@
 #include "platform/Singleton.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture.h"
+#include "platform/text/ShapedText.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextureWidget.h"
 
@@ -30,6 +33,18 @@ bool IsLetter(char32_t character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
+/// The last cluster bound before `index`, or the start.
+int BoundBefore(const std::vector<std::size_t>& bounds, int index) {
+    const auto after = std::ranges::lower_bound(bounds, static_cast<std::size_t>(index));
+    return after == bounds.begin() ? 0 : static_cast<int>(*std::prev(after));
+}
+
+/// The first cluster bound at `index` or after it, or the end.
+int BoundFrom(const std::vector<std::size_t>& bounds, int index) {
+    const auto found = std::ranges::lower_bound(bounds, static_cast<std::size_t>(index));
+    return static_cast<int>(found == bounds.end() ? bounds.back() : *found);
+}
+
 /// The alpha is left to whoever fades the label.
 void Recolour(Label& label, Color color) {
     label.color = color.WithAlpha(label.color.a);
@@ -49,7 +64,12 @@ void TextField::SetLabel(Label& shownIn) {
 }
 
 void TextField::SetValue(std::string_view value) {
-    const std::u32string characters = DecodeUtf8(characterLimit > 0 ? CutText(value, characterLimit) : value);
+    std::u32string characters = DecodeUtf8(value);
+    if (characterLimit > 0) {
+        // Whole clusters only: a cut never leaves half an emoji sequence or a letter without its marks.
+        const int fitting = Count(DecodeUtf8(CutText(value, characterLimit)));
+        characters.resize(BoundBefore(ClusterBounds(characters), fitting + 1));
+    }
     text = EncodeUtf8(characters);
     caret = Count(characters);
     Refresh();
@@ -101,15 +121,19 @@ void TextField::Handle(const InputEvent& event) {
     // While an input method is composing, the keys are its own.
     if (event.kind != InputEvent::Kind::KEY || !composition.empty()) return;
 
+    // Keys erase and step over whole clusters.
     std::u32string characters = DecodeUtf8(text);
+    const std::vector<std::size_t> bounds = ClusterBounds(characters);
+    const int before = BoundBefore(bounds, caret);
+    const int after = BoundFrom(bounds, caret + 1);
     switch (event.key) {
     case InputEvent::Key::ENTER: Submit(); break;
     case InputEvent::Key::BACKSPACE:
-        if (caret > 0) Edit(characters.erase(caret - 1, 1), caret - 1);
+        if (caret > 0) Edit(characters.erase(before, caret - before), before);
         break;
-    case InputEvent::Key::DELETE: Edit(characters.erase(caret, 1), caret); break;
-    case InputEvent::Key::LEFT: caret = std::max(caret - 1, 0); break;
-    case InputEvent::Key::RIGHT: caret = std::min(caret + 1, Count(characters)); break;
+    case InputEvent::Key::DELETE: Edit(characters.erase(caret, after - caret), caret); break;
+    case InputEvent::Key::LEFT: caret = before; break;
+    case InputEvent::Key::RIGHT: caret = after; break;
     case InputEvent::Key::HOME: caret = 0; break;
     case InputEvent::Key::END: caret = Count(characters); break;
     case InputEvent::Key::NONE: break;
@@ -121,17 +145,28 @@ void TextField::Insert(std::string_view typed) {
     std::u32string characters = DecodeUtf8(text);
     int length = TextLength(text);
     int position = caret;
-    for (const char32_t character : DecodeUtf8(typed)) {
-        if (!Admits(character, position, characters)) continue;
-        length += character > 0xFFFF ? 2 : 1;
-        if (characterLimit > 0 && length > characterLimit) break;
-        characters.insert(position++, 1, character);
+    const std::u32string typedCharacters = DecodeUtf8(typed);
+    const std::vector<std::size_t> bounds = ClusterBounds(typedCharacters);
+    // What is typed goes in a cluster at a time, with the characters of it that the field admits; a cluster that
+    // goes past the limit is left out whole, and so is the rest.
+    for (std::size_t k = 0; k + 1 < bounds.size(); ++k) {
+        const int start = position;
+        for (std::size_t i = bounds[k]; i < bounds[k + 1]; ++i) {
+            if (Admits(typedCharacters[i], position, characters)) characters.insert(position++, 1, typedCharacters[i]);
+        }
+        length += TextLength(EncodeUtf8(std::u32string_view(characters).substr(start, position - start)));
+        if (characterLimit > 0 && length > characterLimit) {
+            characters.erase(start, position - start);
+            position = start;
+            break;
+        }
     }
     Edit(characters, position);
 }
 
 void TextField::Edit(const std::u32string& characters, int newCaret) {
-    caret = newCaret;
+    // What was put in may have joined the cluster after it.
+    caret = BoundFrom(ClusterBounds(characters), newCaret);
     if (std::exchange(text, EncodeUtf8(characters)) == text) return;
     edited = true;
     onChange();

@@ -12,7 +12,8 @@ class TextureWidget;
 struct InputEvent;
 
 /// One line of text that the player edits, shown in a `Label`. A click on its node's `HitBox` selects it. Enter submits
-/// it; so does a touch elsewhere after the text was changed, as closing a phone's keyboard would.
+/// it; so does a touch elsewhere after the text was changed, as closing a phone's keyboard would. Typing, erasing and the
+/// caret go by clusters, what a reader sees as one character, so that no edit leaves half an emoji or a lone mark.
 class TextField final : public Component {
 public:
     enum class Validation { NONE, INTEGER, FLOAT, ALPHANUMERIC, USER_NAME, NAME };
@@ -24,7 +25,7 @@ public:
     void SetLabel(Label& label);
 
     const std::string& value() const { return text; }
-    /// Cut to the limit, but not validated.
+    /// Cut to the limit between clusters, but not validated.
     void SetValue(std::string_view value);
 
     /// Shown while the field is empty and not selected.
@@ -64,7 +65,7 @@ private:
     std::string text;
     std::string hint;
     std::string composition;
-    /// In characters.
+    /// In characters, and never inside a cluster.
     int caret = 0;
     bool edited = false;
 };
