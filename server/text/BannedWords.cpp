@@ -132,19 +132,57 @@ icu::UnicodeString WithoutMarks(const icu::UnicodeString& text) {
     return bare == decomposed ? text : Normalized(Normalizing().composition, bare);
 }
 
-/// The text without what stands between the letters of a name: blanks of every kind and punctuation.
+/// What stands between the words of a name: blanks of every kind and punctuation.
+bool StandsApart(UChar32 character) {
+    return u_isUWhiteSpace(character) || character == BRAILLE_BLANK || (ClassOf(character) & U_GC_P_MASK);
+}
+
+/// The text without what stands between the words of a name.
 icu::UnicodeString Joined(const icu::UnicodeString& text) {
     return Rewritten(text, [](UChar32 character) -> std::optional<icu::UnicodeString> {
-        const bool apart =
-            u_isUWhiteSpace(character) || character == BRAILLE_BLANK || (ClassOf(character) & U_GC_P_MASK);
-        return apart ? std::optional(icu::UnicodeString()) : std::nullopt;
+        return StandsApart(character) ? std::optional(icu::UnicodeString()) : std::nullopt;
     });
 }
 
+/// The words of a name, in the form in which words are matched.
+std::vector<std::string> WordsOf(const icu::UnicodeString& text) {
+    std::vector<std::string> words;
+    icu::UnicodeString word;
+    const auto endWord = [&] {
+        if (!word.isEmpty()) words.push_back(ToWordMatchForm(ToUtf8(word)));
+        word.remove();
+    };
+    for (std::int32_t i = 0; i < text.length(); i += U16_LENGTH(text.char32At(i))) {
+        const UChar32 character = text.char32At(i);
+        if (StandsApart(character)) {
+            endWord();
+        } else {
+            word.append(character);
+        }
+    }
+    endWord();
+    return words;
+}
+
+/// Whether whole words of a name, one after the other, spell the banned word: "f u c k" and "S.H.I.T" do, while
+/// "Hiroshi Tanaka" is no "shit", as neither of its words is.
+bool Spell(std::span<const std::string> words, const std::string& banned) {
+    if (banned.empty()) return false;
+    for (std::size_t first = 0; first < words.size(); ++first) {
+        std::string spelt;
+        for (std::size_t next = first; next < words.size() && spelt.size() < banned.size(); ++next) {
+            spelt += words[next];
+        }
+        if (spelt == banned) return true;
+    }
+    return false;
+}
+
 /// The forms in which a text is searched: the game's own, the folded one and the skeleton, and for a name the
-/// skeleton joined up.
+/// skeleton joined up and its words.
 struct Forms {
     std::string own, folded, skeleton, joined;
+    std::vector<std::string> words;
 
     Forms(std::string_view text, Reading reading) : own(ToWordMatchForm(text)) {
         const Normalizers& normalizing = Normalizing();
@@ -156,7 +194,10 @@ struct Forms {
         const icu::UnicodeString bare =
             WithoutMarks(unwrapped == original ? foldedText : Normalized(normalizing.folding, unwrapped));
         skeleton = bare == foldedText ? folded : ToWordMatchForm(ToUtf8(bare));
-        if (reading == Reading::NAME) joined = ToWordMatchForm(ToUtf8(Joined(bare)));
+        if (reading == Reading::NAME) {
+            joined = ToWordMatchForm(ToUtf8(Joined(bare)));
+            words = WordsOf(bare);
+        }
     }
 };
 
@@ -189,7 +230,7 @@ bool HasBannedWord(std::string_view text, std::span<const std::string> words, Re
     return std::ranges::any_of(FormsOf(words), [&](const Forms& sought) {
         return Holds(searched.own, sought.own) || Holds(searched.folded, sought.folded) ||
                Holds(searched.skeleton, sought.skeleton) ||
-               (reading == Reading::NAME && Holds(searched.joined, sought.joined));
+               (reading == Reading::NAME && Spell(searched.words, sought.joined));
     });
 }
 

@@ -179,13 +179,14 @@ TEST_F(AccountTest, NamesAreChecked) {
 
     // What the name field can give: blanks inside, either width, half-width kana with their marks, combining marks,
     // characters beyond the basic plane, emoji with their styles, tones, keycaps and joins, and the variants of
-    // ideographs and Mongolian letters.
+    // ideographs and Mongolian letters; and romanised names whose words only run into a banned word once their blank
+    // is gone.
     for (const char* name :
          {" Bob ", "Ｒｅｖｅ　２", "ﾘﾊﾞｰｼﾟ", "Cafe\u0301", "か\u3099", "\U0001F600ﾘﾊﾞｰｼ", "<&>%+=", "Bob\u2764\uFE0F",
           "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F3F3\uFE0F\u200D\U0001F308",
           "\U0001F44D\U0001F3FD\u200D\u2642\uFE0F", "1\uFE0F\u20E3", "\U0001F1EF\U0001F1F5", "\u845B\U000E0100",
           "\u1820\u180B", "\u2800Bob", "Zo\u00EB", "Zoe\u0308", "やまだ太郎", "Vie\u0323\u0302t", "\u0E17\u0E35\u0E48",
-          "\u2764\uFE0F", "sushi"}) {
+          "\u2764\uFE0F", "sushi", "Hiroshi Tanaka", "Yasushi T."}) {
         EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
     }
     Admin("lock 1 name on");
