@@ -105,8 +105,8 @@ std::vector<Bytes> NameSeeds() {
     std::vector<Bytes> seeds;
     for (const char* name : {"Alice", "ﾘﾊﾞｰｼﾟ", "Bob\u2764\uFE0F", "\U0001F468\u200D\U0001F469", "葛\U000E0100",
                              "Cafe\u0301", "Ｒｅｖｅ　２", "ｷﾁｶﾞｲ", "死\u00ADね", "\u3164", "a\u202Eb", "Zoe\u0308",
-                             "やまだ太郎", "か\u3099", "ｷﾁｶ\u309Bｲ", "fu\u0301ck", "\u24A1\u24B0\u249E\u24A6",
-                             "f u.c k", "Bo\U0001D159b", "Bo\uFFFCb", "Bo\uE000b", "Bo\u0378b", "Bo\uFDD0b",
+                             "やまだ太郎", "か\u3099", "ｷﾁｶ\u309Bｲ", "fu\u0301ck", "\u24A1\u24B0\u249E\u24A6", "Bo\uFDD0b",
+                             "f u.c k", "Hiroshi Tanaka", "Bo\U0001D159b", "Bo\uFFFCb", "Bo\uE000b", "Bo\u0378b",
                              "B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325"}) {
         seeds.push_back(ToBytes(name));
     }
