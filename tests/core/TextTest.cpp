@@ -121,6 +121,24 @@ TEST(Util, TextIsMeasuredInUtf16Units) {
     }
 }
 
+/// Cuts fall between clusters: no letter loses its accent, and no flag is halved.
+TEST(Util, TextsAreCutToAWidthBetweenClusters) {
+    const struct {
+        const char* text;
+        int width;
+        const char* cut;
+        const char* shortened;
+    } cases[] = {{"ルミナ", 6, "ルミナ", "ルミナ"},
+                 {"あいうえおかきく", 8, "あいうえ", "あいうえ…"},
+                 {"e\u0301e\u0301e\u0301e\u0301", 8, "e\u0301e\u0301", "e\u0301e\u0301…"},
+                 {"a🇯🇵🇰🇷", 16, "a🇯🇵", "a…"},
+                 {"👍🏽👍🏽👍🏽", 8, "👍🏽", "👍🏽…"}};
+    for (const auto& [text, width, cut, shortened] : cases) {
+        EXPECT_EQ(ReversiUtil::CutToWidth(text, width), cut) << text;
+        EXPECT_EQ(ReversiUtil::ShortenText(text, 10, 8), shortened) << text;
+    }
+}
+
 TEST(Util, NumbersAndListsOfNumbers) {
     EXPECT_EQ(Util::AddValueWithCap(98, 5, 99), 99);
     EXPECT_EQ(Util::AddValueWithCap(90, 5, 99), 95);

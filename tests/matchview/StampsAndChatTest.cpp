@@ -35,6 +35,33 @@ TEST_F(StampsAndChatTest, PopUpsAreSeenWholeAndThenGo) {
     EXPECT_TRUE(icon.children().empty());
 }
 
+/// The width of the visible balloon behind `message`, less that of its line.
+float RoomAround(const Node& root, std::string_view message) {
+    const Label* line = nullptr;
+    const Sprite* balloon = nullptr;
+    for (const Label* label : Visible<Label>(root)) line = label->text == message ? label : line;
+    for (const Sprite* sprite : Visible<Sprite>(root)) balloon = sprite->pictureName() == "chat_01" ? sprite : balloon;
+    if (!line || !balloon) throw std::runtime_error("no balloon round " + std::string(message));
+    return balloon->VisibleRect().Size().x - line->PrintedSize().x;
+}
+
+TEST_F(StampsAndChatTest, BalloonsFitTheLineWhateverItsScript) {
+    // Emoji sequences, flags, marks and the faces of other scripts are not as wide as their characters in the
+    // game's monospaced font.
+    for (const char* message : {"よろしくお願いします", "gg", "👩‍🚀🇯🇵", "สวัสดีครับ", "שלום 👋🏽", "Ελένη"}) {
+        Node& icon = panel->CreateChild("Icon");
+        GameChatMessageObject::Create(icon, message, Vec3(0), true).StartAnime();
+        auto& log = GameChatScrollViewer::Create(panel, 1, 160);
+        log.AddChatMessage({"2", message});
+        StepSeconds(1);
+        EXPECT_NEAR(RoomAround(icon, message), 30, 1) << message;
+        EXPECT_NEAR(RoomAround(log.node(), message), 20, 1) << message;
+        icon.Destroy();
+        log.node().Destroy();
+        StepFrames(1);
+    }
+}
+
 TEST_F(StampsAndChatTest, TheLogKeepsTheLatestThirtyLinesWithTheNewestOnTop) {
     auto& log = GameChatScrollViewer::Create(panel, 1, 160);
     for (int line = 1; line <= 32; ++line) log.AddChatMessage({"2", "line " + std::to_string(line)});

@@ -10,6 +10,7 @@
 #include "platform/input/HitBox.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
+#include "platform/text/ShapedText.h"
 
 namespace luminar {
 
@@ -82,10 +83,19 @@ int ReversiUtil::GetStringByte(std::string_view text) {
     return 2 * TextLength(text) - static_cast<int>(narrow);
 }
 
+std::string ReversiUtil::CutToWidth(std::string_view text, int width) {
+    const std::u32string characters = DecodeUtf8(text);
+    const std::vector<std::size_t> bounds = ClusterBounds(characters);
+    for (auto end = bounds.rbegin(); end != bounds.rend(); ++end) {
+        std::string cut = EncodeUtf8(std::u32string_view(characters).substr(0, *end));
+        if (GetStringByte(cut) <= width) return cut;
+    }
+    return "";
+}
+
 std::string ReversiUtil::ShortenText(std::string text, int widthMax, int cutWidth) {
     if (GetStringByte(text) <= widthMax) return text;
-    while (GetStringByte(text) > cutWidth) text = CutText(text, TextLength(text) - 1);
-    return text + "…";
+    return CutToWidth(text, cutWidth) + "…";
 }
 
 int ReversiUtil::GetAdjustHeightDiff(bool statusBarFlg, bool halfFlg) {

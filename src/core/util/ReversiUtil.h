@@ -39,6 +39,8 @@ public:
     static std::vector<int> ConvertStringToList(std::string_view text, char separator = ',');
     /// The width of a text, where an ASCII character is 1 and any other 2.
     static int GetStringByte(std::string_view text);
+    /// The longest start of a text, of whole clusters, that is at most `width` wide.
+    static std::string CutToWidth(std::string_view text, int width);
     /// A text wider than `widthMax` is cut to `cutWidth` and ends in an ellipsis; a narrower one stays whole.
     static std::string ShortenText(std::string text, int widthMax, int cutWidth);
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <string_view>
+#include <cmath>
 
-#include "core/util/Util.h"
+#include "ui/widgets/CommonNGUILabel.h"
 
 namespace luminar {
 
-/// The width of a speech balloon round one line of monospaced text.
-inline int BalloonWidth(std::string_view message, int fontSize, int margin) {
-    const Util::CharacterCount count = Util::CalcStringUTF8EmHalfNum(message);
-    return count.full * fontSize + count.half * fontSize / 2 + margin;
+/// The width of a speech balloon round the one line of `message`, as wide as its faces print it.
+inline int BalloonWidth(const CommonNGUILabel& message, int margin) {
+    return static_cast<int>(std::lround(message.textLabel.PrintedSize().x)) + margin;
 }
 
 }  // namespace luminar

@@ -63,17 +63,15 @@ void GameChatContainer::Init(const PhotonChatManager::MessageInfo& messageInfo) 
     spBg->SwapImage("");
     const Side& side = UserData::IsOwnId(messageInfo.userId) ? MY : OTHER;
 
-    AddSprite({.name = "chat_01",
-               .type = SpriteType::SLICED,
-               .pivot = side.pivot,
-               .pos = side.balloonPos,
-               .width = BalloonWidth(messageInfo.message, LABEL_MESSAGE_TEXT_SIZE, SP_FUKIDASHI_MARGIN),
-               .color = side.color});
+    CommonNGUISprite& balloon = AddSprite(
+        {.name = "chat_01", .type = SpriteType::SLICED, .pivot = side.pivot, .pos = side.balloonPos, .color = side.color});
     AddSprite({.name = "chat_02", .pos = side.tailPos, .scale = side.tailScale, .color = side.color});
     auto& icon = GameUserIconObject::Create(this, messageInfo.userId, IconType::NONE);
     AddView(DepthStep::SP, icon.At(side.iconPos).Scaled(ICON_SCALE)).SetClickActionEnable(false);
     AddLabel(LABEL_INFO_PARAM, InfoText(messageInfo)).SetParam({.pivot = side.pivot, .pos = side.infoPos});
-    AddLabel(LABEL_MESSAGE_PARAM, messageInfo.message).SetParam({.pivot = side.pivot, .pos = side.messagePos});
+    CommonNGUILabel& message = AddLabel(LABEL_MESSAGE_PARAM, messageInfo.message);
+    message.SetParam({.pivot = side.pivot, .pos = side.messagePos});
+    balloon.SetWidth(BalloonWidth(message, SP_FUKIDASHI_MARGIN));
 }
 
 }  // namespace luminar

@@ -31,14 +31,15 @@ constexpr float ANIME_HOLD_TIME = 2;
 
 void GameChatMessageObject::Init(std::string_view message, Vec3 basePos, bool flgBottom) {
     const float sign = flgBottom ? 1 : -1;
-    const int width = BalloonWidth(message, LABEL_MESSAGE_TEXT_SIZE, SP_FUKIDASHI_MARGIN);
     SetPosition(basePos);
     vecMove = {0, sign * ANIME_MOVE_POW, 0};
 
     objBody = node().CreateChild("ObjBody");
-    objBody->SetPosition({sign * width / 2, 0, 0});
-    spFukidashi1 = CommonNGUISprite::Create(objBody, {.name = "chat_01", .type = SpriteType::SLICED, .width = width});
+    spFukidashi1 = CommonNGUISprite::Create(objBody, {.name = "chat_01", .type = SpriteType::SLICED});
     labelMessage = CommonNGUILabel::Create(objBody, LABEL_MESSAGE_BASE_PARAM, message);
+    const int width = BalloonWidth(*labelMessage, SP_FUKIDASHI_MARGIN);
+    spFukidashi1->SetWidth(width);
+    objBody->SetPosition({sign * width / 2, 0, 0});
     spFukidashi2 = CommonNGUISprite::Create(this, {.name = "chat_02", .pos = sign * SP_FUKIDASHI_2_BOT_POS});
     spFukidashi2->node().SetEulerAngles(sign * SP_FUKIDASHI_2_BOT_ROT);
     SetAlphaAll(0, spFukidashi1, spFukidashi2, labelMessage);

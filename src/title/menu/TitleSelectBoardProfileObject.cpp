@@ -45,10 +45,8 @@ constexpr LabelParam LABEL_FRIEND_CODE_PARAM{.pos = {80, -70, 0},
                                              .font = LabelFont::MONOSPACED};
 
 std::string FitName(std::string_view typed) {
-    std::u32string name = DecodeUtf8(ReplaceAll(typed, "\n", ""));
-    name.resize(std::min<std::size_t>(name.size(), Constants::USER_NAME_SIZE_MAX));
-    while (ReversiUtil::GetStringByte(EncodeUtf8(name)) > Constants::USER_NAME_SIZE_MAX) name.pop_back();
-    return EncodeUtf8(name);
+    // No character is narrower than 1, so the width holds the count of characters too.
+    return ReversiUtil::CutToWidth(ReplaceAll(typed, "\n", ""), Constants::USER_NAME_SIZE_MAX);
 }
 
 }  // namespace
