@@ -1,3 +1,6 @@
+#include <functional>
+#include <set>
+
 #include "core/GlobalData.h"
 #include "matchview/board/BoardSpace.h"
 #include "matchview/board/GameBoardPieceObject.h"
@@ -89,6 +92,25 @@ TEST_F(BoardView, MarkersWithoutAColourAppearWhenTheyAreGivenOne) {
     view.ClearCanGrid();
     view.ChangeColorCanGrid(PutCursorType::BLUE);
     EXPECT_THAT(Marked(), IsEmpty());
+}
+
+/// The meshes drawn at `node` and below it, where the node's name passes `test`.
+std::set<const Mesh*> MeshesIn(const Node& node, const std::function<bool(std::string_view)>& test) {
+    std::set<const Mesh*> meshes;
+    if (const auto* view = node.Get<MeshView>(); view && test(node.name)) meshes.insert(&*view->mesh);
+    for (const Node* child : node.children()) meshes.merge(MeshesIn(*child, test));
+    return meshes;
+}
+
+TEST_F(BoardView, EachKindOfQuadIsOneMeshThatAllShare) {
+    for (const int x : {0, 7}) GameBoardPieceObject::CreateHidden(view).SetInfo(x, x, x);
+    const auto meshes = [&](const std::function<bool(std::string_view)>& test) {
+        return MeshesIn(view.node(), test).size();
+    };
+    EXPECT_EQ(meshes([](auto name) { return name.starts_with("materialMarker") || name == "GameBoardCursorObject"; }),
+              1);
+    EXPECT_EQ(meshes([](auto name) { return name == "GameBoardShadowObject"; }), 1);
+    EXPECT_EQ(meshes([](auto name) { return name == "GameBoardPieceObject"; }), 1);
 }
 
 using DrawAssist = RuntimeTest;

@@ -45,7 +45,9 @@ const MarkerColors& ColorsOf(PutCursorType type) {
 
 void GameBoardActionObject::Init(int grid) {
     const auto addQuad = [&](std::string_view name, float height, std::string_view material) -> MeshView& {
-        return AddMesh(node().CreateChild(name), BoardModel::Square(BoardSpace::SQUARE_SIZE, height), material);
+        Node& quad = node().CreateChild(name);
+        quad.SetPosition({0, height, 0});
+        return AddMesh(quad, BoardModel::Tile(), material);
     };
     mrMakerBase = addQuad("materialMarkerBase", 0, "game_marker_base");
     mrMakerBaseAdd = addQuad("materialMarkerBaseAdd", 0.1f, "game_marker_base_add");

@@ -6,7 +6,7 @@
 namespace luminar {
 
 void GameBoardCursorObject::Init() {
-    AddMesh(this, BoardModel::Square(BoardSpace::SQUARE_SIZE), "game_board_cursor");
+    AddMesh(this, BoardModel::Tile(), "game_board_cursor");
 }
 
 void GameBoardCursorObject::SetPos(int grid) {

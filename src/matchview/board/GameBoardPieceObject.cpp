@@ -27,11 +27,17 @@ constexpr float GET_SCALE = 1.3f;
 constexpr Vec3 LOST_WAY{0, -2, 0};
 constexpr float LOST_SCALE = 0.7f;
 
+/// Every piece has the same one.
+std::shared_ptr<const Mesh> Quad() {
+    static const auto QUAD = BoardModel::Square(SIDE);
+    return QUAD;
+}
+
 }  // namespace
 
 void GameBoardPieceObject::Init() {
     SetLayer(BoardSpace::STONE_LAYER);
-    mr = AddMesh(this, BoardModel::Square(SIDE), "game_board_piece");
+    mr = AddMesh(this, Quad(), "game_board_piece");
     shadow = GameBoardShadowObject::CreateHidden(node().parent(), "game_board_piece_shadow");
     shadow->SetScale(SIZE_SHADOW);
 }

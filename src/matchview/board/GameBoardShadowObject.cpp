@@ -19,10 +19,17 @@ bool FaceToFace() {
     return GlobalData::instance().gameMode == GameMode::LOCAL_FRIEND;
 }
 
+/// Every shadow of a board has the same one.
+std::shared_ptr<const Mesh> Quad() {
+    static const auto QUAD = BoardModel::Square(BoardSpace::SQUARE_SIZE, -SINK);
+    static const auto QUAD_F2F = BoardModel::Square(BoardSpace::SQUARE_SIZE * SCALE_F2F, -SINK);
+    return FaceToFace() ? QUAD_F2F : QUAD;
+}
+
 }  // namespace
 
 void GameBoardShadowObject::Init(std::string_view materialName) {
-    AddMesh(this, BoardModel::Square(BoardSpace::SQUARE_SIZE * (FaceToFace() ? SCALE_F2F : 1), -SINK), materialName);
+    AddMesh(this, Quad(), materialName);
     SetLayer(BoardSpace::STONE_LAYER);
 }
 

@@ -193,8 +193,7 @@ void GameRecordHistoryViewer::OnClickArrowOneStep(ArrowType type) {
 
 void GameRecordHistoryViewer::OnClickArrowStartEnd(ArrowType type) {
     if (!CanGo(type)) return;
-    while (CanGo(type)) type == ArrowType::LEFT ? replay->Back() : replay->Forward();
-    ShowPosition();
+    type == ArrowType::LEFT ? recordHistoryStart() : recordHistoryEnd();
     SetStepInfo();
 }
 
@@ -208,6 +207,16 @@ void GameRecordHistoryViewer::recordHistoryBack() {
     const int turn = replay->Back();
     gameBoardObject->RecordReturnAnime(replay->board(), turn);
     banners.ShowReverse(RootOf(SideOf(turn)), SideOf(turn), NameOf(turn).technique, NamePushedOutBy(turn));
+}
+
+void GameRecordHistoryViewer::recordHistoryStart() {
+    while (!replay->AtStart()) replay->Back();
+    ShowPosition();
+}
+
+void GameRecordHistoryViewer::recordHistoryEnd() {
+    while (!replay->AtEnd()) replay->Forward();
+    ShowPosition();
 }
 
 bool GameRecordHistoryViewer::CanGo(ArrowType type) const {

@@ -62,6 +62,9 @@ private:
     void OnClickArrowStartEnd(ArrowType type);
     void recordHistoryMoveon();
     void recordHistoryBack();
+    /// At once, without animation.
+    void recordHistoryStart();
+    void recordHistoryEnd();
 
     bool CanGo(ArrowType type) const;
     TechniqueBanners::PosType SideOf(int turn) const;

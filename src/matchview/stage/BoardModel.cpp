@@ -42,6 +42,11 @@ std::shared_ptr<const Mesh> Square(float side, float height) {
     return MeshBuilder::Floor({side, side}).Moved({0, height, 0}).Build("square");
 }
 
+std::shared_ptr<const Mesh> Tile() {
+    static const auto TILE = Square(BoardSpace::SQUARE_SIZE);
+    return TILE;
+}
+
 std::shared_ptr<const Mesh> Frame() {
     // Reach and height, from the table up over the rail and down to the felt.
     constexpr float INNER = BoardSpace::BOARD_SIZE_H;

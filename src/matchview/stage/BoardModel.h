@@ -27,6 +27,8 @@ std::shared_ptr<const Mesh> Disc();
 std::shared_ptr<const Mesh> FineDisc();
 /// Level, and seen from above.
 std::shared_ptr<const Mesh> Square(float side, float height = 0);
+/// One square of the board, level at its node. Every marker and the cursor share it.
+std::shared_ptr<const Mesh> Tile();
 /// A mitred moulding, with its texture laid over the whole from above.
 std::shared_ptr<const Mesh> Frame();
 
