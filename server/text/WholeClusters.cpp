@@ -23,8 +23,9 @@ std::string CutWholeClusters(std::string_view text, int length) {
     const std::unique_ptr<UBreakIterator, Closer> breaker(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
     if (U_SUCCESS(status)) ubrk_setUText(breaker.get(), read.get(), &status);
     if (U_FAILURE(status)) return fitting;
-    // Offsets are those of the UTF-8 bytes; the last bound at or before the cut.
-    const std::int32_t bound = ubrk_preceding(breaker.get(), static_cast<std::int32_t>(fitting.size()) + 1);
+    // Offsets count the UTF-8 bytes. The cut stands between characters, so the iterator takes it as it is.
+    const auto cut = static_cast<std::int32_t>(fitting.size());
+    const std::int32_t bound = ubrk_isBoundary(breaker.get(), cut) ? cut : ubrk_preceding(breaker.get(), cut);
     return std::string(text.substr(0, bound == UBRK_DONE ? 0 : static_cast<std::size_t>(bound)));
 }
 

@@ -266,7 +266,7 @@ TEST_F(AccountTest, TooLongTextsAreCutBetweenClusters) {
         {letters + "\U0001F468\u200D\U0001F469\u200D\U0001F467", letters},
         {letters + "\U0001F44D\U0001F3FD", letters},
         {letters + "Ze\u0301", letters + "Z"},
-        {"ABCDEFGHIJKL\U0001F44D\U0001F3FDZ", "ABCDEFGHIJKL\U0001F44D\U0001F3FD"},
+        {"ABCDEFGHIJKL\U0001F44D\U0001F3FD\u00E9", "ABCDEFGHIJKL\U0001F44D\U0001F3FD"},
     };
     for (const auto& [name, kept] : names) {
         ApiPlayer player{options.port, "device-of-" + name};
