@@ -7,6 +7,7 @@
 #include "server/http/Network.h"
 #include "server/text/BannedWords.h"
 #include "server/text/ShownText.h"
+#include "server/text/WholeClusters.h"
 
 namespace luminar::server {
 namespace {
@@ -54,7 +55,7 @@ bool IsUnfitName(const Call& call, std::string_view name) {
 /// The text tidied, or the stand-in when what is left is unfit, as a device's model must be where it stands in for a
 /// name.
 std::string ShowableName(const Call& call, std::string_view text, int longest) {
-    std::string shown = CutText(ToPlainText(text), longest);
+    std::string shown = CutWholeClusters(ToPlainText(text), longest);
     return IsUnfitName(call, shown) ? STAND_IN_NAME : shown;
 }
 

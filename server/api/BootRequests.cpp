@@ -1,7 +1,7 @@
-#include "base/Text.h"
 #include "server/WireText.h"
 #include "server/api/Handlers.h"
 #include "server/api/Profiles.h"
+#include "server/text/WholeClusters.h"
 
 namespace luminar::server {
 namespace {
@@ -80,7 +80,7 @@ void GetBannedWords(Call& call) {
 }
 
 void ReportError(Call& call) {
-    const std::string text = ToMessageText(CutText(call.fields.Text("error"), LONGEST_ERROR_REPORT));
+    const std::string text = ToMessageText(CutWholeClusters(call.fields.Text("error"), LONGEST_ERROR_REPORT));
     call.store.service.AddErrorReport({call.user.id, text});
 }
 

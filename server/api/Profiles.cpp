@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "server/text/WholeClusters.h"
 
 namespace luminar::server {
 namespace {
@@ -60,7 +61,7 @@ void SendProfile(Call& call, const User& player) {
 
 std::string DisplayedName(const User& player) {
     if (player.nameState != Moderation::REJECTED) return player.name;
-    return CutText(ReplaceAll(player.deviceModel, " ", ""), LONGEST_NAME);
+    return CutWholeClusters(ReplaceAll(player.deviceModel, " ", ""), LONGEST_NAME);
 }
 
 Json PublicProfile(const User& player, const User& viewer) {

@@ -52,6 +52,10 @@ TEST_F(Text, EachCharacterIsDrawnFromAFaceThatHasItAndWhatNoFaceHasIsOneBox) {
         {"😀\nA", "CG"},                // a line break is no box either
         {"a\U000FFFFD\u0301b", "GBG"},   // one box for the character and its mark
         {"\U0001FAE9\U0001FAE9", "BB"},  // an emoji newer than the faces
+        // What no face has whole is drawn as it composes or in its parts: a letter and a skin tone typed after it,
+        // and a Hangul syllable typed as its letters.
+        {"A\U0001F3FDB", "GCG"},
+        {"\u1100\u1161\u11A8\u1100\u1161", "FF"},
     };
     for (const auto& [text, faces] : cases) {
         SCOPED_TRACE(text);

@@ -257,6 +257,39 @@ TEST_F(AccountTest, TheModelThatStandsInForANameIsCheckedLikeOne) {
     }
 }
 
+// A name, model or report longer than its limit in UTF-16 units loses its last clusters whole: no flag is halved, no
+// family loses its members, no emoji its skin tone and no letter its accent.
+TEST_F(AccountTest, TooLongTextsAreCutBetweenClusters) {
+    const std::string letters = "ABCDEFGHIJKLMN";  // 14 of the name's 16 units
+    const std::pair<std::string, std::string> names[] = {
+        {letters + "\U0001F1EF\U0001F1F5", letters},
+        {letters + "\U0001F468\u200D\U0001F469\u200D\U0001F467", letters},
+        {letters + "\U0001F44D\U0001F3FD", letters},
+        {letters + "Ze\u0301", letters + "Z"},
+        {"ABCDEFGHIJKL\U0001F44D\U0001F3FD\u00E9", "ABCDEFGHIJKL\U0001F44D\U0001F3FD"},
+    };
+    for (const auto& [name, kept] : names) {
+        ApiPlayer player{options.port, "device-of-" + name};
+        player.Post("create/top", {{"name", name}});
+        EXPECT_EQ(player.Boot()["user_data"]["name"], kept) << name;
+    }
+
+    // The model is kept to 64 units, and where it stands in for a name, to the name's 16.
+    const std::string model = letters + "\U0001F1EF\U0001F1F5" + std::string(44, 'x');
+    ApiPlayer player{options.port, "a long model"};
+    player.Post("create/top", {{"name", "Rude"}, {"device", model + "\U0001F1EF\U0001F1F5"}});
+    Admin(fmt::format("moderate {} name reject", player.id));
+    const Json profile = NewPlayer().Post("user/get", {{"targetid", player.id}})["target_data"][0]["user"];
+    EXPECT_EQ(profile["device"], model);
+    EXPECT_EQ(profile["name"], letters);
+
+    const std::string report(3999, 'x');
+    EXPECT_EQ(player.Code("log/error", {{"error", report + "e\u0301"}}), 200);
+    const std::string errors = Admin("errors");
+    EXPECT_EQ(errors.size(), fmt::format("user {}: ", player.id).size() + report.size() + 1);
+    EXPECT_TRUE(errors.ends_with("x\n"));
+}
+
 TEST_F(AccountTest, IconsMustDecodeAndComeBackInTheBinaryLayout) {
     ApiPlayer player = NewPlayer();
     const auto fetch = [&] { return player.PostRaw("bin/gicon", {{"targetid", player.id}}); };

@@ -4,7 +4,9 @@
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 #include <unicode/uscript.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <memory>
@@ -104,12 +106,94 @@ hb_buffer_t* ShapingBuffer() {
     return buffer.get();
 }
 
+struct ShapedGlyph {
+    /// The character it comes from, in the shaped text.
+    std::size_t character;
+    unsigned index;
+    hb_glyph_position_t position;
+};
+
+/// The glyphs of `text[begin, end)` in the face, in the order they are seen; the rest of the text is their context.
+std::vector<ShapedGlyph> ShapeIn(Face& face, std::u32string_view text, std::size_t begin, std::size_t end,
+                                 bool rightToLeft) {
+    hb_buffer_t* buffer = ShapingBuffer();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        static_cast<unsigned>(begin), static_cast<int>(end - begin));
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.shaper(), buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    std::vector<ShapedGlyph> shaped;
+    shaped.reserve(count);
+    for (unsigned g = 0; g < count; ++g) shaped.push_back({infos[g].cluster, infos[g].codepoint, positions[g]});
+    return shaped;
+}
+
+/// The cluster in Unicode's composed form, which is the one that faces have: a Hangul syllable typed as its letters,
+/// say, is the syllable.
+std::u32string Composed(std::u32string_view cluster) {
+    std::vector<std::size_t> unitOf;
+    const std::u16string units = Utf16(std::u32string(cluster), unitOf);
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* composer = unorm2_getNFCInstance(&status);
+    // Composition grows a text by three times at most.
+    std::u16string composed(3 * units.size(), u'\0');
+    std::int32_t length = 0;
+    if (U_SUCCESS(status)) {
+        length = unorm2_normalize(composer, reinterpret_cast<const UChar*>(units.data()),
+                                  static_cast<std::int32_t>(units.size()), reinterpret_cast<UChar*>(composed.data()),
+                                  static_cast<std::int32_t>(composed.size()), &status);
+    }
+    std::u32string characters(length, U'\0');
+    std::int32_t count = 0;
+    if (U_SUCCESS(status)) {
+        u_strToUTF32(reinterpret_cast<UChar32*>(characters.data()), length, &count,
+                     reinterpret_cast<const UChar*>(composed.data()), length, &status);
+    }
+    if (U_FAILURE(status)) return std::u32string(cluster);
+    characters.resize(count);
+    return characters;
+}
+
+/// Where the cluster's parts begin: each character that is seen by itself starts one, and the marks and the
+/// characters without a picture that follow it go with it.
+std::vector<std::size_t> PartStarts(std::u32string_view cluster) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < cluster.size(); ++i) {
+        const bool mark = (U_GET_GC_MASK(cluster[i]) & U_GC_M_MASK) != 0;
+        if (starts.empty() || (!mark && !Typeface::Invisible(cluster[i]))) starts.push_back(i);
+    }
+    starts.push_back(cluster.size());
+    return starts;
+}
+
 }  // namespace
 
 std::vector<std::size_t> ClusterBounds(const std::u32string& text) {
     std::vector<std::size_t> unitOf;
     const std::u16string units = Utf16(text, unitOf);
     return ClusterStarts(units, unitOf);
+}
+
+std::vector<ShapedText::Part> ShapedText::StandInFor(std::u32string_view cluster, Typeface& typeface) {
+    if (std::u32string composed = Composed(cluster); composed != cluster) {
+        if (Face* face = typeface.FaceFor(composed)) return {{std::move(composed), face}};
+    }
+    const std::vector<std::size_t> starts = PartStarts(cluster);
+    if (starts.size() <= 2) return {};
+    std::vector<Part> parts;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        std::u32string part(cluster.substr(starts[k], starts[k + 1] - starts[k]));
+        Face* face = typeface.FaceFor(part);
+        if (!face) return {};
+        parts.push_back({std::move(part), face});
+    }
+    return parts;
 }
 
 ShapedText::ShapedText(const std::u32string& text, Typeface& typeface) {
@@ -149,6 +233,7 @@ void ShapedText::Shape(const std::u32string& text, Typeface& typeface) {
 
     std::vector<Face*> faces;
     std::vector<Way> ways;
+    std::vector<std::vector<Part>> standIns(starts.size());
     std::vector<std::size_t> clusterOf(text.size());
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         const std::size_t begin = starts[k], end = starts[k + 1];
@@ -159,7 +244,12 @@ void ShapedText::Shape(const std::u32string& text, Typeface& typeface) {
         const bool marked = std::ranges::count_if(characters, [](char32_t character) {
                                 return !Typeface::Invisible(character);
                             }) > 1;
-        ways.push_back(!face ? Way::BOX : face != typeface.own() || marked ? Way::SHAPED : Way::ONE_BY_ONE);
+        if (face) {
+            ways.push_back(face != typeface.own() || marked ? Way::SHAPED : Way::ONE_BY_ONE);
+        } else {
+            standIns[k] = StandInFor(characters, typeface);
+            ways.push_back(standIns[k].empty() ? Way::BOX : Way::PIECED);
+        }
         std::fill(clusterOf.begin() + begin, clusterOf.begin() + end, k);
         const UBiDiLevel level = levels[unitOf[begin]];
         mixed = mixed || level % 2 == 1;
@@ -167,6 +257,11 @@ void ShapedText::Shape(const std::u32string& text, Typeface& typeface) {
     }
 
     for (std::size_t first = 0; first < pieces.size();) {
+        if (ways[first] == Way::PIECED) {
+            AddPieces(pieces[first], standIns[first]);
+            ++first;
+            continue;
+        }
         const auto cluster = [&](std::size_t k) {
             return std::u32string_view(text).substr(pieces[k].begin, pieces[k].end - pieces[k].begin);
         };
@@ -216,30 +311,10 @@ void ShapedText::AddOwnRun(const std::u32string& text, Typeface& typeface, std::
 
 void ShapedText::AddShapedRun(const std::u32string& text, Face& face, std::size_t first, std::size_t end,
                               const std::vector<std::size_t>& clusterOf) {
-    hb_buffer_t* buffer = ShapingBuffer();
-    hb_buffer_clear_contents(buffer);
-    const std::size_t begin = pieces[first].begin;
-    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
-                        static_cast<unsigned>(begin), static_cast<int>(pieces[end - 1].end - begin));
-    hb_buffer_set_direction(buffer, pieces[first].rightToLeft() ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(face.shaper(), buffer, nullptr, 0);
-
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-    struct Shaped {
-        std::size_t cluster;
-        unsigned index;
-        hb_glyph_position_t position;
-    };
-    std::vector<Shaped> shaped;
-    shaped.reserve(count);
-    for (unsigned g = 0; g < count; ++g)
-        shaped.push_back({clusterOf[infos[g].cluster], infos[g].codepoint, positions[g]});
+    std::vector<ShapedGlyph> shaped =
+        ShapeIn(face, text, pieces[first].begin, pieces[end - 1].end, pieces[first].rightToLeft());
     // A run read from right to left comes out in the order it is seen; each cluster keeps its glyphs in that order.
-    std::ranges::stable_sort(shaped, {}, &Shaped::cluster);
+    std::ranges::stable_sort(shaped, {}, [&](const ShapedGlyph& glyph) { return clusterOf[glyph.character]; });
 
     const float unit = face.scale() / face.unitsPerEm();
     auto next = shaped.begin();
@@ -247,7 +322,7 @@ void ShapedText::AddShapedRun(const std::u32string& text, Face& face, std::size_
         Cluster& cluster = pieces[k];
         cluster.firstGlyph = drawn.size();
         hb_position_t pen = 0;
-        for (; next != shaped.end() && next->cluster == k; ++next) {
+        for (; next != shaped.end() && clusterOf[next->character] == k; ++next) {
             const Vec2 offset(pen + next->position.x_offset, next->position.y_offset);
             drawn.push_back({&face, next->index, offset * unit});
             pen += next->position.x_advance;
@@ -256,6 +331,23 @@ void ShapedText::AddShapedRun(const std::u32string& text, Face& face, std::size_
         cluster.advance = pen * unit;
         cluster.spaced = cluster.endGlyph > cluster.firstGlyph;
     }
+}
+
+void ShapedText::AddPieces(Cluster& cluster, const std::vector<Part>& parts) {
+    cluster.firstGlyph = drawn.size();
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const Part& part = parts[cluster.rightToLeft() ? parts.size() - 1 - p : p];
+        Face& face = *part.face;
+        const float unit = face.scale() / face.unitsPerEm();
+        for (const ShapedGlyph& glyph :
+             ShapeIn(face, part.characters, 0, part.characters.size(), cluster.rightToLeft())) {
+            const Vec2 offset(glyph.position.x_offset, glyph.position.y_offset);
+            drawn.push_back({&face, glyph.index, Vec2(cluster.advance, 0) + offset * unit});
+            cluster.advance += glyph.position.x_advance * unit;
+        }
+    }
+    cluster.endGlyph = drawn.size();
+    cluster.spaced = cluster.endGlyph > cluster.firstGlyph;
 }
 
 }  // namespace luminar

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
@@ -54,9 +55,20 @@ public:
     bool bidirectional() const { return mixed; }
 
 private:
-    /// How a cluster is drawn: by the game's font a character at a time, as one box for what no face has, or by the
-    /// shaper in its face.
-    enum class Way { ONE_BY_ONE, BOX, SHAPED };
+    /// How a cluster is drawn: by the game's font a character at a time, by the shaper in its face, or, when no face
+    /// has it whole, by the shaper in pieces that faces have, and as one box when not even those are to be had.
+    enum class Way { ONE_BY_ONE, BOX, SHAPED, PIECED };
+
+    /// Characters that are drawn from one face.
+    struct Part {
+        std::u32string characters;
+        Face* face;
+    };
+
+    /// What is drawn for a cluster that no face has whole: its composed form from a face that has that (a Hangul
+    /// syllable typed as its letters), or else its parts, each from a face that has it (a letter and a skin tone typed
+    /// after it). None when some part is in no face either.
+    static std::vector<Part> StandInFor(std::u32string_view cluster, Typeface& typeface);
 
     /// The character at a time, as the game's own font has the whole text.
     void Measure(const std::u32string& text, Typeface& typeface);
@@ -65,6 +77,8 @@ private:
     void AddOwnRun(const std::u32string& text, Typeface& typeface, std::size_t first, std::size_t end, bool boxed);
     void AddShapedRun(const std::u32string& text, Face& face, std::size_t first, std::size_t end,
                       const std::vector<std::size_t>& clusterOf);
+    /// A cluster drawn in its parts, one after another in the order they are seen.
+    void AddPieces(Cluster& cluster, const std::vector<Part>& parts);
 
     std::vector<Cluster> pieces;
     std::vector<Glyph> drawn;
