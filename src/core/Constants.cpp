@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "platform/Application.h"
 #include "platform/device/Device.h"
+#include "platform/text/ShapedText.h"
 #include "platform/widgets/Canvas.h"
 
 namespace luminar::Constants {
@@ -55,7 +56,7 @@ std::string HELP_URL() {
 }
 
 std::string DeviceNameAsUserName(std::string_view deviceName) {
-    return CutText(ReplaceAll(deviceName, " ", ""), USER_NAME_SIZE_MAX);
+    return CutBetweenClusters(ReplaceAll(deviceName, " ", ""), USER_NAME_SIZE_MAX);
 }
 
 std::string DEFAULT_USER_NAME() {

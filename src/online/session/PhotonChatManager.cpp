@@ -4,6 +4,7 @@
 #include "core/user/UserData.h"
 #include "online/session/RemoteCallDispatch.h"
 #include "platform/Clock.h"
+#include "platform/text/ShapedText.h"
 #include "title/data/OptionData.h"
 
 namespace luminar {
@@ -41,7 +42,7 @@ void PhotonChatManager::OnReceiveRPCSendMessage(const RemoteCall& call, std::str
     if (userId != call.sender.userId || message.empty()) return;
     if (!OptionData::instance().GetOptionParam(OptionData::OptionType::USE_STAMP_FLG)) return;
     if (queueMessage.size() == MAX_WAITING_LINES) queueMessage.erase(queueMessage.begin());
-    queueMessage.emplace_back(std::move(userId), CutText(message, SEND_MESSAGE_CHAR_LIMIT));
+    queueMessage.emplace_back(std::move(userId), CutBetweenClusters(message, SEND_MESSAGE_CHAR_LIMIT));
 }
 
 }  // namespace luminar

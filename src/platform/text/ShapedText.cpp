@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/Text.h"
 #include "platform/text/Face.h"
 #include "platform/text/Typeface.h"
 
@@ -178,6 +179,14 @@ std::vector<std::size_t> ClusterBounds(const std::u32string& text) {
     std::vector<std::size_t> unitOf;
     const std::u16string units = Utf16(text, unitOf);
     return ClusterStarts(units, unitOf);
+}
+
+std::string CutBetweenClusters(std::string_view text, int length) {
+    const std::size_t fitting = DecodeUtf8(CutText(text, length)).size();
+    std::u32string characters = DecodeUtf8(text);
+    const std::vector<std::size_t> bounds = ClusterBounds(characters);
+    characters.resize(*std::prev(std::ranges::upper_bound(bounds, fitting)));
+    return EncodeUtf8(characters);
 }
 
 std::vector<ShapedText::Part> ShapedText::StandInFor(std::u32string_view cluster, Typeface& typeface) {

@@ -16,6 +16,9 @@ class Typeface;
 /// Where the text's clusters begin, in characters, followed by its length: each cluster is what a reader sees as one
 /// character (a letter with its marks, an emoji sequence, a flag), so that edits and carets never split one.
 std::vector<std::size_t> ClusterBounds(const std::u32string& text);
+/// The longest start of the text that ends between two clusters and is at most `length` long, counted as `CutText`
+/// counts: a cut never leaves half an emoji sequence or a letter without its marks.
+std::string CutBetweenClusters(std::string_view text, int length);
 
 /// A text cut into the pieces that are measured and drawn whole: a character, or a cluster such as a letter with its
 /// marks, a Thai syllable's stack or an emoji sequence, each with its glyphs and its direction. What the game's own

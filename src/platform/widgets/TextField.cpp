@@ -64,12 +64,8 @@ void TextField::SetLabel(Label& shownIn) {
 }
 
 void TextField::SetValue(std::string_view value) {
-    std::u32string characters = DecodeUtf8(value);
-    if (characterLimit > 0) {
-        // Whole clusters only: a cut never leaves half an emoji sequence or a letter without its marks.
-        const int fitting = Count(DecodeUtf8(CutText(value, characterLimit)));
-        characters.resize(BoundBefore(ClusterBounds(characters), fitting + 1));
-    }
+    const std::u32string characters =
+        DecodeUtf8(characterLimit > 0 ? CutBetweenClusters(value, characterLimit) : std::string(value));
     text = EncodeUtf8(characters);
     caret = Count(characters);
     Refresh();

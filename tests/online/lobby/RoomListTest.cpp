@@ -91,6 +91,9 @@ TEST_F(RoomListTest, ANameIsShownOnlyAsFarAsTheModeratorsAllow) {
         EXPECT_EQ(RoomSummary::Of(Room("5", {{"2", nameState}})).ownerName, toStranger);
         EXPECT_EQ(RoomSummary::Of(Room(FRIEND, {{"2", nameState}})).ownerName, toFriend);
     }
+    // Another app may write a longer name: it is cut between clusters, and no flag is halved.
+    EXPECT_EQ(RoomSummary::Of(Room("5", {{"1", "ABCDEFGHIJKLMN🇯🇵"s}})).ownerName, "ABCDEFGHIJKLMN");
+    EXPECT_EQ(RoomSummary::Of(Room("5", {{"2", 1}, {"3", "Phone ABCDEFGHIJe\u0301"s}})).ownerName, "PhoneABCDEFGHIJ");
 }
 
 TEST_F(RoomListTest, RoomsAreFilteredOrderedAndCapped) {

@@ -260,12 +260,13 @@ TEST_F(GameManager, ChatIsSignedCutAndOptional) {
     CatchUp();
     Send("2", "SendMessage", {"1", "まいった"});
     Send("2", "SendMessage", {"2", "あいうえおかきくけこさしすせそ"});
+    Send("2", "SendMessage", {"2", "あいうえおかきく👍🏽"});
     OptionData::instance().SetOptionParam(OptionData::OptionType::USE_STAMP_FLG, false);
     Send("2", "SendMessage", {"2", "きこえない"});
 
     std::vector<std::string> lines;
     for (const auto& line : chat.GetMessageList(true)) lines.push_back(line.userId + ":" + line.message);
-    EXPECT_THAT(lines, ElementsAre("1:よろしく", "2:あいうえおかきくけこ"));
+    EXPECT_THAT(lines, ElementsAre("1:よろしく", "2:あいうえおかきくけこ", "2:あいうえおかきく"));
     EXPECT_FALSE(chat.HasMessage());
 }
 

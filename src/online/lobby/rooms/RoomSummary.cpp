@@ -5,6 +5,7 @@
 #include "friends/data/FriendDataManager.h"
 #include "online/data/RuleSetDataManager.h"
 #include "online/session/RoomProperties.h"
+#include "platform/text/ShapedText.h"
 
 namespace luminar {
 namespace {
@@ -20,7 +21,7 @@ std::string OwnerName(const RoomInfo& room, bool isFriend) {
     const bool fitForFriends = state == UserNameState::NONE_CHECK || state == UserNameState::SOME_NG;
     if (state == UserNameState::OK || (isFriend && fitForFriends)) {
         // Our own app never writes a longer one; another could, and the row has room for no more.
-        return CutText(RoomProperties::GetUserNamePropertie(room), Constants::USER_NAME_SIZE_MAX);
+        return CutBetweenClusters(RoomProperties::GetUserNamePropertie(room), Constants::USER_NAME_SIZE_MAX);
     }
     return Constants::DeviceNameAsUserName(RoomProperties::GetUserDeviceNamePropertie(room));
 }
