@@ -38,10 +38,9 @@ inline std::string Frame(const wire::ClientMessage& message) {
     return Frame(wire::Encode(message));
 }
 
-/// Opens the service as the user and reads its first message: the welcome, or a farewell. Nothing when the upgrade
-/// is refused or the message cannot be read.
-inline std::optional<wire::ServiceMessage> Greeting(RawConnection& connection, const std::string& userId) {
-    connection.Send(RealtimeUpgrade(userId));
+/// Reads the answer to an upgrade request and the service's first message: the welcome, or a farewell. Nothing when
+/// the upgrade is refused or the message cannot be read.
+inline std::optional<wire::ServiceMessage> ReadGreeting(RawConnection& connection) {
     std::size_t start = 0;
     const std::string received = connection.ReadUntil([&](const std::string& text) {
         const std::size_t head = text.find("\r\n\r\n");
@@ -52,6 +51,12 @@ inline std::optional<wire::ServiceMessage> Greeting(RawConnection& connection, c
     });
     if (!received.starts_with("HTTP/1.1 101") || start + 2 > received.size()) return std::nullopt;
     return wire::DecodeServiceMessage(received.substr(start + 2, static_cast<std::uint8_t>(received[start + 1])));
+}
+
+/// Opens the service as the user, with the token that `LoopbackService` expects, and reads its first message.
+inline std::optional<wire::ServiceMessage> Greeting(RawConnection& connection, const std::string& userId) {
+    connection.Send(RealtimeUpgrade(userId));
+    return ReadGreeting(connection);
 }
 
 /// Reads what the service says until it has said `Handled` as often as `count`.
