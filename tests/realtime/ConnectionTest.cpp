@@ -233,6 +233,23 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     for (RawCaller& sender : senders) EXPECT_TRUE(sender.raw().Skim());
 }
 
+TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
+    // A newcomer is sent the listings of his lobby at once: these weigh as much as those of 4,000 players who each wait
+    // in a room of their own.
+    const LoopbackService service;
+    const RoomOptions heavy{.maxPlayers = 2, .properties = {{"p", std::string(4000, 'p')}}, .listedKeys = {"p"}};
+    std::vector<std::unique_ptr<RawConnection>> hosts;
+    for (int user = 2; user < 202; ++user) {
+        auto& host = hosts.emplace_back(std::make_unique<RawConnection>(service.port()));
+        ASSERT_TRUE(Greeting(*host, std::to_string(user)));
+        host->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", heavy}));
+        AwaitHandled(*host, 2);
+    }
+    RealtimePeer newcomer(service.SettingsOf("1"));
+    EXPECT_EQ(newcomer.CatchUp().listed.size(), hosts.size());
+    EXPECT_TRUE(newcomer.client.IsInLobby());
+}
+
 /// A hundred raw clients that say anything in any order, some never reading, until told to stop. Those that the
 /// service hangs up on come back as someone new.
 void Heckle(std::uint16_t port, std::uint64_t seed, const std::atomic<bool>& stop) try {
