@@ -236,7 +236,7 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
 TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     // A newcomer is sent the listings of his lobby at once: these weigh as much as those of 4,000 players who each wait
     // in a room of their own.
-    const LoopbackService service;
+    const LoopbackService service({}, {.maxConnectionsPerAddress = 256});
     const RoomOptions heavy{.maxPlayers = 2, .properties = {{"p", std::string(4000, 'p')}}, .listedKeys = {"p"}};
     std::vector<std::unique_ptr<RawConnection>> hosts;
     for (int user = 2; user < 202; ++user) {
