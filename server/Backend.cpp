@@ -27,7 +27,8 @@ public:
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
     RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this),
-                             {.placesPerAddress = static_cast<std::size_t>(config.realtimePlacesPerAddress)},
+                             {.maxPlayers = static_cast<std::size_t>(config.realtimePlaces),
+                              .placesPerAddress = static_cast<std::size_t>(config.realtimePlacesPerAddress)},
                              std::bind_front(&Services::HoldsBannedWord, this),
                              std::bind_front(&Services::ChangedUsers, this),
                              [this](const std::string& userId) { return api.ShownIdentity(userId); }};

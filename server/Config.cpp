@@ -79,6 +79,7 @@ Config Parse(ByteView text) {
     reader.Read("friend_limit", config.friendLimit);
     reader.Read("block_limit", config.blockLimit);
     reader.Read("lobby_rooms", config.lobbyRooms);
+    reader.Read("realtime_places", config.realtimePlaces, 1);
     reader.Read("realtime_places_per_address", config.realtimePlacesPerAddress, 1);
     reader.Read("streak_worth_sharing", config.streakWorthSharing);
     reader.Read("chat", config.chat);

@@ -14,7 +14,9 @@ struct Config {
     int friendLimit = 100;
     int blockLimit = 100;
     int lobbyRooms = 60;
-    /// How many connections to the rooms one address may hold at once (an IPv4 address, or an IPv6 network of 64 bits).
+    /// How many players the rooms take at once, and how many of them one address may hold (an IPv4 address, or an
+    /// IPv6 network of 64 bits).
+    int realtimePlaces = 4000;
     int realtimePlacesPerAddress = 500;
     int streakWorthSharing = 2;
     bool chat = true;

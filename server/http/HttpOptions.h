@@ -23,7 +23,12 @@ struct HttpOptions {
     std::chrono::milliseconds responseTimeout{120'000};
 
     size_t maxSocketMessageBytes = 64 << 10;
-    size_t maxSocketBacklogBytes = 16 << 20;
+    /// What may wait to be written to one WebSocket; past it the connection is closed. The most that a game that reads
+    /// is sent at once stays under half of it: a call of the largest size from each of the 15 others in a full room
+    /// (under 1 MiB), or the listing of a lobby in which each of 4,000 players waits in a room of his own (under 1 MiB).
+    /// The other half is for a network that stalls for a moment, in which a game is sent a few small messages a second.
+    /// So a connection that stops reading holds at most this, which the service can afford for each of its places.
+    size_t maxSocketBacklogBytes = 2 << 20;
     /// A silent WebSocket is pinged after half of this and dropped after all of it.
     std::chrono::milliseconds socketSilenceTimeout{6'000};
 };

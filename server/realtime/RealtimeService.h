@@ -19,6 +19,7 @@ class Switchboard;
 class TokenWatch;
 
 struct RealtimeLimits {
+    /// How many players it takes at once, in the lobbies and rooms together.
     std::size_t maxPlayers = 4000;
     /// How many of the places the connections of one address may hold, an IPv4 address or the 64-bit network of an
     /// IPv6 one: accounts are free, so the address is what keeps one sender from taking them all.

@@ -477,5 +477,78 @@ BENCHMARK(WaitingLookUpsFlood)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+constexpr int STALLED_ROOMS = 31;
+constexpr int ROOM_MEMBERS = 16;
+constexpr std::size_t LARGE_CALL_BYTES = 60'000;
+constexpr auto STALLING_TIME = 25s;
+constexpr in_addr_t STALLING_ADDRESS = INADDR_LOOPBACK + 512;
+
+/// Whether the service has hung up on the connection, once what it had still queued has been read.
+bool IsSentAway(RawConnection& connection) {
+    for (const auto end = steady_clock::now() + 5s; steady_clock::now() < end; std::this_thread::sleep_for(10ms)) {
+        if (!connection.Skim()) return true;
+    }
+    return false;
+}
+
+/// 31 rooms of 16 raw members on one address: each master stops reading once his room is full, though he shows every
+/// second that he is there, and the 15 others send him calls of 60,000 bytes as fast as the allowance of messages lets
+/// them. Measures how much the process grows meanwhile, at most, how much a seated place took before, and how many
+/// masters and senders the service sent away.
+void MastersStopReading(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service({}, {.maxConnectionsPerAddress = STALLED_ROOMS * ROOM_MEMBERS});
+    const auto call = std::make_shared<const std::string>(
+        Frame(wire::Call{CallTarget::MASTER, "OnReceiveRPCMovable", {std::string(LARGE_CALL_BYTES, 'x')}}));
+    const auto enter = [&](int user) {
+        auto connection = std::make_unique<RawConnection>(service.port(), "", STALLING_ADDRESS);
+        const auto greeting = Greeting(*connection, std::to_string(user));
+        if (!greeting || !std::holds_alternative<wire::Welcome>(*greeting)) throw std::runtime_error("not welcomed");
+        return connection;
+    };
+    for (auto _ : state) {
+        const double before = ResidentBytes();
+        std::vector<std::unique_ptr<RawConnection>> masters;
+        std::vector<RawCaller> callers;
+        for (int room = 0; room < STALLED_ROOMS; ++room) {
+            auto& master = masters.emplace_back(enter(room * ROOM_MEMBERS + 1));
+            master->Send(Frame(wire::JoinLobby{"stalled"}) + Frame(wire::CreateRoom{"", {.maxPlayers = ROOM_MEMBERS}}));
+            AwaitHandled(*master, 2);
+            for (int member = 2; member <= ROOM_MEMBERS; ++member) {
+                auto sender = enter(room * ROOM_MEMBERS + member);
+                sender->Send(Frame(wire::JoinLobby{"stalled"}) + Frame(wire::JoinRandomRoom{ROOM_MEMBERS, {}, {}}));
+                AwaitHandled(*sender, 2);
+                callers.emplace_back(std::move(sender), call);
+            }
+        }
+        const double seated = ResidentBytes() - before;
+
+        double most = seated;
+        auto nextLook = steady_clock::now(), nextPong = nextLook;
+        for (const auto end = steady_clock::now() + STALLING_TIME; steady_clock::now() < end;) {
+            for (RawCaller& caller : callers) caller.Step();
+            if (steady_clock::now() >= nextPong) {
+                for (auto& master : masters) master->SendWithoutWaiting(PONG_FRAME);
+                nextPong += 1s;
+            }
+            if (steady_clock::now() >= nextLook) {
+                most = std::max(most, ResidentBytes() - before);
+                nextLook += 100ms;
+            }
+        }
+        most = std::max(most, ResidentBytes() - before);
+
+        std::this_thread::sleep_for(3s);  // by which a client who does not answer the farewell has been let go
+        state.counters["masters_sent_away"] =
+            static_cast<double>(std::ranges::count_if(masters, [](auto& master) { return IsSentAway(*master); }));
+        state.counters["senders_sent_away"] =
+            static_cast<double>(std::ranges::count_if(callers, [](RawCaller& caller) { return !caller.raw().Skim(); }));
+        state.counters["seated_KiB_per_place"] = seated / 1024 / (STALLED_ROOMS * ROOM_MEMBERS);
+        state.counters["grown_MiB"] = most / (1 << 20);
+    }
+}
+
+BENCHMARK(MastersStopReading)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace luminar

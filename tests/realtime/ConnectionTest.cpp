@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
@@ -185,6 +186,68 @@ TEST(RealtimeConnection, AMemberWhoBreaksTheProtocolHarmsOnlyHimself) {
         EXPECT_THAT(AwaitTwo(host), ElementsAre("9 entered", "9 left")) << offence;
     }
     EXPECT_EQ(host.CatchUp().client.roomOptions().maxPlayers, 7);
+}
+
+TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
+    // What waits for a connection is bounded near the most that a game is ever sent, so one that stops reading costs
+    // the service little; the flood then falls on the next master, who reads it.
+    const LoopbackService service;
+    RawConnection stalled(service.port());
+    ASSERT_TRUE(Greeting(stalled, "1"));
+    stalled.Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"room", {.maxPlayers = 16}}));
+    AwaitHandled(stalled, 2);
+    RealtimePeer reader(service.SettingsOf("2"));
+    ASSERT_FALSE(reader.Join("room"));
+
+    const auto largest =
+        std::make_shared<const std::string>(Frame(wire::Call{CallTarget::MASTER, "move", {std::string(60'000, 'x')}}));
+    std::vector<RawCaller> senders;
+    for (int user = 3; user <= 16; ++user) {
+        auto sender = std::make_unique<RawConnection>(service.port());
+        ASSERT_TRUE(Greeting(*sender, std::to_string(user)));
+        sender->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::JoinRoom{"room"}));
+        AwaitHandled(*sender, 2);
+        senders.emplace_back(std::move(sender), largest);
+    }
+    reader.CatchUp().TakeHeard();
+
+    // The stalled master says that he is there, so only what waits for him can send him away.
+    const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until) {
+        auto nextPong = std::chrono::steady_clock::now();
+        for (const auto end = nextPong + time; std::chrono::steady_clock::now() < end && !until();) {
+            for (RawCaller& sender : senders) ASSERT_TRUE(sender.Step());
+            if (std::chrono::steady_clock::now() >= nextPong) {
+                stalled.SendWithoutWaiting(PONG_FRAME);
+                nextPong += 1s;
+            }
+            reader.client.Poll();
+        }
+    };
+    bool stalledLeft = false;
+    flood(8s, [&] { return stalledLeft = stalledLeft || Holds(reader.TakeHeard(), std::string("1 left")); });
+    ASSERT_TRUE(stalledLeft);
+    reader.calls.clear();
+    flood(3s, [] { return false; });
+    EXPECT_GT(reader.calls.size(), 14u) << "as the master now";
+    EXPECT_TRUE(reader.CatchUp().client.IsInRoom());
+    for (RawCaller& sender : senders) EXPECT_TRUE(sender.raw().Skim());
+}
+
+TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
+    // A newcomer is sent the listings of his lobby at once: these weigh as much as those of 4,000 players who each wait
+    // in a room of their own.
+    const LoopbackService service({}, {.maxConnectionsPerAddress = 256});
+    const RoomOptions heavy{.maxPlayers = 2, .properties = {{"p", std::string(4000, 'p')}}, .listedKeys = {"p"}};
+    std::vector<std::unique_ptr<RawConnection>> hosts;
+    for (int user = 2; user < 202; ++user) {
+        auto& host = hosts.emplace_back(std::make_unique<RawConnection>(service.port()));
+        ASSERT_TRUE(Greeting(*host, std::to_string(user)));
+        host->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", heavy}));
+        AwaitHandled(*host, 2);
+    }
+    RealtimePeer newcomer(service.SettingsOf("1"));
+    EXPECT_EQ(newcomer.CatchUp().listed.size(), hosts.size());
+    EXPECT_TRUE(newcomer.client.IsInLobby());
 }
 
 /// A hundred raw clients that say anything in any order, some never reading, until told to stop. Those that the

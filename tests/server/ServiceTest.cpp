@@ -9,6 +9,7 @@
 #include "server/store/Database.h"
 #include "server/store/Store.h"
 #include "tests/server/BackendFixture.h"
+#include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar::server {
@@ -105,12 +106,21 @@ TEST_F(ServiceTest, TheRoomsAdmitAPlayerWithHisOwnToken) {
     EXPECT_FALSE(admitsAlice(alice.token));
 }
 
-TEST_F(ServiceTest, TheOperatorSetsHowManyPlacesOfTheRoomsOneAddressHolds) {
-    Configure(R"({"realtime_places_per_address": 2})");
-    const ApiPlayer alice = NewPlayer("Alice"), bob = NewPlayer("Bob"), cat = NewPlayer("Cat");
-    const auto alicePeer = Connect(alice), bobPeer = Connect(bob);
-    EXPECT_TRUE(bobPeer->client.IsInLobby());
-    EXPECT_EQ(Connect(cat)->AwaitDisconnect(), DisconnectCause::SERVICE_FULL);
+TEST_F(ServiceTest, TheOperatorSetsHowManyPlacesTheRoomsHaveAndHowManyOneAddressHolds) {
+    const ApiPlayer alice = NewPlayer("Alice"), bob = NewPlayer("Bob"), cat = NewPlayer("Cat"), dan = NewPlayer("Dan");
+    // Two places are taken on loopback: the third is refused there, and a player from elsewhere tells the two apart.
+    const std::pair<const char*, bool> cases[] = {{R"({"realtime_places_per_address": 2})", true},
+                                                  {R"({"realtime_places": 2})", false}};
+    for (const auto& [config, elsewhereGetsIn] : cases) {
+        Configure(config);
+        const auto alicePeer = Connect(alice), bobPeer = Connect(bob);
+        EXPECT_TRUE(bobPeer->client.IsInLobby()) << config;
+        EXPECT_EQ(Connect(cat)->AwaitDisconnect(), DisconnectCause::SERVICE_FULL) << config;
+        RawConnection elsewhere(options.port, Upgrade(dan.id, dan.token), INADDR_LOOPBACK + 1);
+        const auto greeting = ReadGreeting(elsewhere);
+        ASSERT_TRUE(greeting) << config;
+        EXPECT_EQ(std::holds_alternative<wire::Welcome>(*greeting), elsewhereGetsIn) << config;
+    }
 }
 
 TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
@@ -185,8 +195,8 @@ TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
 TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
     for (const char* config :
          {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})", R"({"teams":["\""]})",
-          R"({"contest_title":""})", R"({"realtime_places_per_address":0})", R"({"contest_title":"a\"b"})",
-          R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})"}) {
+          R"({"contest_title":""})", R"({"realtime_places_per_address":0})", R"({"realtime_places":0})",
+          R"({"contest_title":"a\"b"})", R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})"}) {
         EXPECT_THROW(Configure(config), FormatError) << config;
     }
     Database(options.dataFolder / "server.db").RunScript("PRAGMA user_version = 999");

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "realtime_wire/Messages.h"
+#include "server/realtime/RealtimeService.h"
 #include "tests/support/RawConnection.h"
 
 namespace luminar {
@@ -35,10 +39,9 @@ inline std::string Frame(const wire::ClientMessage& message) {
     return Frame(wire::Encode(message));
 }
 
-/// Opens the service as the user and reads its first message: the welcome, or a farewell. Nothing when the upgrade
-/// is refused or the message cannot be read.
-inline std::optional<wire::ServiceMessage> Greeting(RawConnection& connection, const std::string& userId) {
-    connection.Send(RealtimeUpgrade(userId));
+/// Reads the answer to an upgrade request and the service's first message: the welcome, or a farewell. Nothing when
+/// the upgrade is refused or the message cannot be read.
+inline std::optional<wire::ServiceMessage> ReadGreeting(RawConnection& connection) {
     std::size_t start = 0;
     const std::string received = connection.ReadUntil([&](const std::string& text) {
         const std::size_t head = text.find("\r\n\r\n");
@@ -50,5 +53,60 @@ inline std::optional<wire::ServiceMessage> Greeting(RawConnection& connection, c
     if (!received.starts_with("HTTP/1.1 101") || start + 2 > received.size()) return std::nullopt;
     return wire::DecodeServiceMessage(received.substr(start + 2, static_cast<std::uint8_t>(received[start + 1])));
 }
+
+/// Opens the service as the user, with the token that `LoopbackService` expects, and reads its first message.
+inline std::optional<wire::ServiceMessage> Greeting(RawConnection& connection, const std::string& userId) {
+    connection.Send(RealtimeUpgrade(userId));
+    return ReadGreeting(connection);
+}
+
+/// Reads what the service says until it has said `Handled` as often as `count`.
+inline void AwaitHandled(RawConnection& connection, int count) {
+    const std::string handled = "\x82\x01" + wire::Encode(wire::ServiceMessage(wire::Handled{}));
+    connection.ReadUntil([&](const std::string& received) {
+        int seen = 0;
+        for (auto at = received.find(handled); at != received.npos; at = received.find(handled, at + 1)) ++seen;
+        return seen >= count;
+    });
+}
+
+/// Unasked for, and not answered: it only tells the service that its sender is still there.
+inline const std::string PONG_FRAME("\x8a\x80\0\0\0\0", 6);
+
+/// A raw client that sends one frame again and again, as fast as the service's allowance of messages lets it (a little
+/// slower, to be safe), and reads and forgets whatever comes.
+class RawCaller final {
+public:
+    RawCaller(std::unique_ptr<RawConnection> connection, std::shared_ptr<const std::string> frame)
+        : connection(std::move(connection)), frame(std::move(frame)) {}
+
+    /// Sends what is due; false once the service has hung up.
+    bool Step() {
+        if (!connection->Skim()) return false;
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
+        allowance = std::min(allowance + elapsed.count() * SAFE * limits.messagesPerSecond, SAFE * limits.messageBurst);
+        const double cost = static_cast<double>(frame->size()) / limits.bytesPerMessage;
+        if (sent == frame->size() && allowance >= cost) {
+            allowance -= cost;
+            sent = 0;
+        }
+        if (sent == frame->size()) return true;
+        const auto part = connection->SendPart(std::string_view(*frame).substr(sent));
+        if (part) sent += *part;
+        return part.has_value();
+    }
+
+    RawConnection& raw() { return *connection; }
+
+private:
+    static constexpr double SAFE = 0.95;
+    const server::RealtimeLimits limits;
+    std::unique_ptr<RawConnection> connection;
+    std::shared_ptr<const std::string> frame;
+    std::size_t sent = frame->size();
+    double allowance = SAFE * limits.messageBurst - 10;  // what joining a room took, and more
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
 
 }  // namespace luminar
