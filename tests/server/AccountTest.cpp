@@ -159,6 +159,7 @@ TEST_F(AccountTest, NamesAreChecked) {
         {"\u24A1\u24B0\u249E\u24A6", 204},
         {"f u c k", 204},
         {"S.H.I.T", 204},
+        {"xfu\u0301ckx", 204},
         {"f\u00FAck", 204},
         // Banned words alone, or in a word that is no romanised Japanese.
         {"shit", 204},
@@ -181,6 +182,7 @@ TEST_F(AccountTest, NamesAreChecked) {
         {"Bo\uFFFFb", 204},
         {"Bo\U0010FFFFb", 204},
         {"B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325\u0326\u0327", 204},
+        {"B\u0301\u0302\u0303\u0304\u0306", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
@@ -198,6 +200,7 @@ TEST_F(AccountTest, NamesAreChecked) {
           "\u2764\uFE0F", "sushi", "Hiroshi Tanaka", "Yasushi T."}) {
         EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
     }
+    EXPECT_EQ(player.Code("user/cname", {{"name", "B\u0301\u0302\u0303\u0304"}}), 200) << "as many marks as may be";
     // Japanese surnames and places in Latin letters, whose syllables run across a banned word, whichever way the name
     // comes in.
     for (const char* name : {"Yamashita", "Kinoshita Yuki", "Matsushita", "Morishita", "Takeshita Ken", "Miyashita",
