@@ -287,7 +287,7 @@ bool IsReadOtherwise(std::string_view form, std::size_t begin, std::size_t end) 
     std::size_t first = begin, last = begin;
     while (first >= LETTER && LatinLetterAt(form, first - LETTER)) first -= LETTER;
     while (LatinLetterAt(form, last)) last += LETTER;
-    if (last < end || (end - begin) % LETTER != 0) return false;
+    if (last < end) return false;  // the word holds more than Latin letters
     std::string word;
     for (std::size_t at = first; at < last; at += LETTER) word += LatinLetterAt(form, at);
     const std::vector<bool> breaks = SyllableBreaks(word);
