@@ -214,8 +214,93 @@ std::span<const Forms> FormsOf(std::span<const std::string> words) {
     return forms;
 }
 
-bool Holds(const std::string& text, const std::string& word) {
-    return !word.empty() && Contains(text, word);
+bool IsOneOf(char letter, std::string_view letters) {
+    return letters.find(letter) != std::string_view::npos;
+}
+
+/// How long the syllables of romanised Japanese may be that begin where `word` (small Latin letters) is read from:
+/// Hepburn's and the common variants, with the small tsu as a doubled consonant (Hattori, Bitchu), n before a consonant
+/// or at the end, m before b, m and p (Shimbashi), and the long o written "oh" (Satoh).
+std::vector<std::size_t> SyllablesAt(std::string_view word, std::size_t at) {
+    constexpr std::string_view VOWELS = "aiueo";
+    const auto letter = [&](std::size_t offset) { return at + offset < word.size() ? word[at + offset] : '\0'; };
+    const char first = letter(0), second = letter(1);
+    std::vector<std::size_t> lengths;
+    const auto vowelAfter = [&](std::size_t onset, std::string_view vowels) {
+        if (IsOneOf(letter(onset), vowels)) lengths.push_back(onset + 1);
+    };
+    const bool beforeConsonant = !IsOneOf(second, VOWELS) && second != 'y';
+    if (IsOneOf(first, VOWELS) || (first == 'n' && beforeConsonant) || (first == 'm' && IsOneOf(second, "bmp")) ||
+        (first == 'h' && at > 0 && word[at - 1] == 'o' && beforeConsonant) ||
+        (IsOneOf(first, "kstpgzdb") && second == first) ||
+        (IsOneOf(first, "tc") && second == 'c' && letter(2) == 'h')) {
+        lengths.push_back(1);
+    }
+    if (IsOneOf(first, "kgsztdnhbpmrj")) vowelAfter(1, VOWELS);
+    if (IsOneOf(first, "kgnhmrbpsztd") && second == 'y') vowelAfter(2, "auo");
+    if (first == 'y') vowelAfter(1, "auo");
+    if (first == 'w') vowelAfter(1, "ao");
+    if (first == 'f') vowelAfter(1, "u");
+    if (IsOneOf(first, "sc") && second == 'h') vowelAfter(2, VOWELS);
+    if (first == 't' && second == 's') vowelAfter(2, "u");
+    return lengths;
+}
+
+/// Where one syllable of the word ends and the next begins, in some reading of the whole word as romanised Japanese;
+/// empty when it reads as none.
+std::vector<bool> SyllableBreaks(std::string_view word) {
+    std::vector<bool> reached(word.size() + 1), finishes(word.size() + 1);
+    reached[0] = true;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        if (!reached[at]) continue;
+        for (const std::size_t length : SyllablesAt(word, at)) reached[at + length] = true;
+    }
+    if (!reached[word.size()]) return {};
+    finishes[word.size()] = true;
+    for (std::size_t at = word.size(); at-- > 0;) {
+        const std::vector<std::size_t> lengths = SyllablesAt(word, at);
+        finishes[at] = std::ranges::any_of(lengths, [&](std::size_t length) { return finishes[at + length]; });
+    }
+    std::vector<bool> breaks(word.size() + 1);
+    for (std::size_t at = 0; at <= word.size(); ++at) breaks[at] = reached[at] && finishes[at];
+    return breaks;
+}
+
+/// The Latin letter that stands in the matched form at `at`, small, or nothing: the form writes Latin letters at full
+/// width and in upper case.
+char LatinLetterAt(std::string_view form, std::size_t at) {
+    constexpr std::string_view FULL_WIDTH_A = "\uFF21";
+    if (at + FULL_WIDTH_A.size() > form.size() || form.substr(at, 2) != FULL_WIDTH_A.substr(0, 2)) return '\0';
+    const int offset = static_cast<unsigned char>(form[at + 2]) - static_cast<unsigned char>(FULL_WIDTH_A[2]);
+    return offset >= 0 && offset < 26 ? static_cast<char>('a' + offset) : '\0';
+}
+
+/// Whether what stands in the matched form from `begin` to `end` is read otherwise than as the word it spells, for it
+/// lies in a longer Latin word that reads as romanised Japanese, and the syllables run across it: Yamashita holds no
+/// "shit" (ya-ma-shi-ta), nor Bitchu (bi-t-chu) a "bitch". A word alone, or one that the syllables spell out whole,
+/// is read as it is: "shitte" (shi-t-te), or a romanised word that the operator bans, such as "kuso" in Kusoyarou.
+/// So are words made of letters that no syllable has, or that end on a lone consonant: "bullshit", "fuckyou",
+/// "shitty". "Shita" and "shite" pass, as the everyday Japanese they are (下, して); an operator who wants the
+/// English reading of the second refused bans it, and it is then read wherever its syllables spell it.
+bool IsReadOtherwise(std::string_view form, std::size_t begin, std::size_t end) {
+    constexpr std::size_t LETTER = 3;  // bytes of a full-width letter
+    std::size_t first = begin, last = begin;
+    while (first >= LETTER && LatinLetterAt(form, first - LETTER)) first -= LETTER;
+    while (LatinLetterAt(form, last)) last += LETTER;
+    if (last < end) return false;  // the word holds more than Latin letters
+    std::string word;
+    for (std::size_t at = first; at < last; at += LETTER) word += LatinLetterAt(form, at);
+    const std::vector<bool> breaks = SyllableBreaks(word);
+    return !breaks.empty() && !(breaks[(begin - first) / LETTER] && breaks[(end - first) / LETTER]);
+}
+
+/// Whether the form of a text holds the form of the word where it reads as that word.
+bool Holds(std::string_view text, const std::string& word) {
+    if (word.empty()) return false;
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        if (!IsReadOtherwise(text, at, at + word.size())) return true;
+    }
+    return false;
 }
 
 }  // namespace

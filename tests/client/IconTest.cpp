@@ -53,6 +53,8 @@ TEST_F(IconTest, AnswersAreReadWithinTheirSizes) {
         {"a block without its image", {200, 0, 1, 6, 0, 0, 0, 10, 3, 1, 0, 0, 0, 99}, false, false},
         {"a cut image", {200, 0, 1, 7, 0, 0, 0, 10, 3, 255, 255, 255, 127, 99}, true, false},
         {"a negative size", {200, 0, 1, 7, 0, 0, 0, 10, 3, 255, 255, 255, 255, 99}, true, false},
+        // Reading it once overflowed what was read past the block's end: no answer differs, so only the run under
+        // the sanitizers sees that.
         {"a block of a negative size", {200, 0, 1, 0, 0, 0, 128, 10, 3, 1, 0, 0, 0, 99}, false, false},
         {"maintenance that is none", {132, 3, 1, 0, 1, 7, 0, 0, 0, 10, 3, 1, 0, 0, 0, 99}, false, true},
         {"maintenance", {132, 3, 1, 2}, true, false},

@@ -168,17 +168,18 @@ TEST_F(RealtimeRoom, ChatIsRelayedOnlyWhenItShowsWhatItSays) {
     for (const char* refused :
          {"a BANNED word", "\u202Eevil", "zero\u200Bwidth", "line\nbreak", "line\u2028break", "soft\u00ADhyphen",
           "tag\U000E0041", "\u3164", "\u0301alone", "\U0001D159", "own\uE000sign", "object\uFFFC", "none\u0378",
-          "Zalgo\u0301\u0302\u0303\u0304\u0306\u0307"}) {
+          "Zalgo\u0301\u0302\u0303\u0304\u0306"}) {
         ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", refused});
     }
     ben.client.Call(CallTarget::ALL, "stamp", {"BANNED"});
     ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "こんにちは😀"});
     ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "よろしく\u2764\uFE0F\U0001F468\u200D\U0001F469"});
-    EXPECT_THAT(ben.Settle().TakeHeard(),
-                ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage", "2 called OnReceiveRPCSendMessage"));
-    EXPECT_THAT(ann.CatchUp().TakeHeard(),
-                ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage", "2 called OnReceiveRPCSendMessage"));
-    EXPECT_EQ(ann.calls[ann.calls.size() - 2].arguments, (RemoteArguments{"2", "こんにちは😀"}));
+    ben.client.Call(CallTarget::ALL, wire::CHAT_CALL, {"2", "Zalgo\u0301\u0302\u0303\u0304"});  // the most marks
+    const auto relayed = ElementsAre("2 called stamp", "2 called OnReceiveRPCSendMessage",
+                                     "2 called OnReceiveRPCSendMessage", "2 called OnReceiveRPCSendMessage");
+    EXPECT_THAT(ben.Settle().TakeHeard(), relayed);
+    EXPECT_THAT(ann.CatchUp().TakeHeard(), relayed);
+    EXPECT_EQ(ann.calls[ann.calls.size() - 3].arguments, (RemoteArguments{"2", "こんにちは😀"}));
 }
 
 const std::vector<std::string> OWNER_KEYS{OWNER_ID_PROPERTY, OWNER_NAME_PROPERTY, OWNER_NAME_STATE_PROPERTY,

@@ -159,6 +159,16 @@ TEST_F(AccountTest, NamesAreChecked) {
         {"\u24A1\u24B0\u249E\u24A6", 204},
         {"f u c k", 204},
         {"S.H.I.T", 204},
+        {"xfu\u0301ckx", 204},
+        {"f\u00FAck", 204},
+        // Banned words alone, or in a word that is no romanised Japanese.
+        {"shit", 204},
+        {"Shit Head", 204},
+        {"BITCH", 204},
+        {"bullshit", 204},
+        {"fuckyou", 204},
+        {"Shitty", 204},
+        {"xfuckx", 204},
         // What draws nothing or stands for nothing: blank symbols, the object stand-in, private use, code points
         // that are unassigned or never will be, and a letter buried under marks.
         {"\U0001D159", 204},
@@ -172,6 +182,7 @@ TEST_F(AccountTest, NamesAreChecked) {
         {"Bo\uFFFFb", 204},
         {"Bo\U0010FFFFb", 204},
         {"B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325\u0326\u0327", 204},
+        {"B\u0301\u0302\u0303\u0304\u0306", 204},
     };
     for (const auto& [name, code] : cases) EXPECT_EQ(player.Code("user/cname", {{"name", name}}), code) << name;
     EXPECT_TRUE(Has(player.Post("user/cname", {{"name", cases[0].first}})["user_data"],
@@ -188,6 +199,14 @@ TEST_F(AccountTest, NamesAreChecked) {
           "\u1820\u180B", "\u2800Bob", "Zo\u00EB", "Zoe\u0308", "やまだ太郎", "Vie\u0323\u0302t", "\u0E17\u0E35\u0E48",
           "\u2764\uFE0F", "sushi", "Hiroshi Tanaka", "Yasushi T."}) {
         EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
+    }
+    EXPECT_EQ(player.Code("user/cname", {{"name", "B\u0301\u0302\u0303\u0304"}}), 200) << "as many marks as may be";
+    // Japanese surnames and places in Latin letters, whose syllables run across a banned word, whichever way the name
+    // comes in.
+    for (const char* name : {"Yamashita", "Kinoshita Yuki", "Matsushita", "Morishita", "Takeshita Ken", "Miyashita",
+                             "Shitara", "Mori Shitara", "Bitchu"}) {
+        EXPECT_EQ(player.Code("user/cname", {{"name", name}}), 200) << name;
+        EXPECT_EQ(NewPlayer(name).Boot()["user_data"]["name"], std::string(name));
     }
     Admin("lock 1 name on");
     EXPECT_EQ(player.Code("user/cname", {{"name", "Other"}}), 503);
@@ -239,6 +258,7 @@ TEST_F(AccountTest, TheModelThatStandsInForANameIsCheckedLikeOne) {
         {"死 ね", "プレイヤー"}, {"   ", "プレイヤー"},   {"\u3164", "プレイヤー"},
         {"fu\u0301ck", "プレイヤー"}, {"ｷﾁｶ\u309Bｲ", "プレイヤー"}, {"S.H.I.T", "プレイヤー"},
         {"\U0001D159", "プレイヤー"}, {"Lounge\uE0007", "Lounge7"}, {"Zoe\u03087", "Zoe\u03087"},
+        {"Shitara7", "Shitara7"}, {"Shitty7", "プレイヤー"},
     };
     for (const auto& [model, shown] : models) {
         ApiPlayer player{options.port, fmt::format("device-of-{}", model)};

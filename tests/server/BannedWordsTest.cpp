@@ -49,8 +49,30 @@ TEST(BannedWords, AreFoundWhereverTheGameFindsThemAndInTheirFoldedForms) {
         {"ハカヤロウ", false},
         {"死んだね", false},
         {"", false},
+        // Romanised Japanese whose syllables run across the word is not read as it; a word that its syllables spell
+        // out, or a Latin word that no syllables make, is.
+        {"Yamashita san", false},
+        {"mata ashita", false},
+        {"ＹＡＭＡＳＨＩＴＡ", false},
+        {"O\u0304shita", false},
+        {"Bitchu", false},
+        {"shitsumon", false},
+        {"shite", false},
+        {"shitte", true},
+        {"shit", true},
+        {"Shitty", true},
+        {"bullshit", true},
+        {"shitᵃ", true},
+        {"shit\u0363", true},
+        {"Yama-shit-a", true},
+        {"Yamashi\u0301t a", true},
+        {"Bitchy", true},
+        {"fuckyou", true},
     };
     for (const auto& [text, found] : cases) EXPECT_EQ(HasBannedWord(text, words), found) << text;
+    for (const char* text : {"Kusoyarou", "ikuso", "kuso", "Yamashite"}) {
+        EXPECT_TRUE(HasBannedWord(text, std::vector<std::string>{"kuso", "shite"})) << text;
+    }
     EXPECT_FALSE(HasBannedWord("anything", std::vector<std::string>{"\u00AD"})) << "a word that folds to nothing";
 }
 

@@ -7,8 +7,6 @@
 
 namespace luminar {
 
-class NgWordData;
-
 /// A reader of bytes that come from outside. Whatever they are, it must neither crash, throw nor log an error.
 struct FuzzTarget {
     std::string_view name;
@@ -28,8 +26,9 @@ std::vector<FuzzTarget> DoorTargets();
 std::vector<FuzzTarget> RealtimeTargets();
 std::vector<FuzzTarget> SocketTargets();
 
-/// The game's own check for banned words, knowing the server's words.
-const NgWordData& GameWordCheck();
+/// Whether the game's own check, knowing the server's words, finds one that the server must find too: one outside a
+/// longer Latin word made of the letters that romanised Japanese writes, which the server may read otherwise.
+bool GameFindsBannedWord(std::string_view text);
 
 /// What the backend answers to a new player's requests, one of each kind.
 std::vector<Bytes> RealAnswers();

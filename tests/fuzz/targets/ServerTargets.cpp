@@ -87,7 +87,8 @@ std::vector<Bytes> FormSeeds() {
 }
 
 /// A name the server takes is one that the game shows as it is: it reads as it is written, does not look blank, and
-/// holds no word that the game would find, nor one that shows through its marks, blanks or signs.
+/// holds no word that the game would find outside what may be romanised Japanese, nor one that shows through its marks,
+/// blanks or signs.
 void TakeName(ByteView input) {
     static const Lounge lounge;
     static const Config config = Config::Load({});
@@ -95,8 +96,8 @@ void TakeName(ByteView input) {
     Json answer = Json::parse(lounge.Post(Lounge::PathOf(ConnectType::CHANGE_NAME),
                                           fmt::format("name={}&{}", EscapeFormValue(name), LIKELY_FIELDS)));
     if (answer["system"]["response"] != 200) return;
-    if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) ||
-        GameWordCheck().CheckNgWord(name) || HasBannedWord(name, config.bannedWords, Reading::NAME)) {
+    if (answer["user_data"]["name"] != name || !IsShownText(name) || LooksBlank(name) || GameFindsBannedWord(name) ||
+        HasBannedWord(name, config.bannedWords, Reading::NAME)) {
         Log::Error("the server took the name \"{}\"", EscapeUri(name));
     }
 }
@@ -107,6 +108,7 @@ std::vector<Bytes> NameSeeds() {
                              "Cafe\u0301", "Ｒｅｖｅ　２", "ｷﾁｶﾞｲ", "死\u00ADね", "\u3164", "a\u202Eb", "Zoe\u0308",
                              "やまだ太郎", "か\u3099", "ｷﾁｶ\u309Bｲ", "fu\u0301ck", "\u24A1\u24B0\u249E\u24A6", "Bo\uFDD0b",
                              "f u.c k", "Hiroshi Tanaka", "Bo\U0001D159b", "Bo\uFFFCb", "Bo\uE000b", "Bo\u0378b",
+                             "Mori Shitara", "Bitchu",
                              "B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325"}) {
         seeds.push_back(ToBytes(name));
     }

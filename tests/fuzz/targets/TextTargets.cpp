@@ -92,7 +92,7 @@ char32_t AnyIgnorable(FuzzedDataProvider& input) {
 }
 
 void TakeDisguisedWord(ByteView bytes) {
-    if (!HasBannedWord(AsText(bytes), Words()) && GameWordCheck().CheckNgWord(AsText(bytes))) {
+    if (!HasBannedWord(AsText(bytes), Words()) && GameFindsBannedWord(AsText(bytes))) {
         Log::Error("the game finds a banned word in \"{}\" that the server does not", EscapeUri(AsText(bytes)));
     }
 
@@ -115,22 +115,59 @@ void TakeDisguisedWord(ByteView bytes) {
 
 std::vector<Bytes> DisguisedWordSeeds() {
     std::vector<Bytes> seeds{ToBytes("\x08\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A")};
-    for (const char* text : {"ｷﾁｶﾞｲ", "fuck\u0301", "死\u00ADね", "死\u0301ね", "s\u0323hit", "キチカ\u309Bイ",
-                             "ｷﾁｶ\u309Bｲ", "\u24A1\u24B0\u249E\u24A6", "sushi tastes good"}) {
+    for (const char* text :
+         {"ｷﾁｶﾞｲ", "fuck\u0301", "死\u00ADね", "死\u0301ね", "s\u0323hit", "キチカ\u309Bイ", "ｷﾁｶ\u309Bｲ",
+          "\u24A1\u24B0\u249E\u24A6", "sushi tastes good", "Yamashita san", "Bitchu"}) {
         seeds.push_back(ToBytes(text));
     }
     return seeds;
 }
 
+/// The Latin letter, small, of an ASCII or full-width one, which the game reads alike; or nothing.
+char LatinLetter(char32_t character) {
+    for (const char32_t first : {U'A', U'a', U'Ａ', U'ａ'}) {
+        if (character >= first && character < first + 26) return static_cast<char>('a' + (character - first));
+    }
+    return '\0';
+}
+
+/// Whether a word has only letters that romanised Japanese writes: no l, q, v or x, and c only before h.
+bool MayBeRomanised(std::string_view word) {
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::string_view("lqvx").find(word[i]) != std::string_view::npos ||
+            (word[i] == 'c' && (i + 1 == word.size() || word[i + 1] != 'h'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
-const NgWordData& GameWordCheck() {
+bool GameFindsBannedWord(std::string_view text) {
     static const NgWordData check = [] {
         NgWordData words;
         words.ReadResponce(MyJsonObject(Json{{"list", Words()}}.dump().c_str()));
         return words;
     }();
-    return check;
+    // The words that may be romanised, but for the banned words themselves, each as a blank.
+    const std::u32string characters = DecodeUtf8(text);
+    std::u32string kept;
+    for (std::size_t i = 0; i < characters.size();) {
+        std::size_t end = i;
+        std::string word;
+        while (end < characters.size() && LatinLetter(characters[end])) word += LatinLetter(characters[end++]);
+        if (word.empty()) {
+            kept += characters[i++];
+            continue;
+        }
+        const bool banned =
+            std::ranges::any_of(Words(), [&](const std::string& banned) { return ToLower(banned) == word; });
+        kept += MayBeRomanised(word) && !banned ? std::u32string_view(U" ")
+                                                : std::u32string_view(characters).substr(i, end - i);
+        i = end;
+    }
+    return check.CheckNgWord(EncodeUtf8(kept));
 }
 
 std::vector<FuzzTarget> TextTargets() {
