@@ -56,7 +56,9 @@ public:
 
     void Read(const char* key, TrustedProxies& setting) {
         const Json value = Take(key, Json::array());
-        const auto added = [&](const Json& range) { return range.is_string() && setting.Add(range.get<std::string>()); };
+        const auto added = [&](const Json& range) {
+            return range.is_string() && setting.Add(range.get<std::string>());
+        };
         if (!value.is_array() || !std::all_of(value.begin(), value.end(), added)) {
             throw FormatError(fmt::format("{} must be a list of addresses and networks, such as \"10.0.0.0/8\"", key));
         }

@@ -91,7 +91,7 @@ private:
 struct Connection : std::enable_shared_from_this<Connection> {
     tcp::socket socket;
     const std::string peer;
-    const bool fromProxy;  ///< A trusted one, which says whom each request is for.
+    const bool fromProxy;                         ///< A trusted one, which says whom each request is for.
     std::optional<ConnectionCount::Place> place;  ///< Of the peer, unless it is a trusted proxy.
     asio::steady_timer deadline{socket.get_executor()};
     std::optional<asio::ssl::stream<tcp::socket&>> tls;
@@ -298,7 +298,9 @@ std::optional<Request> ToRequest(WireRequest& wire, const Connection& connection
     for (const auto& field : wire) request.headers.emplace_back(field.name_string(), field.value());
     request.body = std::move(wire.body());
     request.remoteAddress = std::move(sender);
-    request.secure = connection.tls.has_value();
+    // A trusted proxy that ends TLS says so, and the addresses given in the answer must lead back through it.
+    request.secure =
+        connection.tls.has_value() || (connection.fromProxy && beast::iequals(wire["X-Forwarded-Proto"], "https"));
     return request;
 }
 

@@ -15,10 +15,9 @@ TEST(TrustedProxies, AreAddressesAndNetworks) {
         EXPECT_FALSE(proxies.Add(range)) << range;
     }
     const std::pair<const char*, bool> addresses[] = {
-        {"192.0.2.7", true},        {"192.0.2.8", false},         {"10.255.1.2", true},
-        {"::ffff:10.1.1.1", true},  {"11.0.0.1", false},          {"172.31.255.255", true},
-        {"172.32.0.0", false},      {"2001:db8:1:ffff::1", true}, {"2001:db8:2::1", false},
-        {"fe80::1%eth0", true},     {"::1", true},                {"::2", false},
+        {"192.0.2.7", true},           {"192.0.2.8", false},     {"10.255.1.2", true},  {"::ffff:10.1.1.1", true},
+        {"11.0.0.1", false},           {"172.31.255.255", true}, {"172.32.0.0", false}, {"2001:db8:1:ffff::1", true},
+        {"2001:db8:2::1", false},      {"fe80::1%eth0", true},   {"::1", true},         {"::2", false},
         {"lounge.example.org", false},
     };
     for (const auto& [address, trusted] : addresses) EXPECT_EQ(proxies.Contains(address), trusted) << address;
