@@ -55,7 +55,9 @@ private:
         return {.host = options.host,
                 .port = options.port,
                 .tlsCertificateFile = options.tlsCertificateFile,
-                .tlsKeyFile = options.tlsKeyFile};
+                .tlsKeyFile = options.tlsKeyFile,
+                .maxConnectionsPerAddress = static_cast<std::size_t>(config.connectionsPerAddress),
+                .trustedProxies = config.trustedProxies};
     }
 
     Router Routes() {

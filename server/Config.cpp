@@ -54,6 +54,16 @@ public:
         setting = value;
     }
 
+    void Read(const char* key, TrustedProxies& setting) {
+        const Json value = Take(key, Json::array());
+        const auto added = [&](const Json& range) {
+            return range.is_string() && setting.Add(range.get<std::string>());
+        };
+        if (!value.is_array() || !std::all_of(value.begin(), value.end(), added)) {
+            throw FormatError(fmt::format("{} must be a list of addresses and networks, such as \"10.0.0.0/8\"", key));
+        }
+    }
+
     void RefuseTheRest() const {
         if (!settings.empty()) throw FormatError("there is no setting " + settings.begin().key());
     }
@@ -94,6 +104,8 @@ Config Parse(ByteView text) {
     reader.Read("review_delay_minutes", config.reviewDelayMinutes);
     reader.Read("accounts_per_address", config.accountsPerAddress, 1);
     reader.Read("account_window_minutes", config.accountWindowMinutes, 1);
+    reader.Read("connections_per_address", config.connectionsPerAddress, 1);
+    reader.Read("trusted_proxies", config.trustedProxies);
     reader.Read("contest_title", config.contestTitle, LONGEST_TITLE);
     reader.Read("teams", config.teams);
     reader.Read("banned_words", config.bannedWords);

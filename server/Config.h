@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "server/http/Network.h"
 #include "server/store/Lives.h"
 
 namespace luminar::server {
@@ -36,6 +37,10 @@ struct Config {
     /// behind one address, such as a school's, all get theirs at once.
     int accountsPerAddress = 100;
     int accountWindowMinutes = 60;
+    /// Connections that one address (IPv4, or an IPv6 /64) may hold at once.
+    int connectionsPerAddress = 128;
+    /// Whose word on a request's sender, in X-Forwarded-For, every limit by address believes.
+    TrustedProxies trustedProxies;
 
     /// The monthly contest's name, in which {0} stands for the month.
     std::string contestTitle = "{0}月のチーム";

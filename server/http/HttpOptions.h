@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "server/http/Network.h"
+
 namespace luminar::server {
 
 /// Where an `HttpServer` listens, and how much it lets one peer take.
@@ -18,7 +20,9 @@ struct HttpOptions {
     size_t workerThreads = 4;
     size_t networkThreads = 0;  ///< 0 takes a third of the cores, and at least two.
     size_t maxBodyBytes = 1 << 20;
-    size_t maxConnectionsPerAddress = 128;             ///< Loopback is exempt: a proxy may stand there.
+    /// Of one sender (see `NetworkOf`), counted as the trusted proxies say whom they forward for. They are exempt.
+    size_t maxConnectionsPerAddress = 128;
+    TrustedProxies trustedProxies = {};
     std::chrono::milliseconds requestTimeout{15'000};  ///< To send one whole request, or to stay idle between two.
     std::chrono::milliseconds responseTimeout{120'000};
 

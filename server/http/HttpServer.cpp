@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -16,6 +17,7 @@
 
 #include "base/Log.h"
 #include "server/http/Form.h"
+#include "server/http/Network.h"
 
 namespace luminar::server {
 namespace {
@@ -40,16 +42,63 @@ auto Into(error_code& error) {
     return asio::redirect_error(use_awaitable, error);
 }
 
+/// How many connections each sender holds (see `NetworkOf`), against a cap. A place is held until it is destroyed.
+class ConnectionCount final {
+public:
+    class Place final {
+    public:
+        Place(ConnectionCount& count, std::string network) : count(&count), network(std::move(network)) {}
+        Place(Place&& other) noexcept : count(std::exchange(other.count, nullptr)), network(std::move(other.network)) {}
+        Place& operator=(Place&& other) noexcept {
+            std::swap(count, other.count);
+            std::swap(network, other.network);
+            return *this;
+        }
+        ~Place() {
+            if (count) count->Leave(network);
+        }
+
+    private:
+        ConnectionCount* count;
+        std::string network;
+    };
+
+    explicit ConnectionCount(size_t cap) : cap(cap) {}
+
+    /// Nothing when the sender holds all his places already.
+    std::optional<Place> Take(const std::string& sender) {
+        std::string network = NetworkOf(sender);
+        const std::scoped_lock lock(mutex);
+        const auto held = senders.try_emplace(network, 0).first;
+        if (held->second >= cap) return std::nullopt;
+        ++held->second;
+        return Place(*this, std::move(network));
+    }
+
+private:
+    void Leave(const std::string& network) {
+        const std::scoped_lock lock(mutex);
+        if (const auto held = senders.find(network); --held->second == 0) senders.erase(held);
+    }
+
+    const size_t cap;
+    std::mutex mutex;
+    std::map<std::string, size_t> senders;  // by network, with the places each holds
+};
+
 /// An accepted socket with its deadline. Missing the deadline first ends the reading, which leaves a moment to tell the
 /// peer why, and then closes the socket.
 struct Connection : std::enable_shared_from_this<Connection> {
     tcp::socket socket;
-    asio::ip::address address;
+    const std::string peer;
+    const bool fromProxy;                         ///< A trusted one, which says whom each request is for.
+    std::optional<ConnectionCount::Place> place;  ///< Of the peer, unless it is a trusted proxy.
     asio::steady_timer deadline{socket.get_executor()};
     std::optional<asio::ssl::stream<tcp::socket&>> tls;
     bool late = false;
 
-    Connection(tcp::socket socket, asio::ip::address address) : socket(std::move(socket)), address(address) {}
+    Connection(tcp::socket socket, const asio::ip::address& address, const TrustedProxies& proxies)
+        : socket(std::move(socket)), peer(address.to_string()), fromProxy(proxies.Contains(peer)) {}
 
     void Allow(std::chrono::milliseconds time) {
         deadline.expires_after(time);
@@ -236,7 +285,7 @@ private:
 };
 
 /// Nothing when the target is no well-formed path.
-std::optional<Request> ToRequest(WireRequest& wire, const Connection& connection) {
+std::optional<Request> ToRequest(WireRequest& wire, const Connection& connection, std::string sender) {
     const std::string_view target = wire.target();
     const size_t mark = target.find('?');
     auto path = PercentDecode(target.substr(0, mark));
@@ -248,8 +297,10 @@ std::optional<Request> ToRequest(WireRequest& wire, const Connection& connection
     if (mark != target.npos) request.query = target.substr(mark + 1);
     for (const auto& field : wire) request.headers.emplace_back(field.name_string(), field.value());
     request.body = std::move(wire.body());
-    request.remoteAddress = connection.address.to_string();
-    request.secure = connection.tls.has_value();
+    request.remoteAddress = std::move(sender);
+    // A trusted proxy that ends TLS says so, and the addresses given in the answer must lead back through it.
+    request.secure =
+        connection.tls.has_value() || (connection.fromProxy && beast::iequals(wire["X-Forwarded-Proto"], "https"));
     return request;
 }
 
@@ -261,15 +312,23 @@ Response RefusalFor(error_code error, const Connection& connection) {
 }
 
 /// Answers the requests of one connection in turn, until it ends or becomes a WebSocket.
+///
+/// A connection from a trusted proxy carries the requests of many senders, one after the other, and who sent a request
+/// is known once its header has been read. So such a connection holds a place of that sender from then until its
+/// answer has been written, or for as long as it is his WebSocket, and holds nobody's between two requests, while the
+/// proxy keeps it for whoever comes next. A sender is thus held to the cap for what he keeps the server busy with, as
+/// he is when he connects himself, and the proxy keeps the idle connections of its clients to itself.
 template <class Stream>
 class HttpSession {
 public:
     HttpSession(std::shared_ptr<Connection> connection, Stream& stream, const HttpOptions& options,
-                const Router& router, asio::thread_pool& workers, asio::any_io_executor listeners)
+                const Router& router, ConnectionCount& count, asio::thread_pool& workers,
+                asio::any_io_executor listeners)
         : connection(std::move(connection)),
           stream(stream),
           options(options),
           router(router),
+          count(count),
           workers(workers),
           listeners(std::move(listeners)) {}
 
@@ -282,11 +341,33 @@ private:
     /// Returns whether another request may follow.
     awaitable<bool> ServeRequest() {
         RequestParser parser;
-        const error_code error = co_await Read(parser);
+        parser.body_limit(options.maxBodyBytes);
+        connection->Allow(options.requestTimeout);
+        error_code error;
+        co_await http::async_read_header(stream, buffer, parser, Into(error));
         if (error && !parser.got_some()) co_return false;
 
         WireRequest& wire = parser.get();
-        auto request = error ? std::nullopt : ToRequest(wire, *connection);
+        std::optional<std::string> sender;
+        std::optional<ConnectionCount::Place> place;
+        if (!error) {
+            sender = SenderOf(wire);
+            if (!sender) {
+                co_await Refuse(Response::Refusal(400, "The request's X-Forwarded-For names no address."));
+                co_return false;
+            }
+            if (connection->fromProxy && !options.trustedProxies.Contains(*sender)) {
+                place = count.Take(*sender);
+                if (!place) {
+                    co_await Refuse(Response::Refusal(429, "Too many connections from one address."));
+                    co_return false;
+                }
+            }
+            error = co_await ReadBody(parser);
+        }
+        connection->ClearDeadline();
+
+        auto request = error ? std::nullopt : ToRequest(wire, *connection, std::move(*sender));
         if (!request) {
             co_await Refuse(RefusalFor(error, *connection));
             co_return false;
@@ -301,16 +382,22 @@ private:
         co_return keepAlive;
     }
 
-    awaitable<error_code> Read(RequestParser& parser) {
+    /// The peer, or whom the trusted proxy that it is forwards the request for; nothing when that proxy names nobody.
+    std::optional<std::string> SenderOf(const WireRequest& wire) const {
+        if (!connection->fromProxy) return connection->peer;
+        std::string forwardedFor;
+        for (auto [field, end] = wire.equal_range("X-Forwarded-For"); field != end; ++field) {
+            forwardedFor.append(forwardedFor.empty() ? "" : ",").append(field->value());
+        }
+        return options.trustedProxies.SenderOf(connection->peer, forwardedFor);
+    }
+
+    awaitable<error_code> ReadBody(RequestParser& parser) {
         error_code error;
-        parser.body_limit(options.maxBodyBytes);
-        connection->Allow(options.requestTimeout);
-        co_await http::async_read_header(stream, buffer, parser, Into(error));
-        if (!error && beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+        if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
             co_await asio::async_write(stream, asio::buffer(CONTINUE), Into(error));
         }
         if (!error) co_await http::async_read(stream, buffer, parser, Into(error));
-        connection->ClearDeadline();
         co_return error;
     }
 
@@ -351,6 +438,7 @@ private:
     Stream& stream;
     const HttpOptions& options;
     const Router& router;
+    ConnectionCount& count;
     asio::thread_pool& workers;
     const asio::any_io_executor listeners;
     beast::flat_buffer buffer;
@@ -395,10 +483,8 @@ public:
         asio::post(accepting, [this] {
             acceptor.close();
             const std::scoped_lock lock(connectionsMutex);
-            for (const auto& [address, peers] : connections) {
-                for (const auto& connection : peers) {
-                    asio::post(connection->socket.get_executor(), [connection] { connection->Close(); });
-                }
+            for (const auto& connection : connections) {
+                asio::post(connection->socket.get_executor(), [connection] { connection->Close(); });
             }
         });
         for (std::thread& thread : networkThreads) thread.join();  // every session now runs to its end
@@ -442,39 +528,40 @@ private:
                 asio::steady_timer pause(accepting, ACCEPT_RETRY_DELAY);
                 co_await pause.async_wait(use_awaitable);
             } else {
-                Admit(std::make_shared<Connection>(std::move(socket), peer.address()));
+                Admit(std::make_shared<Connection>(std::move(socket), peer.address(), options.trustedProxies));
             }
         }
     }
 
+    /// A connection holds a place of its peer from its start to its end, unless the peer is a trusted proxy, which
+    /// holds none: its connections hold the places of those it forwards for, request by request (see `HttpSession`).
     void Admit(const std::shared_ptr<Connection>& connection) {
+        if (!connection->fromProxy && !(connection->place = count.Take(connection->peer))) return;
         {
             const std::scoped_lock lock(connectionsMutex);
-            auto& peers = connections[connection->address];
-            if (!connection->address.is_loopback() && peers.size() >= options.maxConnectionsPerAddress) return;
-            peers.insert(connection);
+            connections.insert(connection);
         }
         // A session that throws has lost its peer, which is no news.
         asio::co_spawn(connection->socket.get_executor(), Serve(connection),
                        [this, connection](const std::exception_ptr&) {
                            connection->Close();
                            connection->ClearDeadline();
+                           connection->place.reset();
                            const std::scoped_lock lock(connectionsMutex);
-                           const auto entry = connections.find(connection->address);
-                           entry->second.erase(connection);
-                           if (entry->second.empty()) connections.erase(entry);
+                           connections.erase(connection);
                        });
     }
 
     awaitable<void> Serve(std::shared_ptr<Connection> connection) {
         connection->socket.set_option(tcp::no_delay(true));
         if (!tls) {
-            co_return co_await HttpSession(connection, connection->socket, options, router, workers, Listeners()).Run();
+            co_return co_await HttpSession(connection, connection->socket, options, router, count, workers, Listeners())
+                .Run();
         }
         auto& stream = connection->tls.emplace(connection->socket, *tls);
         connection->Allow(options.requestTimeout);
         co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await HttpSession(connection, stream, options, router, workers, Listeners()).Run();
+        co_await HttpSession(connection, stream, options, router, count, workers, Listeners()).Run();
     }
 
     awaitable<void> Repeat(SocketTimer timer) {
@@ -496,6 +583,7 @@ private:
     const HttpOptions options;
     const Router router;
     std::optional<asio::ssl::context> tls;
+    ConnectionCount count{options.maxConnectionsPerAddress};  // outlives every connection
     asio::io_context network;
     asio::io_context listening{1};
     asio::executor_work_guard<asio::io_context::executor_type> listeningWork = asio::make_work_guard(listening);
@@ -504,7 +592,7 @@ private:
     tcp::acceptor acceptor{network};
     tcp::endpoint endpoint;
     std::mutex connectionsMutex;
-    std::map<asio::ip::address, std::set<std::shared_ptr<Connection>>> connections;
+    std::set<std::shared_ptr<Connection>> connections;
     std::thread listenerThread;
     std::vector<std::thread> networkThreads;
 };

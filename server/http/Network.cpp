@@ -3,8 +3,47 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace luminar::server {
+namespace {
+
+constexpr std::string_view BLANKS = " \t";
+
+/// The 16 bytes of an IPv6 address, or of an IPv4 one mapped into IPv6; nothing for anything else.
+std::optional<std::array<std::uint8_t, 16>> BytesOf(std::string_view text) {
+    const std::string address(text);
+    std::array<std::uint8_t, 16> bytes{};
+    if (in6_addr ipv6; inet_pton(AF_INET6, address.c_str(), &ipv6) == 1) {
+        std::memcpy(bytes.data(), ipv6.s6_addr, bytes.size());
+        return bytes;
+    }
+    if (in_addr ipv4; inet_pton(AF_INET, address.c_str(), &ipv4) == 1) {
+        bytes[10] = bytes[11] = 0xff;
+        std::memcpy(&bytes[12], &ipv4, 4);
+        return bytes;
+    }
+    return std::nullopt;
+}
+
+bool IsMappedIpv4(const std::array<std::uint8_t, 16>& bytes) {
+    constexpr std::uint8_t PREFIX[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    return std::equal(std::begin(PREFIX), std::end(PREFIX), bytes.begin());
+}
+
+std::string TextOf(const std::array<std::uint8_t, 16>& bytes) {
+    char text[INET6_ADDRSTRLEN];
+    if (IsMappedIpv4(bytes)) return inet_ntop(AF_INET, &bytes[12], text, sizeof text);
+    return inet_ntop(AF_INET6, bytes.data(), text, sizeof text);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
+    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+}
+
+}  // namespace
 
 std::string NetworkOf(const std::string& address) {
     const std::size_t scope = address.find('%');
@@ -14,6 +53,48 @@ std::string NetworkOf(const std::string& address) {
     if (IN6_IS_ADDR_V4MAPPED(&bytes)) return inet_ntop(AF_INET, &bytes.s6_addr[12], text, sizeof text);
     std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), 0);
     return inet_ntop(AF_INET6, &bytes, text, sizeof text) + (scope == address.npos ? "" : address.substr(scope));
+}
+
+bool TrustedProxies::Add(std::string_view range) {
+    const std::size_t slash = range.find('/');
+    const auto bytes = BytesOf(range.substr(0, slash));
+    if (!bytes) return false;
+    const int most = IsMappedIpv4(*bytes) && range.find(':') == range.npos ? 32 : 128;
+    int bits = most;
+    if (slash != range.npos) {
+        const std::string_view length = range.substr(slash + 1);
+        const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bits);
+        if (length.empty() || error != std::errc() || end != length.data() + length.size() || bits < 0 || bits > most) {
+            return false;
+        }
+    }
+    ranges.push_back({*bytes, bits + 128 - most});
+    return true;
+}
+
+bool TrustedProxies::Contains(std::string_view address) const {
+    const auto bytes = BytesOf(address.substr(0, address.find('%')));
+    return bytes && std::ranges::any_of(ranges, [&](const Range& range) {
+               const int whole = range.bits / 8;
+               const int rest = range.bits % 8;
+               const auto mask = static_cast<std::uint8_t>(0xff00 >> rest);
+               return std::equal(range.bytes.begin(), range.bytes.begin() + whole, bytes->begin()) &&
+                      (rest == 0 || ((range.bytes[whole] ^ (*bytes)[whole]) & mask) == 0);
+           });
+}
+
+std::optional<std::string> TrustedProxies::SenderOf(std::string_view peer, std::string_view forwardedFor) const {
+    std::string sender(peer);
+    if (!Contains(peer) || Trimmed(forwardedFor).empty()) return sender;
+    for (std::size_t end = forwardedFor.size(); Contains(sender) && end != forwardedFor.npos;) {
+        const std::size_t comma = end == 0 ? forwardedFor.npos : forwardedFor.rfind(',', end - 1);
+        const std::size_t start = comma == forwardedFor.npos ? 0 : comma + 1;
+        const auto bytes = BytesOf(Trimmed(forwardedFor.substr(start, end - start)));
+        if (!bytes) return std::nullopt;
+        sender = TextOf(*bytes);
+        end = comma;
+    }
+    return sender;
 }
 
 }  // namespace luminar::server

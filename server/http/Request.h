@@ -19,7 +19,7 @@ struct Request {
     NamedValues headers;
     std::string body;
     std::string remoteAddress;
-    bool secure = false;  ///< It came over TLS.
+    bool secure = false;  ///< It came over TLS, to this server or to the trusted proxy that passed it on.
 
     /// The first header of that name in any letter case, or "".
     std::string_view Header(std::string_view name) const;

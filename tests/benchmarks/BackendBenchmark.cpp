@@ -85,7 +85,8 @@ private:
         secrets.emplace(folder.path());
         // Every realtime session comes from loopback.
         const Path settings = folder.path() / "config.json";
-        *WriteFileAtomically(settings, AsBytes(R"({"realtime_places_per_address": 4000})"));
+        *WriteFileAtomically(settings,
+                             AsBytes(R"({"realtime_places_per_address": 4000, "connections_per_address": 5000})"));
         port = PortOf(backend.emplace(BackendOptions{.dataFolder = folder.path(), .configFile = settings}).baseUrl());
     }
 

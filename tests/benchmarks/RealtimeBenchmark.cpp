@@ -22,6 +22,8 @@ constexpr int ROOMS = 1000;
 constexpr auto PLAYING_TIME = 10s;
 /// Room for thousands of clients, who all come from one address here.
 constexpr server::RealtimeLimits CROWDED{.maxPlayers = 20'000, .placesPerAddress = 20'000};
+/// Connections for them, and for the crowds that come from a few addresses of loopback.
+const server::HttpOptions ONE_MACHINE{.maxConnectionsPerAddress = 20'000};
 
 /// A client that notes how long each call took from its sender's `Call` to its own `Poll`.
 class TimedPlayer final : public RealtimeListener {
@@ -84,7 +86,7 @@ void ReportRelayTimes(benchmark::State& state, std::vector<int> times, const std
 /// 2,000 clients in 1,000 rooms, each moving as often in a second as the argument says.
 void RelayAmongTwoThousandClients(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service(CROWDED);
+    const LoopbackService service(CROWDED, ONE_MACHINE);
     const auto thread = StartNetworkThread();
     std::vector<int> relayTimes;
     std::deque<TimedPlayer> players;
@@ -224,7 +226,7 @@ duration<double> Gather(const LoopbackService& service, SeatedPairs& pairs, std:
 /// As many clients as the argument says enter one lobby in a burst, while seated pairs go on calling each other.
 void CrowdEntersOneLobby(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service(CROWDED);
+    const LoopbackService service(CROWDED, ONE_MACHINE);
     SeatedPairs pairs(service);
     const auto crowdThread = StartNetworkThread();
     std::deque<Browser> crowd;
@@ -251,7 +253,7 @@ BENCHMARK(CrowdEntersOneLobby)->Arg(2000)->Arg(4000)->Arg(6000)->Arg(8000)->Iter
 /// 1,500 connections arrive within 50 ms and go no further, while seated pairs go on calling each other.
 void ConnectionsArriveTogether(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service(CROWDED);
+    const LoopbackService service(CROWDED, ONE_MACHINE);
     SeatedPairs pairs(service);
     const auto crowdThread = StartNetworkThread();
     std::deque<Browser> crowd;
@@ -371,7 +373,7 @@ duration<double> TimeForAllPasswords(const Sweep& sweep, steady_clock::time_poin
 /// each other.
 void PasswordsSwept(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service;
+    const LoopbackService service({}, ONE_MACHINE);
     SeatedPairs pairs(service);
     RealtimePeer owner(service.SettingsOf("999"), PASSWORD_LOBBY);
     const std::string password = fmt::format("{:04}", PASSWORDS - 1);
@@ -423,7 +425,7 @@ double ResidentBytes() {
 /// grows while they wait, how many of them it took in, and how many of those it sent away after all.
 void WaitingLookUpsFlood(benchmark::State& state) {
     AllowManySockets();
-    const LoopbackService service({.maxPlayers = 20'000});
+    const LoopbackService service({.maxPlayers = 20'000}, ONE_MACHINE);
     std::string lookUps = Frame(wire::JoinLobby{"lobby"});
     if (state.range(1) == 1) lookUps += Frame(wire::PublishMember{{{"k", std::string(60'000, 'k')}}});
     for (int i = 0; i < LOOK_UPS_PER_CONNECTION; ++i) {

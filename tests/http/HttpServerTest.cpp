@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -76,6 +77,75 @@ TEST(HttpServer, SlowPeersAndSlowHandlersStallNobody) {
     EXPECT_THAT(Get(server, "/a1"), EndsWith("short 1"));
     release.set_value();
     EXPECT_THAT(waiter.Read(), EndsWith("at last"));
+}
+
+TEST(HttpServer, CountsConnectionsByTheirSender) {
+    std::promise<void> release;
+    std::atomic<int> waiting = 0;
+    Router router;
+    router.Add("/wait", [&waiting, released = release.get_future().share()](const Request&) {
+        ++waiting;
+        released.wait();
+        return Response{};
+    });
+    router.Add("/who", [](const Request& request) {
+        return Response{.body = "from " + request.remoteAddress + (request.secure ? " over TLS" : "")};
+    });
+    TrustedProxies proxy;
+    ASSERT_TRUE(proxy.Add("127.0.0.1"));
+    const HttpServer server({.workerThreads = 6, .maxConnectionsPerAddress = 2, .trustedProxies = proxy},
+                            router);  // 4 wait
+    constexpr in_addr_t PROXY = INADDR_LOOPBACK, ALICE = INADDR_LOOPBACK + 1, BOB = INADDR_LOOPBACK + 2;
+
+    // Alice holds her two connections, and two senders of one IPv6 network hold theirs through the proxy.
+    std::list<RawConnection> held;
+    for (const auto& [from, headers] : {std::pair{ALICE, ""},
+                                        {ALICE, ""},
+                                        {PROXY, "X-Forwarded-For: 2001:db8:1:2::1\r\n"},
+                                        {PROXY, "X-Forwarded-For: 2001:db8:1:2::2\r\n"}}) {
+        held.emplace_back(server.port(), fmt::format("GET /wait HTTP/1.1\r\n{}\r\n", headers), from);
+    }
+    for (const auto patience = std::chrono::steady_clock::now() + 20s;
+         waiting < 4 && std::chrono::steady_clock::now() < patience;) {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(waiting, 4);
+
+    const struct {
+        in_addr_t from;
+        const char* headers;
+        const char* answer;  ///< "" when the connection is closed unanswered.
+    } cases[] = {
+        {ALICE, "", ""},
+        {BOB, "X-Forwarded-For: 2001:db8:1:2::3\r\nX-Forwarded-Proto: https\r\n",
+         "from 127.0.0.3"},  // who is no proxy is not believed
+        {PROXY, "X-Forwarded-For: 2001:db8:1:2:ffff::3\r\n", "HTTP/1.1 429"},
+        {PROXY, "X-Forwarded-For: 2001:db8:1:2::3, 2001:db8:1:3::1\r\n", "from 2001:db8:1:3::1"},
+        {PROXY, "X-Forwarded-For: 192.0.2.1\r\nX-Forwarded-For: 2001:db8:1:2::3, 127.0.0.1\r\n", "HTTP/1.1 429"},
+        {PROXY, "X-Forwarded-For: 10.0.0.1, ::ffff:127.0.0.1\r\nX-Forwarded-Proto: https\r\n",
+         "from 10.0.0.1 over TLS"},
+        {PROXY, "", "from 127.0.0.1"},  // the proxy itself, which is exempt
+        {PROXY, "X-Forwarded-For: 198.51.100.1:4000\r\n", "HTTP/1.1 400"},
+        {PROXY, "X-Forwarded-For: 198.51.100.1, lounge.test\r\n", "HTTP/1.1 400"},
+        {PROXY, "X-Forwarded-For: 198.51.100.1,\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& [from, headers, answer] : cases) {
+        const std::string request = fmt::format("GET /who HTTP/1.1\r\nConnection: close\r\n{}\r\n", headers);
+        const std::string received = RawConnection(server.port(), request, from).Read();
+        if (*answer) {
+            EXPECT_THAT(received, AnyOf(StartsWith(answer), EndsWith(answer))) << request;
+        } else {
+            EXPECT_EQ(received, "") << request;
+        }
+    }
+
+    // The proxy keeps a connection for whoever comes next, and it holds a sender's place only for his request.
+    RawConnection kept(server.port(), "", PROXY);
+    for (int request = 0; request < 3; ++request) {
+        kept.Send("GET /who HTTP/1.1\r\nX-Forwarded-For: 198.51.100.7\r\n\r\n");
+        EXPECT_THAT(kept.Read("from 198.51.100.7"), StartsWith("HTTP/1.1 200"));
+    }
+    release.set_value();
 }
 
 TEST(HttpServer, SaysWhyItCannotListen) {

@@ -83,7 +83,7 @@ std::optional<DisconnectCause> Refusal(RawConnection& connection, const std::str
 
 TEST(RealtimeConnection, OneAddressHoldsNoMoreThanItsShareOfThePlaces) {
     // Accounts are free: without a share, one address held idle could fill every place of the service.
-    const LoopbackService service;
+    const LoopbackService service({}, {.maxConnectionsPerAddress = 1000});  // more than its share of places
     constexpr in_addr_t CROWDED = INADDR_LOOPBACK + 1;
     constexpr int SHARE = 500;
     std::vector<std::unique_ptr<RawConnection>> crowd;

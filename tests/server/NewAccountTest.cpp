@@ -25,6 +25,36 @@ TEST_F(NewAccountTest, OneAddressMakesAHundredAnHourEvenAcrossARestart) {
     EXPECT_EQ(registerDevice(), 200);
 }
 
+TEST_F(NewAccountTest, PlayersBehindATrustedProxyAreCountedApart) {
+    Configure(R"({"accounts_per_address": 2, "trusted_proxies": ["127.0.0.1"]})");
+    constexpr in_addr_t PROXY = INADDR_LOOPBACK, STRANGER = INADDR_LOOPBACK + 1;
+    // In this order, each from a new device.
+    const struct {
+        in_addr_t from;
+        const char* forwardedFor;
+        int status;
+    } steps[] = {
+        {PROXY, "203.0.113.1", 200},
+        {PROXY, "203.0.113.1", 200},
+        {PROXY, "203.0.113.1", 429},
+        {PROXY, "203.0.113.1, 203.0.113.2", 200},  // what the player wrote in front is not believed
+        {PROXY, "203.0.113.2", 200},
+        {PROXY, "203.0.113.2", 429},
+        {STRANGER, "203.0.113.3", 200},  // and from anyone but the proxy nothing of it is
+        {STRANGER, "203.0.113.4", 200},
+        {STRANGER, "203.0.113.5", 429},
+    };
+    int devices = 0;
+    for (const auto& [from, forwardedFor, status] : steps) {
+        const std::string form = fmt::format("appver=13&appid=device-{}", ++devices);
+        EXPECT_EQ(Exchange(options.port, "POST /index.php/create/top", form, "application/x-www-form-urlencoded",
+                           fmt::format("X-Forwarded-For: {}\r\n", forwardedFor), from)
+                      .status,
+                  status)
+            << devices;
+    }
+}
+
 /// The game server without its transport, so that a device may register from any address.
 class Registrar final {
 public:

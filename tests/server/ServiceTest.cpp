@@ -196,7 +196,9 @@ TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
     for (const char* config :
          {"[]", R"({"lives":3})", R"({"seconds_per_life":0})", R"({"chat":1})", R"({"teams":["\""]})",
           R"({"contest_title":""})", R"({"realtime_places_per_address":0})", R"({"realtime_places":0})",
-          R"({"contest_title":"a\"b"})", R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})"}) {
+          R"({"contest_title":"a\"b"})", R"({"contest_title":"１２３４５６７８９０１２３４５６{0}"})",
+          R"({"connections_per_address":0})", R"({"trusted_proxies":"127.0.0.1"})",
+          R"({"trusted_proxies":["127.0.0.1","lounge.example.org"]})"}) {
         EXPECT_THROW(Configure(config), FormatError) << config;
     }
     Database(options.dataFolder / "server.db").RunScript("PRAGMA user_version = 999");

@@ -17,13 +17,17 @@ inline std::uint16_t PortOf(const std::string& baseUrl) {
     return static_cast<std::uint16_t>(std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1)));
 }
 
-/// One request on a connection of its own, such as ("POST /index.php/boot/top", form).
+/// One request on a connection of its own, such as ("POST /index.php/boot/top", form), from an address of loopback.
+/// Each of the other `headers` ends in "\r\n".
 inline HttpReply Exchange(std::uint16_t port, std::string_view target, std::string_view body = "",
-                          std::string_view contentType = "application/x-www-form-urlencoded") {
+                          std::string_view contentType = "application/x-www-form-urlencoded",
+                          std::string_view headers = "", in_addr_t from = INADDR_LOOPBACK) {
     const std::string reply =
-        RawConnection(port, fmt::format("{} HTTP/1.1\r\nHost: lounge.test\r\nConnection: close\r\nContent-Type: {}\r\n"
-                                        "Content-Length: {}\r\n\r\n{}",
-                                        target, contentType, body.size(), body))
+        RawConnection(port,
+                      fmt::format("{} HTTP/1.1\r\nHost: lounge.test\r\nConnection: close\r\nContent-Type: {}\r\n"
+                                  "{}Content-Length: {}\r\n\r\n{}",
+                                  target, contentType, headers, body.size(), body),
+                      from)
             .Read();
     const std::size_t headEnd = reply.find("\r\n\r\n");
     if (headEnd == std::string::npos) return {};
