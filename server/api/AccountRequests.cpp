@@ -163,7 +163,7 @@ void GetTransferCode(Call& call) {
 void TransferAccount(Call& call) {
     TransferTable& transfers = call.store.transfers;
     const std::string device = call.user.deviceHash;
-    const std::string& address = call.request.remoteAddress;
+    const std::string address = NetworkOf(call.request.remoteAddress);
     transfers.ForgetGuessesBefore(call.now - GUESS_MEMORY);
     // A device that has not guessed wrong itself is never held back by the others behind its address.
     if (const GuessTally own = transfers.TallyWrongGuesses(device); own.count > 0) {

@@ -439,6 +439,31 @@ TEST_F(TransferGuessTest, OthersBehindTheSameAddressNeverLockTheOwnerOut) {
     EXPECT_EQ(Guess(newPhone, rightCode), 200) << "the address waits, but not for this device";
 }
 
+TEST_F(TransferGuessTest, TheAddressesOfOneNetworkWaitTogether) {
+    Configure(R"({"trusted_proxies": ["127.0.0.1"]})");
+    const auto deviceAt = [&](const std::string& name, const std::string& address) {
+        ApiPlayer device{options.port, "device-of-" + name};
+        device.forwardedFor = address;
+        device.Post("create/top", {{"name", name}});
+        device.Boot();
+        return device;
+    };
+    // Each guesser comes from an address of his own, all of one IPv6 network of 64 bits.
+    for (int device = 0; device < 7; ++device) {
+        ApiPlayer guesser = deviceAt(fmt::format("Mallory{}", device), fmt::format("2001:db8:0:1::{:x}", device + 1));
+        for (int guess = 0; guess < 5; ++guess) {
+            EXPECT_EQ(Guess(guesser, ++wrongCode), 208) << wrongCode;
+            Wait(5);
+        }
+    }
+    ApiPlayer busy = deviceAt("Busy", "2001:db8:0:1::ff");
+    EXPECT_EQ(Guess(busy, ++wrongCode), 208);
+    EXPECT_EQ(Guess(busy, ++wrongCode), 500) << "its second waits for the network";
+    ApiPlayer neighbour = deviceAt("Neighbour", "2001:db8:0:2::1");
+    EXPECT_EQ(Guess(neighbour, ++wrongCode), 208);
+    EXPECT_EQ(Guess(neighbour, ++wrongCode), 208) << "another network waits for nobody";
+}
+
 TEST_F(TransferGuessTest, WrongCodesSlowTheirDeviceDownForAMinuteAtMost) {
     ApiPlayer guesser = NewPlayer("Mallory");
     // The wait before each guess.

@@ -40,6 +40,8 @@ struct ApiPlayer {
     std::string deviceId;
     int id = 0;
     std::string token;
+    /// Whom a trusted proxy says it forwards the requests for, if anybody.
+    std::string forwardedFor = {};
 
     /// `fields` is a JSON object of texts and numbers, which may also replace the common fields.
     std::string PostRaw(std::string_view path, const Json& fields = Json::object()) const {
@@ -52,7 +54,9 @@ struct ApiPlayer {
             const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
             form += (form.empty() ? "" : "&") + name + '=' + EscapeFormValue(text);
         }
-        return Exchange(port, fmt::format("POST /index.php/{}", path), form).body;
+        const std::string headers = forwardedFor.empty() ? "" : fmt::format("X-Forwarded-For: {}\r\n", forwardedFor);
+        return Exchange(port, fmt::format("POST /index.php/{}", path), form, "application/x-www-form-urlencoded", headers)
+            .body;
     }
 
     Json Post(std::string_view path, const Json& fields = Json::object()) {
