@@ -266,13 +266,36 @@ std::vector<bool> SyllableBreaks(std::string_view word) {
     return breaks;
 }
 
-/// The Latin letter that stands in the matched form at `at`, small, or nothing: the form writes Latin letters at full
-/// width and in upper case.
-char LatinLetterAt(std::string_view form, std::size_t at) {
-    constexpr std::string_view FULL_WIDTH_A = "\uFF21";
-    if (at + FULL_WIDTH_A.size() > form.size() || form.substr(at, 2) != FULL_WIDTH_A.substr(0, 2)) return '\0';
-    const int offset = static_cast<unsigned char>(form[at + 2]) - static_cast<unsigned char>(FULL_WIDTH_A[2]);
-    return offset >= 0 && offset < 26 ? static_cast<char>('a' + offset) : '\0';
+/// A Latin letter in the matched form: small, without its marks, and how many bytes it takes there.
+struct LatinLetter {
+    char small = '\0';
+    std::size_t size = 0;
+
+    explicit operator bool() const { return small != '\0'; }
+};
+
+/// The Latin letter that begins in the matched form at `at`, or none. The form writes Latin letters at full width and
+/// in upper case; a letter with marks (Bitchū, Shitō) is read as the letter it is written on.
+LatinLetter LatinLetterAt(std::string_view form, std::size_t at) {
+    if (at >= form.size()) return {};
+    UChar32 character = 0;
+    std::int32_t next = static_cast<std::int32_t>(at);
+    U8_NEXT(form.data(), next, static_cast<std::int32_t>(form.size()), character);
+    const std::size_t size = static_cast<std::size_t>(next) - at;
+    if (character >= 0xFF21 && character <= 0xFF3A) return {static_cast<char>('a' + character - 0xFF21), size};
+    icu::UnicodeString decomposition;
+    if (character < 0x80 || !Normalizing().decomposition.getDecomposition(character, decomposition)) return {};
+    const UChar32 base = decomposition.char32At(0);
+    if (base >= 'A' && base <= 'Z') return {static_cast<char>(base - 'A' + 'a'), size};
+    if (base >= 'a' && base <= 'z') return {static_cast<char>(base), size};
+    return {};
+}
+
+/// Where the character before `at` in the matched form begins.
+std::size_t CharacterBefore(std::string_view form, std::size_t at) {
+    std::int32_t before = static_cast<std::int32_t>(at);
+    U8_BACK_1(reinterpret_cast<const std::uint8_t*>(form.data()), 0, before);
+    return static_cast<std::size_t>(before);
 }
 
 /// Whether what stands in the matched form from `begin` to `end` is read otherwise than as the word it spells, for it
@@ -283,15 +306,20 @@ char LatinLetterAt(std::string_view form, std::size_t at) {
 /// "shitty". "Shita" and "shite" pass, as the everyday Japanese they are (下, して); an operator who wants the
 /// English reading of the second refused bans it, and it is then read wherever its syllables spell it.
 bool IsReadOtherwise(std::string_view form, std::size_t begin, std::size_t end) {
-    constexpr std::size_t LETTER = 3;  // bytes of a full-width letter
-    std::size_t first = begin, last = begin;
-    while (first >= LETTER && LatinLetterAt(form, first - LETTER)) first -= LETTER;
-    while (LatinLetterAt(form, last)) last += LETTER;
-    if (last < end) return false;  // the word holds more than Latin letters
+    std::size_t first = begin;
+    while (first > 0 && LatinLetterAt(form, CharacterBefore(form, first))) first = CharacterBefore(form, first);
     std::string word;
-    for (std::size_t at = first; at < last; at += LETTER) word += LatinLetterAt(form, at);
+    std::vector<std::size_t> starts;  // where each letter of the word begins in the form
+    std::size_t last = first;
+    for (LatinLetter letter; (letter = LatinLetterAt(form, last)); last += letter.size) {
+        starts.push_back(last);
+        word += letter.small;
+    }
+    starts.push_back(last);
+    if (last < end) return false;  // the word holds more than Latin letters
+    const auto letterAt = [&](std::size_t at) { return std::ranges::find(starts, at) - starts.begin(); };
     const std::vector<bool> breaks = SyllableBreaks(word);
-    return !breaks.empty() && !(breaks[(begin - first) / LETTER] && breaks[(end - first) / LETTER]);
+    return !breaks.empty() && !(breaks[letterAt(begin)] && breaks[letterAt(end)]);
 }
 
 /// Whether the form of a text holds the form of the word where it reads as that word.
