@@ -120,6 +120,16 @@ icu::UnicodeString Unwrapped(const icu::UnicodeString& text) {
     });
 }
 
+/// The text with what is written small above or below the line as blanks: the letter raised after "𝐬𝐡𝐢𝐭ᵃ" makes
+/// no "shita" of it.
+icu::UnicodeString Unraised(const icu::UnicodeString& text) {
+    return Rewritten(text, [](UChar32 character) -> std::optional<icu::UnicodeString> {
+        const auto type = u_getIntPropertyValue(character, UCHAR_DECOMPOSITION_TYPE);
+        if (type != U_DT_SUPER && type != U_DT_SUB) return std::nullopt;
+        return icu::UnicodeString(u' ');
+    });
+}
+
 /// The text, which is composed, with the marks taken off its letters, but for the voiced marks of kana.
 icu::UnicodeString WithoutMarks(const icu::UnicodeString& text) {
     const icu::UnicodeString decomposed = Normalized(Normalizing().decomposition, text);
@@ -178,10 +188,10 @@ bool Spell(std::span<const std::string> words, const std::string& banned) {
     return false;
 }
 
-/// The forms in which a text is searched: the game's own, the folded one and the skeleton, and for a name the
-/// skeleton joined up and its words.
+/// The forms in which a text is searched: the game's own, the folded one and the skeleton, the skeleton of what is on
+/// the line if anything is written above or below it, and for a name the skeleton joined up and its words.
 struct Forms {
-    std::string own, folded, skeleton, joined;
+    std::string own, folded, skeleton, unraised, joined;
     std::vector<std::string> words;
 
     Forms(std::string_view text, Reading reading) : own(ToWordMatchForm(text)) {
@@ -194,6 +204,9 @@ struct Forms {
         const icu::UnicodeString bare =
             WithoutMarks(unwrapped == original ? foldedText : Normalized(normalizing.folding, unwrapped));
         skeleton = bare == foldedText ? folded : ToWordMatchForm(ToUtf8(bare));
+        if (const icu::UnicodeString onTheLine = Unraised(unwrapped); onTheLine != unwrapped) {
+            unraised = ToWordMatchForm(ToUtf8(WithoutMarks(Normalized(normalizing.folding, onTheLine))));
+        }
         if (reading == Reading::NAME) {
             joined = ToWordMatchForm(ToUtf8(Joined(bare)));
             words = WordsOf(bare);
@@ -342,7 +355,7 @@ bool HasBannedWord(std::string_view text, std::span<const std::string> words, Re
     const Forms searched(text, reading);
     return std::ranges::any_of(FormsOf(words), [&](const Forms& sought) {
         return Holds(searched.own, sought.own) || Holds(searched.folded, sought.folded) ||
-               Holds(searched.skeleton, sought.skeleton) ||
+               Holds(searched.skeleton, sought.skeleton) || Holds(searched.unraised, sought.skeleton) ||
                (reading == Reading::NAME && Spell(searched.words, sought.joined));
     });
 }

@@ -66,6 +66,7 @@ TEST(BannedWords, AreFoundWhereverTheGameFindsThemAndInTheirFoldedForms) {
         {"Shitty", true},
         {"bullshit", true},
         {"shitᵃ", true},
+        {"\U0001D42C\U0001D421\U0001D422\U0001D42D\u1D43", true},
         {"shit\u0363", true},
         {"Yama-shit-a", true},
         {"Yamashi\u0301t a", true},
