@@ -59,9 +59,11 @@ std::string ShowableName(const Call& call, std::string_view text, int longest) {
     return IsUnfitName(call, shown) ? STAND_IN_NAME : shown;
 }
 
-/// While a name is rejected, or shown to friends only, the others are shown the model in its place.
+/// While a name is rejected, or shown to friends only, the others are shown the model in its place. Cut to a name's
+/// length, it may end inside a word and show a banned one that the whole model holds only as part of it.
 std::string DeviceModel(const Call& call) {
-    return ShowableName(call, call.fields.OptionalText("device"), LONGEST_DEVICE_MODEL);
+    const std::string model = ShowableName(call, call.fields.OptionalText("device"), LONGEST_DEVICE_MODEL);
+    return IsUnfitName(call, ModelAsName(model)) ? STAND_IN_NAME : model;
 }
 
 /// One address makes so many accounts in a while, and the next once the earliest of those is old enough.

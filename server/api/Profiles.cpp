@@ -59,9 +59,12 @@ void SendProfile(Call& call, const User& player) {
     call.answer["target_data"].push_back(std::move(element));
 }
 
+std::string ModelAsName(std::string_view model) {
+    return CutWholeClusters(ReplaceAll(model, " ", ""), LONGEST_NAME);
+}
+
 std::string DisplayedName(const User& player) {
-    if (player.nameState != Moderation::REJECTED) return player.name;
-    return CutWholeClusters(ReplaceAll(player.deviceModel, " ", ""), LONGEST_NAME);
+    return player.nameState == Moderation::REJECTED ? ModelAsName(player.deviceModel) : player.name;
 }
 
 Json PublicProfile(const User& player, const User& viewer) {

@@ -17,6 +17,9 @@ void SendProfile(Call& call, const User& player);
 /// The longest name, in UTF-16 units, that the game can show.
 constexpr int LONGEST_NAME = 16;
 
+/// A device's model as it stands in for a name: without its blanks, and cut to a name's length.
+std::string ModelAsName(std::string_view model);
+
 /// The name that others are shown, which is his device's while his own is rejected.
 std::string DisplayedName(const User& player);
 

@@ -120,6 +120,16 @@ icu::UnicodeString Unwrapped(const icu::UnicodeString& text) {
     });
 }
 
+/// The text with what is written small above or below the line as blanks: the letter raised after "𝐬𝐡𝐢𝐭ᵃ" makes
+/// no "shita" of it.
+icu::UnicodeString Unraised(const icu::UnicodeString& text) {
+    return Rewritten(text, [](UChar32 character) -> std::optional<icu::UnicodeString> {
+        const auto type = u_getIntPropertyValue(character, UCHAR_DECOMPOSITION_TYPE);
+        if (type != U_DT_SUPER && type != U_DT_SUB) return std::nullopt;
+        return icu::UnicodeString(u' ');
+    });
+}
+
 /// The text, which is composed, with the marks taken off its letters, but for the voiced marks of kana.
 icu::UnicodeString WithoutMarks(const icu::UnicodeString& text) {
     const icu::UnicodeString decomposed = Normalized(Normalizing().decomposition, text);
@@ -178,10 +188,10 @@ bool Spell(std::span<const std::string> words, const std::string& banned) {
     return false;
 }
 
-/// The forms in which a text is searched: the game's own, the folded one and the skeleton, and for a name the
-/// skeleton joined up and its words.
+/// The forms in which a text is searched: the game's own, the folded one and the skeleton, the skeleton of what is on
+/// the line if anything is written above or below it, and for a name the skeleton joined up and its words.
 struct Forms {
-    std::string own, folded, skeleton, joined;
+    std::string own, folded, skeleton, unraised, joined;
     std::vector<std::string> words;
 
     Forms(std::string_view text, Reading reading) : own(ToWordMatchForm(text)) {
@@ -194,6 +204,9 @@ struct Forms {
         const icu::UnicodeString bare =
             WithoutMarks(unwrapped == original ? foldedText : Normalized(normalizing.folding, unwrapped));
         skeleton = bare == foldedText ? folded : ToWordMatchForm(ToUtf8(bare));
+        if (const icu::UnicodeString onTheLine = Unraised(unwrapped); onTheLine != unwrapped) {
+            unraised = ToWordMatchForm(ToUtf8(WithoutMarks(Normalized(normalizing.folding, onTheLine))));
+        }
         if (reading == Reading::NAME) {
             joined = ToWordMatchForm(ToUtf8(Joined(bare)));
             words = WordsOf(bare);
@@ -266,13 +279,36 @@ std::vector<bool> SyllableBreaks(std::string_view word) {
     return breaks;
 }
 
-/// The Latin letter that stands in the matched form at `at`, small, or nothing: the form writes Latin letters at full
-/// width and in upper case.
-char LatinLetterAt(std::string_view form, std::size_t at) {
-    constexpr std::string_view FULL_WIDTH_A = "\uFF21";
-    if (at + FULL_WIDTH_A.size() > form.size() || form.substr(at, 2) != FULL_WIDTH_A.substr(0, 2)) return '\0';
-    const int offset = static_cast<unsigned char>(form[at + 2]) - static_cast<unsigned char>(FULL_WIDTH_A[2]);
-    return offset >= 0 && offset < 26 ? static_cast<char>('a' + offset) : '\0';
+/// A Latin letter in the matched form: small, without its marks, and how many bytes it takes there.
+struct LatinLetter {
+    char small = '\0';
+    std::size_t size = 0;
+
+    explicit operator bool() const { return small != '\0'; }
+};
+
+/// The Latin letter that begins in the matched form at `at`, or none. The form writes Latin letters at full width and
+/// in upper case; a letter with marks (Bitchū, Shitō) is read as the letter it is written on.
+LatinLetter LatinLetterAt(std::string_view form, std::size_t at) {
+    if (at >= form.size()) return {};
+    UChar32 character = 0;
+    std::int32_t next = static_cast<std::int32_t>(at);
+    U8_NEXT(form.data(), next, static_cast<std::int32_t>(form.size()), character);
+    const std::size_t size = static_cast<std::size_t>(next) - at;
+    if (character >= 0xFF21 && character <= 0xFF3A) return {static_cast<char>('a' + character - 0xFF21), size};
+    icu::UnicodeString decomposition;
+    if (character < 0x80 || !Normalizing().decomposition.getDecomposition(character, decomposition)) return {};
+    const UChar32 base = decomposition.char32At(0);
+    if (base >= 'A' && base <= 'Z') return {static_cast<char>(base - 'A' + 'a'), size};
+    if (base >= 'a' && base <= 'z') return {static_cast<char>(base), size};
+    return {};
+}
+
+/// Where the character before `at` in the matched form begins.
+std::size_t CharacterBefore(std::string_view form, std::size_t at) {
+    std::int32_t before = static_cast<std::int32_t>(at);
+    U8_BACK_1(reinterpret_cast<const std::uint8_t*>(form.data()), 0, before);
+    return static_cast<std::size_t>(before);
 }
 
 /// Whether what stands in the matched form from `begin` to `end` is read otherwise than as the word it spells, for it
@@ -283,15 +319,20 @@ char LatinLetterAt(std::string_view form, std::size_t at) {
 /// "shitty". "Shita" and "shite" pass, as the everyday Japanese they are (下, して); an operator who wants the
 /// English reading of the second refused bans it, and it is then read wherever its syllables spell it.
 bool IsReadOtherwise(std::string_view form, std::size_t begin, std::size_t end) {
-    constexpr std::size_t LETTER = 3;  // bytes of a full-width letter
-    std::size_t first = begin, last = begin;
-    while (first >= LETTER && LatinLetterAt(form, first - LETTER)) first -= LETTER;
-    while (LatinLetterAt(form, last)) last += LETTER;
-    if (last < end) return false;  // the word holds more than Latin letters
+    std::size_t first = begin;
+    while (first > 0 && LatinLetterAt(form, CharacterBefore(form, first))) first = CharacterBefore(form, first);
     std::string word;
-    for (std::size_t at = first; at < last; at += LETTER) word += LatinLetterAt(form, at);
+    std::vector<std::size_t> starts;  // where each letter of the word begins in the form
+    std::size_t last = first;
+    for (LatinLetter letter; (letter = LatinLetterAt(form, last)); last += letter.size) {
+        starts.push_back(last);
+        word += letter.small;
+    }
+    starts.push_back(last);
+    if (last < end) return false;  // the word holds more than Latin letters
+    const auto letterAt = [&](std::size_t at) { return std::ranges::find(starts, at) - starts.begin(); };
     const std::vector<bool> breaks = SyllableBreaks(word);
-    return !breaks.empty() && !(breaks[(begin - first) / LETTER] && breaks[(end - first) / LETTER]);
+    return !breaks.empty() && !(breaks[letterAt(begin)] && breaks[letterAt(end)]);
 }
 
 /// Whether the form of a text holds the form of the word where it reads as that word.
@@ -314,7 +355,7 @@ bool HasBannedWord(std::string_view text, std::span<const std::string> words, Re
     const Forms searched(text, reading);
     return std::ranges::any_of(FormsOf(words), [&](const Forms& sought) {
         return Holds(searched.own, sought.own) || Holds(searched.folded, sought.folded) ||
-               Holds(searched.skeleton, sought.skeleton) ||
+               Holds(searched.skeleton, sought.skeleton) || Holds(searched.unraised, sought.skeleton) ||
                (reading == Reading::NAME && Spell(searched.words, sought.joined));
     });
 }

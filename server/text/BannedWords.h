@@ -19,7 +19,7 @@ enum class Reading { LINE, NAME };
 ///   reversed out of a circle or square as the letters themselves.
 /// A name is searched with its blanks and punctuation taken out of the skeleton as well. A word of Latin letters found
 /// inside a longer one that reads as romanised Japanese, whose syllables run across it, is not read as that word, in a
-/// name as in a line: Yamashita holds no "shit".
+/// name as in a line: Yamashita holds no "shit". Letters written small above or below the line make no part of it.
 bool HasBannedWord(std::string_view text, std::span<const std::string> words, Reading reading = Reading::LINE);
 
 /// Whether the two read as one name: the same once folded as banned words are and without blanks around them, or

@@ -14,6 +14,8 @@ inline constexpr char TOKEN_HEADER[] = "X-Token";
 /// The remote call that carries a line of chat, whose last argument is the line. The service relays no line that
 /// holds a banned word or a character that steers or hides text.
 inline constexpr char CHAT_CALL[] = "OnReceiveRPCSendMessage";
+/// The longest line of chat, in UTF-16 units, that the game lets a player type, and shows of a line that it receives.
+inline constexpr int LONGEST_CHAT_LINE = 10;
 
 // From the client.
 

@@ -213,7 +213,7 @@ TEST_F(LobbyTest, NeitherARejectedNameNorABannedWordReachesOthers) {
     ASSERT_FALSE(listener->Join("rude"));
     const std::string id = std::to_string(host.account.id);
     for (const char* line : {"お前は死ね", "ＦＵＣＫ you", "\U0001D41F\U0001D42E\U0001D41C\U0001D424", "\u202Eよろしく",
-                             "ｷﾁｶ\u309Bｲ", "s\u0323hit", "\u24A1\u24B0\u249E\u24A6", "sushi tastes good", "よろしく"}) {
+                             "ｷﾁｶ\u309Bｲ", "s\u0323hit", "\u24A1\u24B0\u249E\u24A6", "mata ashita", "sushi tastes good", "よろしく"}) {
         host.peer->client.Call(CallTarget::ALL, wire::CHAT_CALL, {id, std::string(line)});
     }
     host.peer->Settle();

@@ -258,7 +258,7 @@ TEST_F(AccountTest, TheModelThatStandsInForANameIsCheckedLikeOne) {
         {"死 ね", "プレイヤー"}, {"   ", "プレイヤー"},   {"\u3164", "プレイヤー"},
         {"fu\u0301ck", "プレイヤー"}, {"ｷﾁｶ\u309Bｲ", "プレイヤー"}, {"S.H.I.T", "プレイヤー"},
         {"\U0001D159", "プレイヤー"}, {"Lounge\uE0007", "Lounge7"}, {"Zoe\u03087", "Zoe\u03087"},
-        {"Shitara7", "Shitara7"}, {"Shitty7", "プレイヤー"},
+        {"Shitara7", "Shitara7"}, {"Shitty7", "プレイヤー"}, {"Lounge Takamashita", "プレイヤー"},
     };
     for (const auto& [model, shown] : models) {
         ApiPlayer player{options.port, fmt::format("device-of-{}", model)};

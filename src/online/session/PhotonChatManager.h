@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "online/session/RealtimeComponent.h"
+#include "realtime_wire/Messages.h"
 
 namespace luminar {
 
@@ -11,7 +12,7 @@ namespace luminar {
 /// it. While the player has stamps and chat switched off, incoming lines are dropped.
 class PhotonChatManager final : public RealtimeComponent {
 public:
-    static constexpr int SEND_MESSAGE_CHAR_LIMIT = 10;
+    static constexpr int SEND_MESSAGE_CHAR_LIMIT = wire::LONGEST_CHAT_LINE;
 
     struct MessageInfo {
         /// Stamped with the present time.
