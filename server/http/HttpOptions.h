@@ -29,7 +29,7 @@ struct HttpOptions {
     size_t maxSocketMessageBytes = 64 << 10;
     /// What may wait to be written to one WebSocket; past it the connection is closed. The most that a game that reads
     /// is sent at once stays under half of it: a call of the largest size from each of the 15 others in a full room
-    /// (under 1 MiB), or the listing of a lobby in which each of 4,000 players waits in a room of his own (under 1 MiB).
+    /// (under 1 MiB), or the listings that a lobby sends at once, which it keeps under 1 MiB however many rooms it has.
     /// The other half is for a network that stalls for a moment, in which a game is sent a few small messages a second.
     /// So a connection that stops reading holds at most this, which the service can afford for each of its places.
     size_t maxSocketBacklogBytes = 2 << 20;

@@ -10,6 +10,20 @@ namespace {
 
 constexpr std::size_t MAX_ROOM_NAME_BYTES = 128;
 constexpr std::size_t ROOMS_PER_MESSAGE = 128;
+/// Of listings, what a player is sent at once, under half of what may wait for his connection: rooms that each list all
+/// that a room may list outweigh that by far long before the service is full. A newcomer is shown the oldest rooms
+/// that fit, and news that does not fit waits for the next delivery of his turn.
+constexpr std::size_t MAX_LISTED_BYTES = 1 << 20;
+
+/// About what a room's listing takes in a message, a little more rather than less.
+std::size_t WeightOf(const RoomInfo& listing) {
+    std::size_t bytes = listing.name.size() + 16;
+    for (const auto& [key, value] : listing.properties) {
+        bytes += key.size() + 8;
+        if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
+    }
+    return bytes;
+}
 
 /// 128 random bits. Players store room names, so a name must not come back even after a restart.
 std::string NewRoomName() {
@@ -91,10 +105,13 @@ bool Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
 const std::vector<Packet>& Lobby::Listings() {
     if (!listings.empty()) return listings;
     wire::RoomsListed batch;
+    std::size_t bytes = 0;
     for (const Room& room : rooms) {
         if (!room.IsListed()) continue;
+        RoomInfo listing = room.Listing();
+        if ((bytes += WeightOf(listing)) > MAX_LISTED_BYTES) break;
         if (batch.rooms.size() == ROOMS_PER_MESSAGE) listings.push_back(Pack(std::exchange(batch, {})));
-        batch.rooms.push_back(room.Listing());
+        batch.rooms.push_back(std::move(listing));
     }
     listings.push_back(Pack(batch));
     return listings;
@@ -132,14 +149,21 @@ void Lobby::Announce(const Room& room) {
 void Lobby::DeliverNews(int playerCount) {
     Turn& turn = turns[std::exchange(turnToTell, (turnToTell + 1) % NEWS_TURNS)];
     std::vector<Packet> news;
-    wire::RoomsListed batch;
+    std::vector<const Change*> due;
     for (const auto& [roomName, change] : changes) {
-        if (change.number <= turn.toldChange) continue;
+        if (change.number > turn.toldChange) due.push_back(&change);
+    }
+    std::ranges::sort(due, {}, &Change::number);
+    wire::RoomsListed batch;
+    std::size_t bytes = 0;
+    for (const Change* change : due) {
+        if ((bytes += WeightOf(change->listing)) > MAX_LISTED_BYTES) break;
         if (batch.rooms.size() == ROOMS_PER_MESSAGE) news.push_back(Pack(std::exchange(batch, {})));
-        batch.rooms.push_back(change.listing);
+        batch.rooms.push_back(change->listing);
+        turn.toldChange = change->number;
     }
     if (!batch.rooms.empty()) news.push_back(Pack(batch));
-    turn.toldChange = lastChange;
+    if (bytes <= MAX_LISTED_BYTES) turn.toldChange = lastChange;
     if (std::exchange(turn.countHandedOut, false) || std::exchange(turn.toldCount, playerCount) != playerCount) {
         news.push_back(Pack(wire::PlayersCounted{playerCount}));
     }

@@ -12,8 +12,9 @@ namespace luminar::server {
 
 /// A named set of rooms, and the players who are choosing among them.
 ///
-/// A player who comes in is told the player count and every room at once. After that the lobby gathers its news and
-/// tells it only when asked to deliver: each room that changed, once, as it stands then, and the count when it moved.
+/// A player who comes in is told the player count and every room at once, as many as one player may be sent at once.
+/// After that the lobby gathers its news and tells it only when asked to deliver: each room that changed, once, as it
+/// stands then, and the count when it moved; what does not fit in one delivery waits for the next.
 /// So what a browsing player is sent grows with the time he spends here, not with the crowd's comings and goings.
 ///
 /// The browsing players are told in turns, a share of them at each delivery, so that telling a crowd never holds up

@@ -234,19 +234,42 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
 }
 
 TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
-    // A newcomer is sent the listings of his lobby at once: these weigh as much as those of 4,000 players who each wait
-    // in a room of their own.
-    const LoopbackService service({}, {.maxConnectionsPerAddress = 256});
-    const RoomOptions heavy{.maxPlayers = 2, .properties = {{"p", std::string(4000, 'p')}}, .listedKeys = {"p"}};
+    // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms that
+    // list all that a room may list weigh more than what may wait for one connection.
+    const LoopbackService service({.lobbyNewsInterval = 50ms}, {.maxConnectionsPerAddress = 512});
+    RoomOptions heavy{.maxPlayers = 2};
+    for (char key = 'A'; key < 'A' + 28; ++key) {  // and the owner's own
+        heavy.properties.Set(std::string(32, key), std::string(128, key));
+        heavy.listedKeys.push_back(std::string(32, key));
+    }
+    // The hosts read no more once in their rooms, but say that they are there.
     std::vector<std::unique_ptr<RawConnection>> hosts;
-    for (int user = 2; user < 202; ++user) {
+    auto nextPong = std::chrono::steady_clock::now();
+    const auto keepHosts = [&] {
+        if (std::chrono::steady_clock::now() < nextPong) return;
+        for (auto& host : hosts) host->SendWithoutWaiting(PONG_FRAME);
+        nextPong += 1s;
+    };
+    for (int user = 2; user < 472; ++user) {
         auto& host = hosts.emplace_back(std::make_unique<RawConnection>(service.port()));
         ASSERT_TRUE(Greeting(*host, std::to_string(user)));
         host->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", heavy}));
         AwaitHandled(*host, 2);
+        keepHosts();
     }
     RealtimePeer newcomer(service.SettingsOf("1"));
-    EXPECT_EQ(newcomer.CatchUp().listed.size(), hosts.size());
+    newcomer.client.Call(NOBODY, "ping");
+    ASSERT_TRUE(newcomer.Await([&] { return keepHosts(), !newcomer.client.IsWaitingForService(); }).client.IsInLobby());
+    EXPECT_GT(newcomer.listed.size(), 150u);
+
+    // Every room changes at once, and its news reaches him over a few turns.
+    heavy.properties.Set(std::string(32, 'A'), std::string(128, 'z'));
+    for (auto& host : hosts) host->Send(Frame(wire::ChangeRoom{heavy}));
+    const std::size_t before = newcomer.listed.size();
+    newcomer.Await([&] {
+        keepHosts();
+        return newcomer.listed.size() >= before + hosts.size() || !newcomer.client.IsInLobby();
+    });
     EXPECT_TRUE(newcomer.client.IsInLobby());
 }
 
