@@ -57,8 +57,9 @@ public:
     void Read(const char* key, TrustedProxies& setting) {
         constexpr const char* EXAMPLES = R"(such as "192.0.2.7", "10.0.0.0/8" or "fd00::/8")";
         const Json value = Take(key, Json::array());
-        if (!value.is_array())
+        if (!value.is_array()) {
             throw FormatError(fmt::format("{} must be a list of addresses and networks, {}", key, EXAMPLES));
+        }
         for (const Json& range : value) {
             if (range.is_string() && setting.Add(range.get<std::string>())) continue;
             throw FormatError(
