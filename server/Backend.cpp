@@ -3,6 +3,7 @@
 #include "realtime_wire/Messages.h"
 #include "server/Config.h"
 #include "server/Content.h"
+#include "server/DataFolderHold.h"
 #include "server/HelpPage.h"
 #include "server/Secrets.h"
 #include "server/admin/Admin.h"
@@ -24,8 +25,9 @@ public:
 
     const BackendOptions options;
     const Config config = Config::Load(options.configFile);
-    Store store{options.dataFolder};
+    const DataFolderHold hold = HoldDataFolder();
     const Secrets secrets{options.dataFolder};
+    Store store{options.dataFolder};
     const Content content = Content::Load(options.shareFolder, store);
     const GameApi api{config, content, secrets, store, options.dev};
     RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this),
@@ -37,6 +39,12 @@ public:
     HttpServer listener{ListenOptions(), Routes()};
 
 private:
+    /// Whatever can be checked is, before anything is made in the data folder.
+    DataFolderHold HoldDataFolder() const {
+        HttpServer::CheckTls(ListenOptions());
+        return DataFolderHold(options.dataFolder);
+    }
+
     /// Who may enter the rooms, and how the others see him there.
     std::optional<Login> RealtimeLogin(const std::string& userId, const std::string& token) const {
         std::optional<Identity> identity = api.OnlineIdentity(userId, token);

@@ -55,12 +55,17 @@ public:
     }
 
     void Read(const char* key, TrustedProxies& setting) {
+        constexpr const char* EXAMPLES = R"(such as "192.0.2.7", "10.0.0.0/8" or "fd00::/8")";
         const Json value = Take(key, Json::array());
-        const auto added = [&](const Json& range) {
-            return range.is_string() && setting.Add(range.get<std::string>());
-        };
-        if (!value.is_array() || !std::all_of(value.begin(), value.end(), added)) {
-            throw FormatError(fmt::format("{} must be a list of addresses and networks, such as \"10.0.0.0/8\"", key));
+        if (!value.is_array()) {
+            throw FormatError(fmt::format("{} must be a list of addresses and networks, {}", key, EXAMPLES));
+        }
+        for (const Json& range : value) {
+            if (range.is_string() && setting.Add(range.get<std::string>())) continue;
+            throw FormatError(
+                fmt::format("{} holds {}, which is neither an address nor a network {} (an IPv4 network "
+                            "counts IPv4's bits, also when written mapped: \"::ffff:10.0.0.0/8\")",
+                            key, range.dump(), EXAMPLES));
         }
     }
 
@@ -104,6 +109,7 @@ Config Parse(ByteView text) {
     reader.Read("review_delay_minutes", config.reviewDelayMinutes);
     reader.Read("accounts_per_address", config.accountsPerAddress, 1);
     reader.Read("account_window_minutes", config.accountWindowMinutes, 1);
+    config.connectionsPerAddress = Config::CONNECTIONS_PER_PLACE * config.realtimePlacesPerAddress;
     reader.Read("connections_per_address", config.connectionsPerAddress, 1);
     reader.Read("trusted_proxies", config.trustedProxies);
     reader.Read("contest_title", config.contestTitle, LONGEST_TITLE);

@@ -37,8 +37,10 @@ struct Config {
     /// behind one address, such as a school's, all get theirs at once.
     int accountsPerAddress = 100;
     int accountWindowMinutes = 60;
-    /// Connections that one address (IPv4, or an IPv6 /64) may hold at once.
-    int connectionsPerAddress = 128;
+    /// Connections that one address (IPv4, or an IPv6 /64) may hold at once. Unless the operator says otherwise, the
+    /// phones that fill the address's places may each hold a connection for their requests beside the rooms'.
+    static constexpr int CONNECTIONS_PER_PLACE = 2;
+    int connectionsPerAddress = CONNECTIONS_PER_PLACE * realtimePlacesPerAddress;
     /// Whose word on a request's sender, in X-Forwarded-For, every limit by address believes.
     TrustedProxies trustedProxies;
 

@@ -6,6 +6,8 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "base/Log.h"
+#include "server/store/Store.h"
 #include "server/store/UserTable.h"
 
 namespace luminar::server {
@@ -37,6 +39,12 @@ int RandomFriendCode() {
 Secrets::Secrets(const Path& dataFolder) {
     const Path file = dataFolder / "server.key";
     if (!std::filesystem::exists(file)) {
+        if (Store::ExistsIn(dataFolder)) {
+            Log::Warning(
+                "{} holds a database but no server.key: made a new key, so every token and transfer code given "
+                "out with the old one is void. Restore the old key beside the database to keep them",
+                dataFolder.string());
+        }
         const Status written = WriteFileAtomically(file, RandomBytes(KEY_BYTES));
         if (!written) throw std::runtime_error(written.error());
     }

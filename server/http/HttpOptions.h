@@ -21,7 +21,8 @@ struct HttpOptions {
     size_t networkThreads = 0;  ///< 0 takes a third of the cores, and at least two.
     size_t maxBodyBytes = 1 << 20;
     /// Of one sender (see `NetworkOf`), counted as the trusted proxies say whom they forward for. They are exempt.
-    size_t maxConnectionsPerAddress = 128;
+    /// The backend takes it from its settings, where it follows how many places of the rooms one address may hold.
+    size_t maxConnectionsPerAddress = 1000;
     TrustedProxies trustedProxies = {};
     std::chrono::milliseconds requestTimeout{15'000};  ///< To send one whole request, or to stay idle between two.
     std::chrono::milliseconds responseTimeout{120'000};

@@ -602,6 +602,10 @@ HttpServer::HttpServer(HttpOptions options, Router router)
 
 HttpServer::~HttpServer() = default;
 
+void HttpServer::CheckTls(const HttpOptions& options) {
+    LoadTls(options);
+}
+
 uint16_t HttpServer::port() const {
     return listener->port();
 }

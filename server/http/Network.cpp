@@ -59,14 +59,16 @@ bool TrustedProxies::Add(std::string_view range) {
     const std::size_t slash = range.find('/');
     const auto bytes = BytesOf(range.substr(0, slash));
     if (!bytes) return false;
-    const int most = IsMappedIpv4(*bytes) && range.find(':') == range.npos ? 32 : 128;
+    // A network of IPv4 addresses is counted in IPv4's bits however it is written: "::ffff:10.0.0.0/8" is 10.0.0.0/8,
+    // not an IPv6 /8 that would hold every IPv4 address.
+    const int most = IsMappedIpv4(*bytes) ? 32 : 128;
     int bits = most;
     if (slash != range.npos) {
         const std::string_view length = range.substr(slash + 1);
+        // Digits alone: the parser would take "-0" for 0, which trusts everybody.
+        const bool digits = !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
         const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bits);
-        if (length.empty() || error != std::errc() || end != length.data() + length.size() || bits < 0 || bits > most) {
-            return false;
-        }
+        if (!digits || error != std::errc() || end != length.data() + length.size() || bits > most) return false;
     }
     ranges.push_back({*bytes, bits + 128 - most});
     return true;

@@ -15,8 +15,8 @@ namespace luminar::server {
 std::string NetworkOf(const std::string& address);
 
 /// The reverse proxies whose word on who sent a request is believed: addresses and networks, such as "192.0.2.7",
-/// "10.0.0.0/8" or "fd00::/8". An IPv4 address mapped into IPv6 is that IPv4 address. None unless the operator names
-/// them.
+/// "10.0.0.0/8" or "fd00::/8". An IPv4 address mapped into IPv6 is that IPv4 address, and a network written so counts
+/// IPv4's bits: "::ffff:10.0.0.0/8" is 10.0.0.0/8. None unless the operator names them.
 class TrustedProxies final {
 public:
     /// False, and nothing added, for what is neither an address nor a network.

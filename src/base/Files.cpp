@@ -69,9 +69,11 @@ Status WriteFileAtomically(const Path& path, ByteView content) {
 
 Status CreatePrivateFolder(const Path& path) {
     std::error_code error;
-    fs::create_directories(path, error);
-    if (!error) fs::permissions(path, fs::perms::owner_all, error);
+    const bool made = fs::create_directories(path, error);
     if (error) return Cannot("make", path, error);
+    fs::permissions(path, fs::perms::owner_all, error);
+    if (!error && access(path.c_str(), W_OK) != 0) error = LastError();
+    if (error) return Cannot(made ? "make" : "write to", path, error);
     return {};
 }
 

@@ -11,7 +11,8 @@ TEST(TrustedProxies, AreAddressesAndNetworks) {
         EXPECT_TRUE(proxies.Add(range)) << range;
     }
     for (const char* range : {"lounge.example.org", "", "10.0.0.0/33", "10.0.0.0/", "/8", "10.0.0.0/8x", "::/129",
-                              "10.0.0.0/-1", "192.0.2.7:80"}) {
+                              "10.0.0.0/-1", "192.0.2.7:80", "192.0.2.1/-0", "::/-0", "10.0.0.0/+8", "10.0.0.0/ 8",
+                              "10.0.0.0/8 ", "10.0.0.0/0x8", "::ffff:10.0.0.0/33", "::ffff:0:0/96"}) {
         EXPECT_FALSE(proxies.Add(range)) << range;
     }
     const std::pair<const char*, bool> addresses[] = {
@@ -21,6 +22,19 @@ TEST(TrustedProxies, AreAddressesAndNetworks) {
         {"lounge.example.org", false},
     };
     for (const auto& [address, trusted] : addresses) EXPECT_EQ(proxies.Contains(address), trusted) << address;
+
+    // A network of IPv4 addresses written mapped into IPv6 is that IPv4 network.
+    TrustedProxies mapped;
+    ASSERT_TRUE(mapped.Add("::ffff:10.0.0.0/8"));
+    ASSERT_TRUE(mapped.Add("::ffff:192.0.2.7"));
+    for (const auto& [address, trusted] : {std::pair{"10.1.2.3", true},
+                                           {"::ffff:10.1.2.3", true},
+                                           {"192.0.2.7", true},
+                                           {"11.0.0.1", false},
+                                           {"192.0.2.8", false},
+                                           {"127.0.0.1", false}}) {
+        EXPECT_EQ(mapped.Contains(address), trusted) << address;
+    }
 }
 
 }  // namespace

@@ -1,19 +1,29 @@
 #include <sys/wait.h>
 
+#include <gmock/gmock.h>
+
 #include <csignal>
+#include <list>
 #include <thread>
 
+#include "base/Log.h"
 #include "realtime_wire/Messages.h"
 #include "server/Config.h"
 #include "server/admin/Admin.h"
 #include "server/store/Database.h"
 #include "server/store/Store.h"
 #include "tests/server/BackendFixture.h"
+#include "tests/support/RawConnection.h"
 #include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar::server {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 
 class ServiceTest : public BackendFixture {
 protected:
@@ -123,6 +133,31 @@ TEST_F(ServiceTest, TheOperatorSetsHowManyPlacesTheRoomsHaveAndHowManyOneAddress
     }
 }
 
+TEST_F(ServiceTest, TheConnectionsOfAnAddressFollowItsShareOfThePlaces) {
+    // Each phone that takes a place may hold a connection for its requests beside it; the operator may say otherwise.
+    constexpr in_addr_t PHONES = INADDR_LOOPBACK + 1;
+    const std::pair<const char*, int> cases[] = {
+        {R"({"realtime_places_per_address": 3})", 6},
+        {R"({"realtime_places_per_address": 3, "connections_per_address": 4})", 4}};
+    for (const auto& [config, cap] : cases) {
+        Configure(config);
+        std::list<RawConnection> held;
+        for (int place = 0; place < 3; ++place) {
+            const ApiPlayer player = NewPlayer(fmt::format("P{}", place));
+            if (static_cast<int>(held.size()) == cap) break;
+            held.emplace_back(options.port, Upgrade(player.id, player.token), PHONES);
+            ASSERT_TRUE(held.back().Read("\r\n").starts_with("HTTP/1.1 101")) << config;
+        }
+        const std::string ask = "GET /help HTTP/1.1\r\nHost: x\r\n\r\n";
+        while (static_cast<int>(held.size()) < cap) {
+            held.emplace_back(options.port, ask, PHONES);
+            ASSERT_THAT(held.back().Read("</html>"), StartsWith("HTTP/1.1 200")) << config << " " << held.size();
+        }
+        EXPECT_EQ(RawConnection(options.port, ask, PHONES).Read(), "") << config;
+        EXPECT_THAT(RawConnection(options.port, ask, PHONES + 1).Read("</html>"), StartsWith("HTTP/1.1 200")) << config;
+    }
+}
+
 TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
     const std::string farewell = wire::Encode(wire::Farewell{DisconnectCause::NOT_AUTHORISED});
     const std::pair<const char*, const char*> cases[] = {{"ban {} conduct", "ban {} off"},
@@ -204,6 +239,54 @@ TEST_F(ServiceTest, ItRefusesToStartOnWhatItDoesNotUnderstand) {
     Database(options.dataFolder / "server.db").RunScript("PRAGMA user_version = 999");
     options.configFile.clear();
     EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+TEST_F(ServiceTest, ADataFolderServesOneServerAtATime) {
+    ApiPlayer alice = NewPlayer();
+    std::filesystem::create_directory_symlink(options.dataFolder, folder.path() / "link");
+    const std::string held = std::filesystem::canonical(options.dataFolder).string();
+    for (const Path& named : {options.dataFolder, folder.path() / "share/../data", folder.path() / "link"}) {
+        BackendOptions second = options;
+        second.dataFolder = named;
+        second.port = 0;
+        EXPECT_THAT([&] { Backend{second}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("another server is serving from " + held)))
+            << named;
+    }
+    // The first serves on, and the operator's commands work beside it, as from another process.
+    Store elsewhere(options.dataFolder);
+    EXPECT_EQ(RunAdminCommand({"lives", std::to_string(alice.id), "2"}, elsewhere, Config{}, now.load()).status, 0);
+    EXPECT_EQ(LivesIn(alice.Boot()), 2);
+    // The hold ends with the server.
+    Restart();
+    EXPECT_EQ(LivesIn(alice.Boot()), 2);
+}
+
+TEST_F(ServiceTest, WhatCannotStartMakesNothingAndSaysWhy) {
+    Write("junk.pem", "no certificate");
+    BackendOptions tls = options;
+    tls.dataFolder = folder.path() / "new";
+    tls.port = 0;
+    tls.tlsCertificateFile = tls.tlsKeyFile = folder.path() / "junk.pem";
+    EXPECT_THAT([&] { Backend{tls}; }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the certificate")));
+    EXPECT_FALSE(std::filesystem::exists(tls.dataFolder));
+
+    // A folder that exists but cannot be written is not one that could not be made.
+    BackendOptions unwritable = options;
+    unwritable.dataFolder = "/proc/self";
+    unwritable.port = 0;
+    EXPECT_THAT([&] { Backend{unwritable}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to /proc/self")));
+
+    // A database without its key still serves, but not without a word.
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::WARNING) warnings.emplace_back(text);
+    });
+    backend.reset();
+    std::filesystem::remove(options.dataFolder / "server.key");
+    Restart();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("no server.key")));
 }
 
 TEST_F(ServiceTest, RepeatsThatArriveTogetherCountOnce) {
