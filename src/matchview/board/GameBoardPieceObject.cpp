@@ -122,6 +122,7 @@ void GameBoardPieceObject::Paint() {
 }
 
 void GameBoardPieceObject::Vanish(Vec3 way, float scale) {
+    // It fades from the alpha it shows: an owned piece, at 0.75, would flash opaque if it started from 1.
     MyTween::Restart(this, FADE_TIME)
         .Move(position() + way)
         .Scale(scale)
