@@ -34,7 +34,8 @@ inline constexpr char AD_TYPE_VELMORA[] = "velmora";
 
 // Addresses. The game server also serves the web pages.
 
-/// The name of the environment: a debug build is never in the release one.
+/// The name of the environment. A debug build names another than the release one, as only there do the developer
+/// rows and views appear.
 std::string CONNECT_VIEW_STR();
 /// Ends in a slash.
 std::string CONNECT_URL_BASE();

@@ -38,6 +38,7 @@ void BugReporter::Start() {
 void BugReporter::Capture(Log::Level level, std::string_view message) {
     if (level < Log::Level::ERROR) return;
     const std::lock_guard lock(mutex);
+    // The line break stays where a stack trace would follow; no error of this game carries one.
     if (captured.empty())
         captured = fmt::format("{}:{}\n", level == Log::Level::ERROR ? "Error" : "Exception", message);
 }
