@@ -205,6 +205,8 @@ bool TitleSelectBoardObject::RefreshGame1P() {
 bool TitleSelectBoardObject::RefreshRanking() {
     const auto term = EventUserData::instanse().GetData(EventUserData::EVENT_DATE_TYPE::CURRENT);
     const bool teamToChoose = term && term->constId == EventUserData::DEFAULT_CONST_ID;
+    // Taken down with the board's own mark, so that none is left calling to a term that has ended while the title
+    // stood open.
     Tile(BoardRankingType::EVENT).SetNotification(teamToChoose);
     return teamToChoose;
 }
