@@ -181,6 +181,28 @@ TEST_F(SaveRecordTest, AnInterruptedGameGoesOnOrIsReportedLost) {
     EXPECT_EQ(StoredHex("BreakPlayData"), "00");
 }
 
+TEST_F(SaveRecordTest, AnOnlineGameIsReportedLostWithoutTheRetryOfTheLadderGameBeforeIt) {
+    Board board;
+    board.SetAi(Levels::AI_LABEL_TABLE[Constants::ONLINE_CPU_AI_LEVEL].aiType);
+    board.InitBoardData(true);
+    BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 9, board, 9, {}, 1, 12.5f, 7);
+    BreakPlayData::instanse().SetDataOnline({.gameMode = GameMode::ONLINE_RANKING,
+                                             .startPlayerId = "777",
+                                             .playerId1 = UserData::OwnId(),
+                                             .playerId2 = "777",
+                                             .aiLevel = Constants::ONLINE_CPU_AI_LEVEL,
+                                             .playCount = 3,
+                                             .board = board});
+    Restart();
+
+    const BreakPlayData& game = BreakPlayData::instanse();
+    EXPECT_EQ(game.playTime, 0);
+    const auto report = game.MakeLossReport();
+    std::string form;
+    for (const FormField& field : report->form) form += field.name + '=' + field.value + ' ';
+    EXPECT_EQ(form, "gt=12 pc=3 status=0 stone=2 bnum=64 wnum=0 turn=0 retry=0 result=2 life=1 ");
+}
+
 }  // namespace
 
 }  // namespace luminar
