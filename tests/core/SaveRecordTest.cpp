@@ -181,6 +181,19 @@ TEST_F(SaveRecordTest, AnInterruptedGameGoesOnOrIsReportedLost) {
     EXPECT_EQ(StoredHex("BreakPlayData"), "00");
 }
 
+TEST_F(SaveRecordTest, AGameStoredByAnEarlierVersionIsNotResumed) {
+    Board board;
+    board.SetAi(Levels::AI_LABEL_TABLE[9].aiType);
+    board.InitBoardData(true);
+    BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 9, board, 9, {}, 0, 1, 0);
+    Preferences::SetString("BreakPlayData.version", "10");
+    Restart();
+
+    EXPECT_FALSE(BreakPlayData::instanse().breakFlg);
+    EXPECT_EQ(StoredHex("BreakPlayData"), "00");
+    EXPECT_EQ(Preferences::GetString("BreakPlayData.version"), "11");
+}
+
 TEST_F(SaveRecordTest, AnOnlineGameIsReportedLostWithoutTheRetryOfTheLadderGameBeforeIt) {
     Board board;
     board.SetAi(Levels::AI_LABEL_TABLE[Constants::ONLINE_CPU_AI_LEVEL].aiType);
