@@ -181,6 +181,41 @@ TEST_F(SaveRecordTest, AnInterruptedGameGoesOnOrIsReportedLost) {
     EXPECT_EQ(StoredHex("BreakPlayData"), "00");
 }
 
+TEST_F(SaveRecordTest, AGameStoredByAnEarlierVersionIsNotResumed) {
+    Board board;
+    board.SetAi(Levels::AI_LABEL_TABLE[9].aiType);
+    board.InitBoardData(true);
+    BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 9, board, 9, {}, 0, 1, 0);
+    Preferences::SetString("BreakPlayData.version", "10");
+    Restart();
+
+    EXPECT_FALSE(BreakPlayData::instanse().breakFlg);
+    EXPECT_EQ(StoredHex("BreakPlayData"), "00");
+    EXPECT_EQ(Preferences::GetString("BreakPlayData.version"), "11");
+}
+
+TEST_F(SaveRecordTest, AnOnlineGameIsReportedLostWithoutTheRetryOfTheLadderGameBeforeIt) {
+    Board board;
+    board.SetAi(Levels::AI_LABEL_TABLE[Constants::ONLINE_CPU_AI_LEVEL].aiType);
+    board.InitBoardData(true);
+    BreakPlayData::instanse().SetDataArcade(GameMode::ARCADE, UserData::OwnId(), 9, board, 9, {}, 1, 12.5f, 7);
+    BreakPlayData::instanse().SetDataOnline({.gameMode = GameMode::ONLINE_RANKING,
+                                             .startPlayerId = "777",
+                                             .playerId1 = UserData::OwnId(),
+                                             .playerId2 = "777",
+                                             .aiLevel = Constants::ONLINE_CPU_AI_LEVEL,
+                                             .playCount = 3,
+                                             .board = board});
+    Restart();
+
+    const BreakPlayData& game = BreakPlayData::instanse();
+    EXPECT_EQ(game.playTime, 0);
+    const auto report = game.MakeLossReport();
+    std::string form;
+    for (const FormField& field : report->form) form += field.name + '=' + field.value + ' ';
+    EXPECT_EQ(form, "gt=12 pc=3 status=0 stone=2 bnum=64 wnum=0 turn=0 retry=0 result=2 life=1 ");
+}
+
 }  // namespace
 
 }  // namespace luminar

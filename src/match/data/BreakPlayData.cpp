@@ -82,6 +82,7 @@ BreakPlay BreakPlayData::AgainstTheComputer(GameMode gameMode, std::string start
             .techniqueObject = techniqueObject};
 }
 
+/// Without the play time and retry of the game stored before, which were an offline game's and are not this one's.
 void BreakPlayData::SetDataOnline(BreakPlay game) {
     Keep(std::move(game));
 }

@@ -65,6 +65,7 @@ Routine Entrance::FlyIn(bool move90flg) {
 
 Routine Entrance::AnnounceColor(GridState color) {
     ShowFlight();
+    // From the board for everybody: a spectator who deals the game has seen the flight in once already.
     animeRoomIn->SetInAnimeFlg(false);
     animeRoomIn->StartAnimetion(color, false);
     viewerColor->SetColor(color);
