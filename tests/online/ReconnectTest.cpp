@@ -95,8 +95,15 @@ TEST_F(ReconnectTest, ADropWhileTheMasterIsAskedOffersAnotherTry) {
 }
 
 TEST_F(ReconnectTest, AGameAlreadyAgainstTheComputerAsksNobody) {
+    master.emplace(service->SettingsOf("2"), Constants::PHOTON_LOBBY_NAME(GameMode::ONLINE_FREE));
+    master->Create("old room");
+    master->TakeHeard();
     Resume(GameMode::ONLINE_FREE, true);
     AwaitMessage("コンピュータ戦を再開します");
+
+    master->CatchUp();
+    EXPECT_THAT(master->TakeHeard(), testing::IsEmpty());
+    EXPECT_NE(Realtime().roomName(), "old room");
 }
 
 }  // namespace
