@@ -126,12 +126,13 @@ TEST_F(DialogTest, TheSpinnerFadesOutOverItsHideAndComesBackWholeWhenShownAgain)
     spinner.StartHide(0.3f);
     StepSeconds(0.15);
     EXPECT_NEAR(ringAlpha(), 0.5, 0.15);
-    StepSeconds(0.2);
-    EXPECT_LT(ringAlpha(), 0.01);
 
     host.Run(spinner.Show(0));
     StepSeconds(1);
     EXPECT_FLOAT_EQ(ringAlpha(), 1);
+    spinner.StartHide(0.3f);
+    StepSeconds(0.35);
+    EXPECT_LT(ringAlpha(), 0.01);
 }
 
 TEST_F(DialogTest, ASmallWindowIsKeptAtItsLeastAndATranslucentOneKeepsItsPartsSolid) {
