@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "platform/Application.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/text/ShapedText.h"
 #include "platform/widgets/Canvas.h"
 
@@ -43,7 +44,8 @@ std::string CONNECT_URL_BASE() {
     return Application::options().serverUrl + "/";
 }
 
-std::string DL_PAGE_URL() {
+std::optional<std::string> DL_PAGE_URL() {
+    if (IsLoopbackUrl(Application::options().serverUrl)) return std::nullopt;
     return CONNECT_URL_BASE() + "sns/kdzv.html";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,9 @@ inline constexpr char AD_TYPE_VELMORA[] = "velmora";
 std::string CONNECT_VIEW_STR();
 /// Ends in a slash.
 std::string CONNECT_URL_BASE();
-std::string DL_PAGE_URL();
+/// The game's page on the server's site, where an invitation or a boast sends its readers; none from a server on this
+/// machine, the built-in one among them, whose address nobody who receives the text could open.
+std::optional<std::string> DL_PAGE_URL();
 std::string CONNECT_VELMORA_HP_URL();
 std::string HELP_URL();
 /// These two are appended to `HELP_URL`.

@@ -26,14 +26,13 @@ constexpr std::array LABEL_MSG_TEXT_FORMAT{
     "フリー対戦で遊んでいる事を\n送信して、友達を誘いましょう。",
     "合言葉を送信して、\n友達を誘いましょう。",
 };
+/// The place of the install paragraph is marked by the format's last number.
 constexpr std::array INVITE_BODY_FORMAT{
-    "「リバーシ ルミナール」で遊ぼう！\nユーザー名は「{0}」です\nID「{1}」で検索してね。\n\n"
-    "【リバーシ ルミナール】をインストールしてね\n⇒{2}\n",
-    "「リバーシ ルミナール」で遊んでるよ。\nヒマしてるなら対戦しましょう！\n\n"
-    "【リバーシ ルミナール】をインストールしてね\n⇒{0}\n\nID:「{1}」で友達検索してね！\n",
-    "「リバーシ ルミナール」で遊ぼう！\n合言葉は「{0}」だよ\n部屋をつくって待ってるよ。\n\n"
-    "【リバーシ ルミナール】をインストールしてね\n⇒{1}\n",
+    "「リバーシ ルミナール」で遊ぼう！\nユーザー名は「{0}」です\nID「{1}」で検索してね。\n{2}",
+    "「リバーシ ルミナール」で遊んでるよ。\nヒマしてるなら対戦しましょう！\n{0}\nID:「{1}」で友達検索してね！\n",
+    "「リバーシ ルミナール」で遊ぼう！\n合言葉は「{0}」だよ\n部屋をつくって待ってるよ。\n{1}",
 };
+constexpr char INSTALL_FORMAT[] = "\n【リバーシ ルミナール】をインストールしてね\n⇒{0}\n";
 
 std::string OwnCode() {
     return FriendData::ConvertViewCode(UserData::instance().userInfoData.friendCode);
@@ -66,7 +65,10 @@ void InvitationDialog::AddService(std::string_view key, Vec3 pos, void (*send)(s
 
 std::string InvitationDialog::Body() const {
     const std::string_view pattern = INVITE_BODY_FORMAT[ToInt(type)];
-    const std::string link = Constants::DL_PAGE_URL();
+    // From a server on this machine there is no page to send: the invitation only tells of the game, and how to find
+    // the player in it.
+    const std::optional<std::string> page = Constants::DL_PAGE_URL();
+    const std::string link = page ? Format(INSTALL_FORMAT, *page) : "";
     if (type == Type::BATTLE_FREE) return Format(pattern, link, OwnCode());
     if (type == Type::BATTLE_PASSWORD) return Format(pattern, password.empty() ? "******" : password, link);
     return Format(pattern, UserData::instance().userInfoData.GetUserName(GameMode::ALL), OwnCode(), link);

@@ -27,9 +27,9 @@ constexpr float HIDE_TIME = 0.2f;
 constexpr int BANNER_HEIGHT = 100;
 constexpr Vec3 BANNER_RAISE{0, 80, 0};
 
-constexpr char TWEET_FORMAT[] =
-    "【リバーシ ルミナール】\n{0}\nみんなも挑戦してみてね！\n\n"
-    "【リバーシ ルミナール】はここからインストールできるよ\n⇒{1}\n";
+constexpr char TWEET_FORMAT[] = "【リバーシ ルミナール】\n{0}\nみんなも挑戦してみてね！\n{1}";
+/// Left out from a server on this machine, whose page nobody else could open.
+constexpr char TWEET_INSTALL_FORMAT[] = "\n【リバーシ ルミナール】はここからインストールできるよ\n⇒{0}\n";
 
 Vec3 BUTTON_INVITE_OUT_POS() {
     return {-Canvas::Width() / 2 - 200, -160, 0};
@@ -95,7 +95,8 @@ void ResultButtons::Arrange(Ref<CommonNGUIButtonCircle> centre, Ref<CommonNGUIBu
 
 void ResultButtons::OfferShare(std::string_view message, std::string_view boast) {
     dialogTweet->SetMessage(message);
-    dialogTweet->tweetMsg = Format(TWEET_FORMAT, boast, Constants::DL_PAGE_URL());
+    const std::optional<std::string> page = Constants::DL_PAGE_URL();
+    dialogTweet->tweetMsg = Format(TWEET_FORMAT, boast, page ? Format(TWEET_INSTALL_FORMAT, *page) : "");
     Park(buttonSns, BUTTON_INVITE_OUT_POS(), 1);
 }
 

@@ -104,6 +104,7 @@ Routine TitleController::StartInit() {
         Run(Uncover());
         ChangeState(State::BOOT_ANIME);
     } else {
+        flgOpenBoardAnimeFinish = true;
         SetModeSelect();
         co_await Uncover();
         AdManagerReversi::instance().SetVisibleBunner(true);
@@ -195,7 +196,8 @@ Routine TitleController::StartBootAnime() {
 void TitleController::StartWait() {
     SetHitEnable(true);
     const std::optional<BoardType> front = objSelect->GetViewIndex();
-    if (!flgCanStartButton && front) menuActions->OpenBoardAnimeFinish(*front);
+    // Only while the menu is open, too: at the logo no board stands in front to be introduced.
+    if (flgOpenBoardAnimeFinish && !flgCanStartButton && front) menuActions->OpenBoardAnimeFinish(*front);
     SendErrorLog();
 }
 

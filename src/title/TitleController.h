@@ -76,6 +76,8 @@ private:
     Action msgChainAction;
     /// False while the menu is open.
     bool flgCanStartButton = true;
+    /// The scene arrived straight at the menu: every return to WAIT looks again for the front board's introduction.
+    bool flgOpenBoardAnimeFinish = false;
 };
 
 }  // namespace luminar

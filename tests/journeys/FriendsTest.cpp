@@ -269,7 +269,7 @@ TEST(FriendsTest, AnInvitationGoesToTheOpenerEncoded) {
 
     const auto invites =
         AllOf(HasSubstr(EscapeUri("「A&b=c")), HasSubstr(EscapeUri("#{1}?」")), HasSubstr(code.substr(8)),
-              HasSubstr(EscapeUri("/sns/kdzv.html")), Not(testing::ContainsRegex("[ \n#]")));
+              Not(HasSubstr("127.0.0.1")), Not(testing::ContainsRegex("[ \n#]")));
     EXPECT_THAT(player.See()["opened"].get<std::vector<std::string>>(),
                 ElementsAre(AllOf(StartsWith("http"), invites), AllOf(StartsWith("http"), invites),
                             AllOf(StartsWith("mailto:?subject="), invites)));

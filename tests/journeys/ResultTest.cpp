@@ -74,7 +74,7 @@ TEST(ResultTest, AWinIsFreeAndCanBeCheckedAndShared) {
     player.Shot("result-share");
     Press(player, "icon_twitter");
     const std::string link = player.See()["opened"].at(0);
-    EXPECT_THAT(link, testing::HasSubstr("kdzv.html"));
+    EXPECT_THAT(link, testing::Not(testing::HasSubstr("127.0.0.1"))) << "the built-in server has no page for others";
     EXPECT_THAT(link, testing::HasSubstr(EscapeUri("の占有率で勝利したよ")));
 
     Press(player, CHECK);

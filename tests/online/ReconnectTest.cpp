@@ -52,6 +52,19 @@ protected:
         return TransitionController::route().nextScene;
     }
 
+    /// Steps until the game is in the computer's room. True when the wait for the old room was still to be seen in the
+    /// frame before, while that room was being made.
+    bool WaitShownWhileTheComputersRoomIsMade() {
+        const CommonNGUIDialog& dialog = *Scenes::FindNode("PanelDialog")->GetBelow<CommonNGUIDialog>();
+        bool shown = false;
+        StepUntilReally([&] {
+            if (pcm().state() == State::IN_ROOM && Realtime().roomName() != "old room") return true;
+            shown = dialog.showFlg();
+            return false;
+        });
+        return shown;
+    }
+
     std::optional<RealtimePeer> master;
 };
 
@@ -95,8 +108,28 @@ TEST_F(ReconnectTest, ADropWhileTheMasterIsAskedOffersAnotherTry) {
 }
 
 TEST_F(ReconnectTest, AGameAlreadyAgainstTheComputerAsksNobody) {
+    master.emplace(service->SettingsOf("2"), Constants::PHOTON_LOBBY_NAME(GameMode::ONLINE_FREE));
+    master->Create("old room");
+    master->TakeHeard();
     Resume(GameMode::ONLINE_FREE, true);
     AwaitMessage("コンピュータ戦を再開します");
+
+    master->CatchUp();
+    EXPECT_THAT(master->TakeHeard(), testing::IsEmpty());
+    EXPECT_NE(Realtime().roomName(), "old room");
+}
+
+TEST_F(ReconnectTest, TheWaitIsPutAwayBeforeTheComputersRoomIsMade) {
+    Resume(GameMode::ONLINE_FREE);  // the old room is gone
+    EXPECT_FALSE(WaitShownWhileTheComputersRoomIsMade());
+    AwaitMessage("代わりにコンピュータが対戦します");
+}
+
+TEST_F(ReconnectTest, TheWaitIsPutAwayBeforeTheComputersRoomIsMadeForARefusedPlayer) {
+    MasterIsAsked(GameMode::ONLINE_FREE);
+    Answer(false);
+    EXPECT_FALSE(WaitShownWhileTheComputersRoomIsMade());
+    AwaitMessage("代わりにコンピュータが対戦します");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "title/menu/TitleSelectBoardProfileObject.h"
 #include "title/menu/TitleSelectObject.h"
 #include "title/notices/NewsDialog.h"
+#include "title/stage/TitleCamera.h"
 #include "ui/widgets/InputObject.h"
 
 namespace luminar {
@@ -121,6 +122,28 @@ TEST_F(TitleControllerTest, TheIntroductionIsFollowedByTheNewsOfTheFirstMission)
     AwaitInput();
     EXPECT_FALSE(UserData::instance().GetParam(SaveType::OPEN_COLLECTION_FLG));
     EXPECT_EQ(SceneBehind(BoardType::GAME_1P, LOWER_LEFT), "Collection");
+}
+
+TEST_F(TitleControllerTest, OnlyATitleThatOpenedAtTheMenuLooksForNewsOfTheBoardWheneverItWaitsAgain) {
+    for (const bool atLogo : {false, true}) {
+        UserData::instance().SetParam(SaveType::OPEN_MISSION_FLG, false);
+        MissionDataManager::instance().OnWriteServerData(MasterSource::ParseCsv("", {"mission_id"}));
+        Arrive(0, atLogo);
+        AwaitInput();
+        if (atLogo) {
+            Scenes::FindNode("GameStart")->Get<TitleCameraEventListner>()->onUp();
+            StepSeconds(3);
+            AwaitInput();
+        }
+        // A mission is cleared while the menu is open, and the player taps a tile that is still locked.
+        MissionDataManager::instance().OnWriteServerData(MasterSource::ParseCsv("1\n", {"mission_id"}));
+        Tap(LOWER_LEFT);
+        ASSERT_TRUE(StepUntil([&] { return title->state() == TitleState::SHOW_MSG_DIALOG; }));
+        StepSeconds(0.5);
+        Tap(TitleHost::DIALOG_POS);
+        StepSeconds(1.5);
+        EXPECT_EQ(title->state(), atLogo ? TitleState::WAIT : TitleState::SHOW_MSG_DIALOG_CHAIN) << atLogo;
+    }
 }
 
 TEST_F(TitleControllerTest, AGiftGoesBeforeTheNextOneComesAndNewsMakesWayAtOnce) {

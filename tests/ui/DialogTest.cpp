@@ -113,6 +113,28 @@ TEST_F(DialogTest, TheSpinnerLingersAfterItsHideUnlessShownAgainMeanwhile) {
     EXPECT_TRUE(spinner.active());
 }
 
+TEST_F(DialogTest, TheSpinnerFadesOutOverItsHideAndComesBackWholeWhenShownAgain) {
+    ConnectDialog& spinner = ConnectDialog::CreateHidden(panel);
+    Component& host = panel->Add<Component>();
+    const auto ringAlpha = [&] {
+        const std::vector<Sprite*> rings = Visible<Sprite>(spinner.node());
+        return rings.empty() ? 0 : rings.front()->FinalAlpha();
+    };
+    host.Run(spinner.Show(0));
+    StepFrames();
+    EXPECT_FLOAT_EQ(ringAlpha(), 1);
+    spinner.StartHide(0.3f);
+    StepSeconds(0.15);
+    EXPECT_NEAR(ringAlpha(), 0.5, 0.15);
+
+    host.Run(spinner.Show(0));
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(ringAlpha(), 1);
+    spinner.StartHide(0.3f);
+    StepSeconds(0.35);
+    EXPECT_LT(ringAlpha(), 0.01);
+}
+
 TEST_F(DialogTest, ASmallWindowIsKeptAtItsLeastAndATranslucentOneKeepsItsPartsSolid) {
     CommonNGUIDialog& small = CommonNGUIDialog::CreateHidden(panel, true, 0.8f);
     small.AddLabel("text", {.text = "文"});

@@ -75,6 +75,8 @@ void MatchScreen::CreateBars(GameMode gameMode, const BarActions& actions) {
     ChainDepth(overDepth, windowChat, dialogTechniqInfo);
     Ref<GameTechniqueInfoDialog> dialogTechniqInfoEnemy;
     if (faceToFace) {
+        // As far below the top edge as the player's own stands above the bottom one, on any height of screen: a
+        // distance from a 960-unit screen's edge would lift it off a taller one.
         const float y = UIMyAnchor::GetViewHeight() - Canvas::Height() - GameTechniqueInfoDialog::EDGE_DISTANCE;
         dialogTechniqInfoEnemy = GameTechniqueInfoDialog::CreateHidden(panelTop).At({0, y, 0});
         dialogTechniqInfoEnemy->SetDepth(topDepth + TechniqueBanners::UseTechnicDepthTop());

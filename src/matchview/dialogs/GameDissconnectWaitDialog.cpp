@@ -23,8 +23,9 @@ constexpr Vec3 BUTTON_LEAVE_POS{0, -100, 0};
 constexpr Vec3 LOADING_OBJ_POS{210, -120, 0};
 constexpr float LOADING_OBJ_SCALE = 0.5f;
 
-constexpr SpriteParam MeterPart(std::string_view atlas, std::string_view name, Vec3 pos, int width) {
-    return {.atlas = atlas, .name = name, .type = SpriteType::SLICED, .pivot = Pivot::LEFT, .pos = pos, .width = width};
+constexpr SpriteParam MeterPart(std::string_view atlas, std::string_view name, Vec3 pos, int width,
+                                SpriteType type = SpriteType::SLICED) {
+    return {.atlas = atlas, .name = name, .type = type, .pivot = Pivot::LEFT, .pos = pos, .width = width};
 }
 
 }  // namespace
@@ -37,8 +38,9 @@ void GameDissconnectWaitDialog::Init(Callback<std::string> barFinish, Callback<b
     spMeterBg =
         dialog->AddSprite("meter_bg", MeterPart("UI", "window_progress_bar_base", SP_METER_BG_POS, SP_METER_BG_WIDTH));
     spMeter = dialog->AddSprite("meter", MeterPart("UI", "window_progress_bar_main", SP_METER_POS, SP_METER_WIDTH));
-    spMeterAdd =
-        dialog->AddSprite("meter_add", MeterPart("UIAdd", "window_progress_bar_add", SP_METER_POS, SP_METER_WIDTH));
+    // The glow is stretched whole along the bar, its ends as soft as its middle.
+    spMeterAdd = dialog->AddSprite(
+        "meter_add", MeterPart("UIAdd", "window_progress_bar_add", SP_METER_POS, SP_METER_WIDTH, SpriteType::SIMPLE));
     buttonReconnect = dialog->AddButton("reconnect", TextIndex::RECONNECT, BUTTON_RECONNECT_POS,
                                         Bind(this, &GameDissconnectWaitDialog::Confirm, true));
     buttonNpc = dialog->AddButton("npc", TextIndex::VS_NPC, BUTTON_NPC_POS,

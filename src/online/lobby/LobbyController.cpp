@@ -181,6 +181,8 @@ Routine LobbyController::ShowPasswordNgDialog() {
 }
 
 void LobbyController::OnConnectionLost() {
+    // More than dimming: the friend picker's list, in a panel above all dialogs, would be drawn over the notice, and a
+    // request still under way would come back with a message of its own beside it.
     StopAllRoutines();
     dialogConnect->SetActive(false);
     ForEachPart([](CommonNGUIDialog& dialog) { dialog.Hide(); }, dialogCommon, dialogConnectWarning->dialog, dialogHelp,

@@ -156,6 +156,7 @@ Routine ReconnectController::StartConnectJoinRoom() {
         co_await Connection().LeaveRoom([&](ConnectResultType type) { left = type; });
         co_await StartLeaveRoomResultRankingFree(left);
     } else {
+        co_await HideDialog();
         ChangeState(State::CONNECT_CREATE_ROOM);
     }
 }
@@ -179,6 +180,7 @@ Routine ReconnectController::CheckCanGameBack() {
 
 Routine ReconnectController::StartLeaveRoomResultRankingFree(ConnectResultType resultType) {
     Log::Debug("StartLeaveRoomResultRankingFree resultType:{}", EnumName(resultType));
+    co_await HideDialog();
     if (resultType == ConnectResultType::SUCCESS) co_return ChangeState(State::CONNECT_CREATE_ROOM);
     co_await Tell(SERVER_ERROR_MESSAGE);
     ChangeState(State::TO_TITLE);
@@ -234,7 +236,7 @@ void ReconnectController::ShowWaitMessageDialog() {
 }
 
 Routine ReconnectController::HideDialog() {
-    objLoad->SetActive(false);
+    Run(objLoad->Hide(FADE_TIME));
     dialogCommon->Hide();
     co_await Seconds(FADE_TIME);
 }

@@ -95,6 +95,7 @@ void PhotonConnectManager::OnMatchmakingReached() {
 
 void PhotonConnectManager::OnDisconnected(DisconnectCause cause) {
     const bool unasked = cause == DisconnectCause::BY_CLIENT && current != State::REQUEST_DISCONNECT;
+    // A lobby lost for whatever cause is told too: nothing else would take the player out of a lobby that has gone.
     if (unasked || current == State::IN_LOBBY) connectionLost = true;
     SetScreenSleep(true);
     Finish(State::DISCONNECT, cause == DisconnectCause::SERVICE_FULL ? ConnectResultType::ERROR_MAX_CCU_REACHED

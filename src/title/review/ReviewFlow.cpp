@@ -16,11 +16,15 @@
 namespace luminar {
 
 void ReviewFlow::Init() {
-    dialogWorkSheetConfirm = CreateDialog<TitleWorkSheetConfirmDialog>();
+    constexpr Vec3 CENTRE{0, 0, 0};
+    dialogWorkSheetConfirm = CreateDialogAt<TitleWorkSheetConfirmDialog>(CENTRE);
     dialogWorkSheetConfirm->SetClickActionYes(Bind(this, &ReviewFlow::OnAnswerWorkSheet, Answer::YES));
     dialogWorkSheetConfirm->SetClickActionNo(Bind(this, &ReviewFlow::OnAnswerWorkSheet, Answer::NO));
-    dialogWorkSheetResult = CreateDialog<TitleWorkSheetResultDialog>(Bind(this, &ReviewFlow::OnConfirmWorkSheetResult));
+    dialogWorkSheetResult =
+        CreateDialogAt<TitleWorkSheetResultDialog>(CENTRE, Bind(this, &ReviewFlow::OnConfirmWorkSheetResult));
 
+    // Kept with the title's other dialogs, below the centre: from the centre, the request to review again, the tallest
+    // of its wordings, would reach under the top banner of a 960-unit screen.
     const auto answering = [this](Answer answer) { return Bind(this, &ReviewFlow::OnAnswerReview, answer); };
     dialogReviewConfirm =
         CreateDialog<TitleReviewConfirmDialog>(answering(Answer::YES), answering(Answer::LATER), answering(Answer::NO));

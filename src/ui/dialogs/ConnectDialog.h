@@ -12,7 +12,7 @@ public:
 
     /// Appears at once, and waits `time`.
     Routine Show(float time);
-    /// Disappears a little after `time`, unless it was shown again meanwhile.
+    /// Fades out over `time` and is gone a little after, unless it was shown again meanwhile.
     Routine Hide(float time);
     /// `Hide`, run by the spinner itself.
     void StartHide(float time) { Run(Hide(time)); }

@@ -13,15 +13,22 @@ void LoadAnimeObject::Init() {
 }
 
 void LoadAnimeObject::Show() {
+    MyTween::Clear(node());
     SetActive(true);
     spRing->SetAlpha(1);
     Spin(spRing);
 }
 
 void LoadAnimeObject::Hide() {
+    MyTween::Clear(node());
     MyTween::Clear(spRing);
     spRing->SetAlpha(0);
     SetActive(false);
+}
+
+void LoadAnimeObject::FadeOut(float time) {
+    // The ring's own tween turns it, so the fade runs on the node above.
+    MyTween::Add(node(), time).TweenWith(spRing->GetAlpha(), 0.f, Bind(spRing.get(), &CommonNGUISprite::SetAlpha));
 }
 
 }  // namespace luminar

@@ -4,7 +4,7 @@
 
 namespace luminar {
 
-/// The ring that turns while the game waits for something. It comes and goes at once.
+/// The ring that turns while the game waits for something. It comes at once, and goes at once or fades out.
 class LoadAnimeObject final : public View<LoadAnimeObject> {
 public:
     /// Turns a node clockwise from upright, once a second and without end.
@@ -14,6 +14,8 @@ public:
     int SetDepth(int depth) override { return spRing->SetDepth(depth); }
     void Show();
     void Hide();
+    /// Fades out over `time` while it turns on; a `Show` meanwhile brings it back whole.
+    void FadeOut(float time);
 
     int Width() const { return spRing ? spRing->width() : 0; }
     int Height() const { return spRing ? spRing->height() : 0; }
