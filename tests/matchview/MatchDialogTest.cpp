@@ -1,16 +1,22 @@
+#include "collection/data/CollectionAssetBundleManager.h"
+#include "collection/data/CollectionDataManager.h"
 #include "matchview/dialogs/GameDailyRetireConfirmDialog.h"
 #include "matchview/dialogs/GameDissconnectWaitDialog.h"
 #include "matchview/dialogs/GameLeaveConfirmDialog.h"
 #include "matchview/dialogs/GameRetryConfirmDialog.h"
 #include "matchview/dialogs/GameSelectBoardDialog.h"
+#include "server/Backend.h"
 #include "tests/results/ResultTest.h"
+#include "tests/support/ApiPlayer.h"
 
 namespace luminar {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 using MatchDialogTest = ResultTest;
@@ -113,6 +119,37 @@ TEST_F(MatchDialogTest, APictureThatCannotBeLoadedIsNeitherChosenNorATrap) {
     StepSeconds(0.5);
     TapSprite("text_cancel");
     EXPECT_THAT(calls, ElementsAre("cancel"));
+}
+
+/// The real backend's first boot, with the built-in pictures on the device but none of them opened yet.
+class BoardPictureTest : public KitTest {
+protected:
+    BoardPictureTest() {
+        server::ApiPlayer player{server::PortOf(backend.baseUrl()), "0123456789abcdef0123456789abcdef"};
+        player.Post("create/top", {{"name", "Ken"}});
+        const MyJsonObject boot(ReplaceAll(player.PostRaw("boot/top"), "http://lounge.test/", backend.baseUrl()));
+        GlobalData::instance().serverConstantsData.ReadResponce(*boot["define"]);
+        CollectionDataMaster::OnWriteMasterData(*boot["mst_data"]->GetField("collection_data"));
+        Await(CollectionAssetBundleManager::instance().CollectionDownload(CollectionType::PRE_IN));
+    }
+
+    TemporaryFolder serverFolder;
+    server::Backend backend{{.dataFolder = serverFolder.path()}};
+};
+
+TEST_F(BoardPictureTest, ThePictureItOpensOnComesAtOnceAndAPagedOneAfterItsRest) {
+    auto& dialog =
+        GameSelectBoardDialog::CreateHidden(panel, CollectionDataManager::instanse().boardBgId, [](int) {}, [] {});
+    dialog.Show();
+    StepSeconds(0.5);
+    EXPECT_EQ(CountVisible("collection_board_frame"), 4);
+    EXPECT_THAT(Texts(), Not(Contains("Loading")));
+
+    TapPicture("common_arrow");
+    StepSeconds(0.5);
+    EXPECT_THAT(Texts(), Contains("Loading"));
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), Not(Contains("Loading")));
 }
 
 }  // namespace

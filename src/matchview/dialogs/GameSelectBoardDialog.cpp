@@ -137,7 +137,8 @@ int GameSelectBoardDialog::SetDepth(int depth) {
 void GameSelectBoardDialog::Show(float time) {
     SetActive(true);
     if (auto texture = CollectionDataManager::instanse().GetTex(SelectedId())) ShowPicture(std::move(texture));
-    ChangeSelectIndex(selectIndex);
+    // The rest is for paging: a picture that the dialog opens on is fetched at once.
+    ChangeSelectIndex(selectIndex, false);
     CommonNGUIDialog::Show(time);
     MyTween::Add(texArt, time).FadeUIWidget(0, 1);
 }
@@ -168,13 +169,13 @@ void GameSelectBoardDialog::OnClickDecide() {
     if (viewIndex == selectIndex) onDecide(SelectedId());
 }
 
-void GameSelectBoardDialog::ChangeSelectIndex(int index) {
+void GameSelectBoardDialog::ChangeSelectIndex(int index, bool rest) {
     selectIndex = index;
     load.Stop();
     const bool loading = !collectionDataList.empty() && selectIndex != viewIndex;
     ShowCaption();
     SetLoading(loading);
-    if (loading) load = Run(LoadAssetBundle());
+    if (loading) load = Run(LoadAssetBundle(rest));
 }
 
 void GameSelectBoardDialog::ShowCaption() {
@@ -199,12 +200,12 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
     buttonCancel->SetClickActionEnable(canCancel);
 }
 
-Routine GameSelectBoardDialog::LoadAssetBundle() {
+Routine GameSelectBoardDialog::LoadAssetBundle(bool rest) {
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
     // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays. It
     // is asked once a second, not every frame, as each failed attempt opens the file and logs a warning.
-    for (;;) {
-        co_await Seconds(TIMER_LOAD_WAIT);
+    for (bool wait = rest;; wait = true) {
+        if (wait) co_await Seconds(TIMER_LOAD_WAIT);
         if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
             co_await bundles.LoadCollectionTexture(SelectedId());
         if (auto texture = bundles.GetCollectionTexture(SelectedId())) {

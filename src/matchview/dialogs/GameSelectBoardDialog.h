@@ -33,11 +33,13 @@ private:
     void OnClickArrow(ArrowType arrowType);
     void OnClickChange();
     void OnClickDecide();
-    void ChangeSelectIndex(int index);
+    /// Without `rest`, a picture that is not in the frame is fetched at once rather than after the selection has
+    /// rested on it.
+    void ChangeSelectIndex(int index, bool rest = true);
     void ShowCaption();
     void ShowPicture(std::shared_ptr<const Texture> texture);
     void SetLoading(bool loading);
-    Routine LoadAssetBundle();
+    Routine LoadAssetBundle(bool rest);
     int SelectedId() const;
 
     Ref<TextureWidget> texArt;
