@@ -109,7 +109,7 @@ Config Parse(ByteView text) {
     reader.Read("review_delay_minutes", config.reviewDelayMinutes);
     reader.Read("accounts_per_address", config.accountsPerAddress, 1);
     reader.Read("account_window_minutes", config.accountWindowMinutes, 1);
-    config.connectionsPerAddress = Config::CONNECTIONS_PER_PLACE * config.realtimePlacesPerAddress;
+    config.connectionsPerAddress = Config::ConnectionsFor(config.realtimePlacesPerAddress);
     reader.Read("connections_per_address", config.connectionsPerAddress, 1);
     reader.Read("trusted_proxies", config.trustedProxies);
     reader.Read("contest_title", config.contestTitle, LONGEST_TITLE);

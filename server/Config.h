@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,10 @@ struct Config {
     int accountsPerAddress = 100;
     int accountWindowMinutes = 60;
     /// Connections that one address (IPv4, or an IPv6 /64) may hold at once. Unless the operator says otherwise, the
-    /// phones that fill the address's places may each hold a connection for their requests beside the rooms'.
-    static constexpr int CONNECTIONS_PER_PLACE = 2;
-    int connectionsPerAddress = CONNECTIONS_PER_PLACE * realtimePlacesPerAddress;
+    /// address's places of the rooms and as many again for the requests of the same phones, and never fewer than a
+    /// game needs beside a few others' places.
+    static int ConnectionsFor(int placesPerAddress) { return placesPerAddress + std::max(placesPerAddress, 128); }
+    int connectionsPerAddress = ConnectionsFor(realtimePlacesPerAddress);
     /// Whose word on a request's sender, in X-Forwarded-For, every limit by address believes.
     TrustedProxies trustedProxies;
 

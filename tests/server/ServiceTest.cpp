@@ -136,15 +136,14 @@ TEST_F(ServiceTest, TheOperatorSetsHowManyPlacesTheRoomsHaveAndHowManyOneAddress
 TEST_F(ServiceTest, TheConnectionsOfAnAddressFollowItsShareOfThePlaces) {
     // Each phone that takes a place may hold a connection for its requests beside it; the operator may say otherwise.
     constexpr in_addr_t PHONES = INADDR_LOOPBACK + 1;
-    const std::pair<const char*, int> cases[] = {
-        {R"({"realtime_places_per_address": 3})", 6},
-        {R"({"realtime_places_per_address": 3, "connections_per_address": 4})", 4}};
+    const std::pair<const char*, int> cases[] = {{R"({"realtime_places_per_address": 150})", 300},
+                                                 {R"({"realtime_places_per_address": 3})", 131},
+                                                 {R"({"realtime_places_per_address": 3, "connections_per_address": 4})", 4}};
     for (const auto& [config, cap] : cases) {
         Configure(config);
         std::list<RawConnection> held;
-        for (int place = 0; place < 3; ++place) {
+        for (int place = 0; place < std::min(cap, 3); ++place) {
             const ApiPlayer player = NewPlayer(fmt::format("P{}", place));
-            if (static_cast<int>(held.size()) == cap) break;
             held.emplace_back(options.port, Upgrade(player.id, player.token), PHONES);
             ASSERT_TRUE(held.back().Read("\r\n").starts_with("HTTP/1.1 101")) << config;
         }
