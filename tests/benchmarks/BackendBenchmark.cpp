@@ -18,8 +18,9 @@
 #include "server/Config.h"
 #include "server/Secrets.h"
 #include "server/admin/Admin.h"
+#include "server/http/HttpOptions.h"
 #include "server/store/Store.h"
-#include "server/text/BannedWords.h"
+#include "server/text/ChatLine.h"
 #include "server/text/ShownText.h"
 #include "tests/support/ApiPlayer.h"
 
@@ -212,26 +213,49 @@ void BanWhileRankingsAreRead(benchmark::State& state) {
 
 BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// What the realtime service checks before it relays a chat line, on lines as players type them: at most ten
-/// characters of kana, kanji, Latin letters and emoji.
+enum class ChatLines { JAPANESE, LATIN, LONGEST };
+
+/// Lines as players type them, at most ten characters, or the longest line that a message may carry: Latin syllables
+/// that hold a banned word in every one of them.
+std::vector<std::string> ChatLinesOf(ChatLines kind) {
+    switch (kind) {
+        case ChatLines::JAPANESE:
+            return {"よろしくお願いします", "ナイス！", "ありがとう\U0001F600", "つよい…", "Zoe\u0308さん",
+                    "まけました", "\u2764\uFE0F", "またね"};
+        case ChatLines::LATIN:
+            return {"gg wp", "Yamashita", "Matsushita", "Bitchu da", "nice move", "good game", "Ken san", "thx!"};
+        case ChatLines::LONGEST: {
+            std::string line;
+            while (line.size() + 100 < HttpOptions{}.maxSocketMessageBytes) line += "shita";
+            return {line};
+        }
+    }
+    return {};
+}
+
+/// What the realtime service does with a line of chat before it relays it.
 void CheckChatLine(benchmark::State& state) {
     const std::vector<std::string> words = Config{}.bannedWords;
-    const std::string lines[] = {"よろしくお願いします", "ナイス！",   "gg wp",       "ありがとう\U0001F600", "つよい…",
-                                 "Zoe\u0308さん",        "まけました", "\u2764\uFE0F"};
+    const std::vector<std::string> lines = ChatLinesOf(static_cast<ChatLines>(state.range(0)));
     std::size_t next = 0;
     for (auto _ : state) {
-        const std::string& line = lines[next++ % std::size(lines)];
-        benchmark::DoNotOptimize(IsShownText(line) && !HasBannedWord(line, words));
+        const std::string& line = lines[next++ % lines.size()];
+        benchmark::DoNotOptimize(IsShownText(line) && !ChatLineHoldsBannedWord(line, words));
     }
 }
 
-BENCHMARK(CheckChatLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckChatLine)
+    ->ArgName("lines")
+    ->Arg(static_cast<int>(ChatLines::JAPANESE))
+    ->Arg(static_cast<int>(ChatLines::LATIN))
+    ->Arg(static_cast<int>(ChatLines::LONGEST))
+    ->Unit(benchmark::kMicrosecond);
 
 // The game's side: reading answers as large as it accepts, on its main thread.
 
 /// A friend block as large as an answer may be, with rows of every state.
 std::string LargestFriendBlock() {
-    const std::size_t limit = HttpOptions{}.sizeLimit;
+    const std::size_t limit = luminar::HttpOptions{}.sizeLimit;
     constexpr int STATES[] = {1, 2, 5, 6, 10};
     std::string text = R"({"system":{"response":200},"friend":[)";
     for (int id = 2; text.size() < limit - 200; ++id) {
