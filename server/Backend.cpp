@@ -29,7 +29,7 @@ public:
     RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this),
                              {.maxPlayers = static_cast<std::size_t>(config.realtimePlaces),
                               .placesPerAddress = static_cast<std::size_t>(config.realtimePlacesPerAddress)},
-                             std::bind_front(&Services::HoldsBannedWord, this),
+                             std::bind_front(&Services::IsRefusedChatLine, this),
                              std::bind_front(&Services::ChangedUsers, this),
                              [this](const std::string& userId) { return api.ShownIdentity(userId); }};
     HttpServer listener{ListenOptions(), Routes()};
@@ -49,7 +49,7 @@ private:
         return changes;
     }
 
-    bool HoldsBannedWord(std::string_view text) const { return ChatLineHoldsBannedWord(text, config.bannedWords); }
+    bool IsRefusedChatLine(std::string_view text) const { return server::IsRefusedChatLine(text, config.bannedWords); }
 
     HttpOptions ListenOptions() const {
         return {.host = options.host,

@@ -20,6 +20,7 @@
 #include "server/admin/Admin.h"
 #include "server/http/HttpOptions.h"
 #include "server/store/Store.h"
+#include "server/text/BannedWords.h"
 #include "server/text/ChatLine.h"
 #include "server/text/ShownText.h"
 #include "tests/support/ApiPlayer.h"
@@ -213,34 +214,41 @@ void BanWhileRankingsAreRead(benchmark::State& state) {
 
 BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
+/// "shita" again and again, to that many bytes or a few less: romanised syllables that each hold a banned word.
+std::string RepeatedShita(std::size_t bytes) {
+    std::string text;
+    while (text.size() + 5 <= bytes) text += "shita";
+    return text;
+}
+
+/// The longest line that a message may carry, less what stands around it in a call.
+std::size_t LongestLine() {
+    return HttpOptions{}.maxSocketMessageBytes - 100;
+}
+
 enum class ChatLines { JAPANESE, LATIN, LONGEST };
 
-/// Lines as players type them, at most ten characters, or the longest line that a message may carry: Latin syllables
-/// that hold a banned word in every one of them.
+/// Lines as players type them, at most ten characters, or the longest line that a message may carry.
 std::vector<std::string> ChatLinesOf(ChatLines kind) {
     switch (kind) {
-        case ChatLines::JAPANESE:
-            return {"よろしくお願いします", "ナイス！", "ありがとう\U0001F600", "つよい…", "Zoe\u0308さん",
-                    "まけました", "\u2764\uFE0F", "またね"};
-        case ChatLines::LATIN:
-            return {"gg wp", "Yamashita", "Matsushita", "Bitchu da", "nice move", "good game", "Ken san", "thx!"};
-        case ChatLines::LONGEST: {
-            std::string line;
-            while (line.size() + 100 < HttpOptions{}.maxSocketMessageBytes) line += "shita";
-            return {line};
-        }
+    case ChatLines::JAPANESE:
+        return {"よろしくお願いします", "ナイス！",   "ありがとう\U0001F600", "つよい…",
+                "Zoe\u0308さん",        "まけました", "\u2764\uFE0F",         "またね"};
+    case ChatLines::LATIN:
+        return {"gg wp", "Yamashita", "Matsushita", "Bitchu da", "nice move", "good game", "Ken san", "thx!"};
+    case ChatLines::LONGEST: return {RepeatedShita(LongestLine())};
     }
     return {};
 }
 
-/// What the realtime service does with a line of chat before it relays it.
+/// What the realtime service does with a line of chat before it relays it, in its order.
 void CheckChatLine(benchmark::State& state) {
     const std::vector<std::string> words = Config{}.bannedWords;
     const std::vector<std::string> lines = ChatLinesOf(static_cast<ChatLines>(state.range(0)));
     std::size_t next = 0;
     for (auto _ : state) {
         const std::string& line = lines[next++ % lines.size()];
-        benchmark::DoNotOptimize(IsShownText(line) && !ChatLineHoldsBannedWord(line, words));
+        benchmark::DoNotOptimize(!IsRefusedChatLine(line, words) && IsShownText(line));
     }
 }
 
@@ -250,6 +258,20 @@ BENCHMARK(CheckChatLine)
     ->Arg(static_cast<int>(ChatLines::LATIN))
     ->Arg(static_cast<int>(ChatLines::LONGEST))
     ->Unit(benchmark::kMicrosecond);
+
+/// Banned words looked for in a long text whose every syllable holds one, of that many bytes.
+void FindBannedWordInLongText(benchmark::State& state) {
+    const std::vector<std::string> words = Config{}.bannedWords;
+    const std::string text = RepeatedShita(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(HasBannedWord(text, words));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+BENCHMARK(FindBannedWordInLongText)
+    ->Arg(1'000)
+    ->Arg(8'000)
+    ->Arg(static_cast<int>(LongestLine()))
+    ->Unit(benchmark::kMillisecond);
 
 // The game's side: reading answers as large as it accepts, on its main thread.
 
