@@ -1,7 +1,7 @@
 #include "server/text/ChatLine.h"
 
+#include "base/BannedWords.h"
 #include "realtime_wire/Messages.h"
-#include "server/text/BannedWords.h"
 #include "server/text/WholeClusters.h"
 
 namespace luminar::server {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <thread>
 
+#include "base/BannedWords.h"
 #include "base/Random.h"
 #include "client/HandOut.h"
 #include "core/MyJsonObject.h"
@@ -20,7 +21,6 @@
 #include "server/admin/Admin.h"
 #include "server/http/HttpOptions.h"
 #include "server/store/Store.h"
-#include "server/text/BannedWords.h"
 #include "server/text/ChatLine.h"
 #include "server/text/ShownText.h"
 #include "tests/support/ApiPlayer.h"

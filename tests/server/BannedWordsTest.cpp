@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/BannedWords.h"
 #include "server/Config.h"
-#include "server/text/BannedWords.h"
 
 namespace luminar::server {
 namespace {

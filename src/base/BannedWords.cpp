@@ -1,4 +1,4 @@
-#include "server/text/BannedWords.h"
+#include "base/BannedWords.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -14,7 +14,7 @@
 #include "base/StringWidthConverter.h"
 #include "base/Text.h"
 
-namespace luminar::server {
+namespace luminar {
 namespace {
 
 constexpr UChar32 VOICED_MARK = 0x3099;
@@ -402,4 +402,4 @@ bool HasBannedWord(std::string_view text, std::span<const std::string> words, Re
     });
 }
 
-}  // namespace luminar::server
+}  // namespace luminar
