@@ -214,10 +214,10 @@ void BanWhileRankingsAreRead(benchmark::State& state) {
 
 BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// "shita" again and again, to that many bytes or a few less: romanised syllables that each hold a banned word.
-std::string RepeatedShita(std::size_t bytes) {
+/// The part again and again, to that many bytes or a few less.
+std::string Repeated(std::string_view part, std::size_t bytes) {
     std::string text;
-    while (text.size() + 5 <= bytes) text += "shita";
+    while (text.size() + part.size() <= bytes) text += part;
     return text;
 }
 
@@ -228,7 +228,8 @@ std::size_t LongestLine() {
 
 enum class ChatLines { JAPANESE, LATIN, LONGEST };
 
-/// Lines as players type them, at most ten characters, or the longest line that a message may carry.
+/// Lines as players type them, at most ten characters, or the longest lines that a message may carry: in Latin
+/// syllables that each hold a banned word, and in kana.
 std::vector<std::string> ChatLinesOf(ChatLines kind) {
     switch (kind) {
     case ChatLines::JAPANESE:
@@ -236,7 +237,7 @@ std::vector<std::string> ChatLinesOf(ChatLines kind) {
                 "Zoe\u0308さん",        "まけました", "\u2764\uFE0F",         "またね"};
     case ChatLines::LATIN:
         return {"gg wp", "Yamashita", "Matsushita", "Bitchu da", "nice move", "good game", "Ken san", "thx!"};
-    case ChatLines::LONGEST: return {RepeatedShita(LongestLine())};
+    case ChatLines::LONGEST: return {Repeated("shita", LongestLine()), Repeated("よろしくね", LongestLine())};
     }
     return {};
 }
@@ -259,10 +260,10 @@ BENCHMARK(CheckChatLine)
     ->Arg(static_cast<int>(ChatLines::LONGEST))
     ->Unit(benchmark::kMicrosecond);
 
-/// Banned words looked for in a long text whose every syllable holds one, of that many bytes.
+/// Banned words looked for in a text of that many bytes of "shita", whose every syllable holds one.
 void FindBannedWordInLongText(benchmark::State& state) {
     const std::vector<std::string> words = Config{}.bannedWords;
-    const std::string text = RepeatedShita(static_cast<std::size_t>(state.range(0)));
+    const std::string text = Repeated("shita", static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(HasBannedWord(text, words));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
