@@ -18,7 +18,7 @@ NR == FNR {
 }
 FNR == 1 { path = FILENAME; sub(/^src\//, "", path); from = owner(path) }
 /^#include <(SDL|GLES|EGL|ft2build|freetype|fontconfig|hb|curl)/ && from != "platform" { refuse("only platform/ includes " $2) }
-/^#include <unicode\// && from != "platform" && from != "server" { refuse("only platform/ and server/ include " $2) }
+/^#include <unicode\// && from != "base" && from != "platform" && from != "server" { refuse("only base/, platform/ and server/ include " $2) }
 /^#include "/ {
     split($0, quoted, "\"")
     to = owner(quoted[2])

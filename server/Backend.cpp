@@ -1,6 +1,5 @@
 #include "server/Backend.h"
 
-#include "realtime_wire/Messages.h"
 #include "server/Config.h"
 #include "server/Content.h"
 #include "server/DataFolderHold.h"
@@ -13,8 +12,7 @@
 #include "server/http/StaticFolder.h"
 #include "server/realtime/RealtimeService.h"
 #include "server/store/Store.h"
-#include "server/text/BannedWords.h"
-#include "server/text/WholeClusters.h"
+#include "server/text/ChatLine.h"
 
 namespace luminar::server {
 
@@ -33,7 +31,7 @@ public:
     RealtimeService realtime{std::bind_front(&Services::RealtimeLogin, this),
                              {.maxPlayers = static_cast<std::size_t>(config.realtimePlaces),
                               .placesPerAddress = static_cast<std::size_t>(config.realtimePlacesPerAddress)},
-                             std::bind_front(&Services::HoldsBannedWord, this),
+                             std::bind_front(&Services::IsRefusedChatLine, this),
                              std::bind_front(&Services::ChangedUsers, this),
                              [this](const std::string& userId) { return api.ShownIdentity(userId); }};
     HttpServer listener{ListenOptions(), Routes()};
@@ -59,12 +57,7 @@ private:
         return changes;
     }
 
-    /// A line of chat is read as well as the game shows it, cut to its longest line: the cut may end inside a word that
-    /// holds a banned one only as part of it, as "mata ashita" shows "mata ashit".
-    bool HoldsBannedWord(std::string_view text) const {
-        return HasBannedWord(text, config.bannedWords) ||
-               HasBannedWord(CutWholeClusters(text, wire::LONGEST_CHAT_LINE), config.bannedWords);
-    }
+    bool IsRefusedChatLine(std::string_view text) const { return server::IsRefusedChatLine(text, config.bannedWords); }
 
     HttpOptions ListenOptions() const {
         return {.host = options.host,

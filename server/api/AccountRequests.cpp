@@ -1,3 +1,4 @@
+#include "base/BannedWords.h"
 #include "base/StringWidthConverter.h"
 #include "base/Text.h"
 #include "server/WireText.h"
@@ -5,7 +6,6 @@
 #include "server/api/Icons.h"
 #include "server/api/Profiles.h"
 #include "server/http/Network.h"
-#include "server/text/BannedWords.h"
 #include "server/text/ShownText.h"
 #include "server/text/WholeClusters.h"
 

@@ -204,7 +204,7 @@ bool Switchboard::On(Player& player, wire::FindRooms request) {
 bool Switchboard::MaySay(const RemoteArguments& line) const {
     return std::ranges::none_of(line, [&](const RealtimeValue& argument) {
         const auto* text = std::get_if<std::string>(&argument);
-        return text && (!IsShownText(*text) || (hasBannedWord && hasBannedWord(*text)));
+        return text && ((hasBannedWord && hasBannedWord(*text)) || !IsShownText(*text));
     });
 }
 

@@ -25,7 +25,8 @@ public:
     /// back or no room names him any more.
     using OwnerFollow = std::function<void(const std::string& userId, bool gone)>;
 
-    /// `hasBannedWord` keeps lines of chat that hold one from being relayed.
+    /// `hasBannedWord` keeps lines of chat that hold one from being relayed. It is asked first, before the characters
+    /// are looked at, so it may refuse a line unread.
     explicit Switchboard(Places places, std::function<bool(std::string_view text)> hasBannedWord = {},
                          GuessLedger guesses = GuessLedger(), OwnerFollow followOwner = {})
         : places(places),

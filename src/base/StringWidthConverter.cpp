@@ -79,6 +79,19 @@ std::u32string NarrowKana(char32_t kana) {
     return {static_cast<char32_t>(HALF_KANA_MIN_INDEX + index)};
 }
 
+bool IsHalfKana(char32_t c) {
+    return c >= HALF_KANA_MIN_INDEX && c <= HALF_KANA_MAX_INDEX;
+}
+
+/// The half-width katakana at `i` at full width, with the voiced mark after it, which `i` is then moved onto.
+char32_t WidenKana(std::u32string_view text, std::size_t& i) {
+    const char32_t kana = PLAIN_KANA[text[i] - HALF_KANA_MIN_INDEX];
+    const char32_t next = i + 1 < text.size() ? text[i + 1] : U'\0';
+    if (next != VOICED_MARK && next != SEMI_VOICED_MARK) return kana;
+    ++i;
+    return WithMark(kana, next);
+}
+
 }  // namespace
 
 std::string StringWidthConverter::ConvertString(std::string_view orgStr, int convertRule) {
@@ -87,10 +100,8 @@ std::string StringWidthConverter::ConvertString(std::string_view orgStr, int con
     std::u32string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (kanaToFull && c >= HALF_KANA_MIN_INDEX && c <= HALF_KANA_MAX_INDEX) {
-            const char32_t kana = PLAIN_KANA[c - HALF_KANA_MIN_INDEX];
-            const bool marked = text[i + 1] == VOICED_MARK || text[i + 1] == SEMI_VOICED_MARK;
-            result += marked ? WithMark(kana, text[++i]) : kana;
+        if (kanaToFull && IsHalfKana(c)) {
+            result += WidenKana(text, i);
         } else if (!kanaToFull && c >= FULL_KANA_MIN_INDEX && c <= FULL_KANA_MAX_INDEX) {
             result += NarrowKana(c);
         } else {
@@ -102,8 +113,20 @@ std::string StringWidthConverter::ConvertString(std::string_view orgStr, int con
 
 std::string ToWordMatchForm(std::string_view text) {
     constexpr int RULE = Width::NUM_TO_FULL | Width::AB_L_TO_FULL | Width::AB_S_TO_FULL | Width::KANA_TO_FULL;
-    // Letters go to half width first, where their case can be changed.
-    return Width::ConvertString(ToUpper(Width::ConvertString(text, Width::KANA_TO_FULL)), RULE);
+    const std::u32string characters = DecodeUtf8(text);
+    std::u32string result;
+    result.reserve(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (IsHalfKana(characters[i])) {
+            result += WidenKana(characters, i);
+            continue;
+        }
+        // A letter goes to half width first, where its case is changed.
+        char32_t half = ConvertLatin(characters[i], Width::KANA_TO_FULL);
+        if (half >= U'a' && half <= U'z') half -= U'a' - U'A';
+        result += ConvertLatin(half, RULE);
+    }
+    return EncodeUtf8(result);
 }
 
 }  // namespace luminar

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "platform/Application.h"
+#include "platform/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/text/ShapedText.h"
@@ -61,8 +62,18 @@ std::string DeviceNameAsUserName(std::string_view deviceName) {
     return CutBetweenClusters(ReplaceAll(deviceName, " ", ""), USER_NAME_SIZE_MAX);
 }
 
+namespace {
+
+/// Made once in a run: the device's model does not change while the game runs, and every row of a list of friends
+/// starts with this name.
+struct DefaultUserName {
+    const std::string name = DeviceNameAsUserName(Device::Model());
+};
+
+}  // namespace
+
 std::string DEFAULT_USER_NAME() {
-    return DeviceNameAsUserName(Device::Model());
+    return Lazy<DefaultUserName>().name;
 }
 
 std::string GetAiName(int level) {

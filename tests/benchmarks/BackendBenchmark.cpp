@@ -7,6 +7,7 @@
 #include <deque>
 #include <thread>
 
+#include "base/BannedWords.h"
 #include "base/Random.h"
 #include "client/HandOut.h"
 #include "core/MyJsonObject.h"
@@ -18,8 +19,9 @@
 #include "server/Config.h"
 #include "server/Secrets.h"
 #include "server/admin/Admin.h"
+#include "server/http/HttpOptions.h"
 #include "server/store/Store.h"
-#include "server/text/BannedWords.h"
+#include "server/text/ChatLine.h"
 #include "server/text/ShownText.h"
 #include "tests/support/ApiPlayer.h"
 
@@ -212,26 +214,71 @@ void BanWhileRankingsAreRead(benchmark::State& state) {
 
 BENCHMARK(BanWhileRankingsAreRead)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-/// What the realtime service checks before it relays a chat line, on lines as players type them: at most ten
-/// characters of kana, kanji, Latin letters and emoji.
+/// The part again and again, to that many bytes or a few less.
+std::string Repeated(std::string_view part, std::size_t bytes) {
+    std::string text;
+    while (text.size() + part.size() <= bytes) text += part;
+    return text;
+}
+
+/// The longest line that a message may carry, less what stands around it in a call.
+std::size_t LongestLine() {
+    return HttpOptions{}.maxSocketMessageBytes - 100;
+}
+
+enum class ChatLines { JAPANESE, LATIN, LONGEST };
+
+/// Lines as players type them, at most ten characters, or the longest lines that a message may carry: in Latin
+/// syllables that each hold a banned word, and in kana.
+std::vector<std::string> ChatLinesOf(ChatLines kind) {
+    switch (kind) {
+    case ChatLines::JAPANESE:
+        return {"よろしくお願いします", "ナイス！",   "ありがとう\U0001F600", "つよい…",
+                "Zoe\u0308さん",        "まけました", "\u2764\uFE0F",         "またね"};
+    case ChatLines::LATIN:
+        return {"gg wp", "Yamashita", "Matsushita", "Bitchu da", "nice move", "good game", "Ken san", "thx!"};
+    case ChatLines::LONGEST: return {Repeated("shita", LongestLine()), Repeated("よろしくね", LongestLine())};
+    }
+    return {};
+}
+
+/// What the realtime service does with a line of chat before it relays it, in its order.
 void CheckChatLine(benchmark::State& state) {
     const std::vector<std::string> words = Config{}.bannedWords;
-    const std::string lines[] = {"よろしくお願いします", "ナイス！",   "gg wp",       "ありがとう\U0001F600", "つよい…",
-                                 "Zoe\u0308さん",        "まけました", "\u2764\uFE0F"};
+    const std::vector<std::string> lines = ChatLinesOf(static_cast<ChatLines>(state.range(0)));
     std::size_t next = 0;
     for (auto _ : state) {
-        const std::string& line = lines[next++ % std::size(lines)];
-        benchmark::DoNotOptimize(IsShownText(line) && !HasBannedWord(line, words));
+        const std::string& line = lines[next++ % lines.size()];
+        benchmark::DoNotOptimize(!IsRefusedChatLine(line, words) && IsShownText(line));
     }
 }
 
-BENCHMARK(CheckChatLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckChatLine)
+    ->ArgName("lines")
+    ->Arg(static_cast<int>(ChatLines::JAPANESE))
+    ->Arg(static_cast<int>(ChatLines::LATIN))
+    ->Arg(static_cast<int>(ChatLines::LONGEST))
+    ->Unit(benchmark::kMicrosecond);
+
+/// Banned words looked for in a text of that many bytes of "shita", whose every syllable holds one.
+void FindBannedWordInLongText(benchmark::State& state) {
+    const std::vector<std::string> words = Config{}.bannedWords;
+    const std::string text = Repeated("shita", static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(HasBannedWord(text, words));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+BENCHMARK(FindBannedWordInLongText)
+    ->Arg(1'000)
+    ->Arg(8'000)
+    ->Arg(static_cast<int>(LongestLine()))
+    ->Unit(benchmark::kMillisecond);
 
 // The game's side: reading answers as large as it accepts, on its main thread.
 
 /// A friend block as large as an answer may be, with rows of every state.
 std::string LargestFriendBlock() {
-    const std::size_t limit = HttpOptions{}.sizeLimit;
+    const std::size_t limit = luminar::HttpOptions{}.sizeLimit;
     constexpr int STATES[] = {1, 2, 5, 6, 10};
     std::string text = R"({"system":{"response":200},"friend":[)";
     for (int id = 2; text.size() < limit - 200; ++id) {

@@ -109,6 +109,16 @@ TEST_F(ServerDataTest, BannedWordsAreFoundInAnyCaseAndWidth) {
     EXPECT_FALSE(NgWordData::instance().CheckNgWord("a b ハカ"));
 }
 
+TEST_F(ServerDataTest, ABannedWordInsideARomanisedWordIsNone) {
+    NgWordData::instance().ReadResponce(MyJsonObject(R"({"list":["fuck","shit","bitch"]})"));
+    const std::pair<const char*, bool> cases[] = {
+        {"Yamashita ", false}, {"Matsushita", false}, {"Bitchu da", false}, {"Ken san", false},
+        {"fuck", true},        {"shit", true},        {"bullshit", true},   {"Shitty", true},
+        {"BITCH", true},       {"ｓｈｉｔ", true},    {"Yamashit", true},   {"Bitch da", true},
+    };
+    for (const auto& [line, banned] : cases) EXPECT_EQ(NgWordData::instance().CheckNgWord(line), banned) << line;
+}
+
 TEST_F(ServerDataTest, PlayIsFreeStrictlyInsideAFreePeriod) {
     EventDataMaser::instanse().OnWriteServerData(MyJsonObject(R"([{"event_id":1,"type":1,"start":"soon"},
         {"event_id":2,"type":2,"start":"2025-01-01 00:00:00","end":"2025-02-01 00:00:00"},

@@ -272,6 +272,28 @@ TEST_F(OnlineMatch, ATournamentWinnerPassesOverTheRoomOfSomebodyWhoBlocksHim) {
     EXPECT_TRUE(blocker.SeesText("対戦相手を待っています"));
 }
 
+TEST_F(OnlineMatch, ASurnameInLatinLettersIsSaidAndABannedWordIsNot) {
+    Player& host = SayPassword();
+    Player& guest = SayPassword();
+    company.StartGame(host, guest);
+
+    guest.Do("tap object ChatField\ntype Shitty\nsubmit\nwait text 不適切な表現\nrun 0.5");
+    guest.Shot("online-chat-banned-latin");
+    guest.Do("run 3");
+    // The field keeps ten letters of the first: "Yamashita ".
+    using Line = std::pair<std::string_view, std::string_view>;
+    for (const auto& [typed, shown] :
+         {Line{"Yamashita desu", "Yamashita"}, {"Matsushita", "Matsushita"}, {"Bitchu da", "Bitchu da"}}) {
+        guest.Do(fmt::format("tap object ChatField\ntype {}\nsubmit", typed));
+        company.AwaitText(host, shown);
+        EXPECT_FALSE(guest.SeesText("不適切な表現")) << typed;
+        company.Run(0.5);
+        host.Shot(fmt::format("online-chat-{}", ToLower(shown.substr(0, 6))));
+        company.Run(3);
+    }
+    EXPECT_FALSE(host.SeesText("Shitty"));
+}
+
 TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     Player& host = SayPassword();
     Player& guest = SayPassword();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/BannedWords.h"
 #include "server/Config.h"
-#include "server/text/BannedWords.h"
 
 namespace luminar::server {
 namespace {
@@ -52,6 +52,8 @@ TEST(BannedWords, AreFoundWhereverTheGameFindsThemAndInTheirFoldedForms) {
         // Romanised Japanese whose syllables run across the word is not read as it; a word that its syllables spell
         // out, or a Latin word that no syllables make, is.
         {"Yamashita san", false},
+        {"Shitashitashita", false},
+        {"Yamashita shit", true},
         {"mata ashita", false},
         {"ＹＡＭＡＳＨＩＴＡ", false},
         {"O\u0304shita", false},

@@ -1,9 +1,7 @@
 #include "core/remote/NgWordData.h"
 
-#include <algorithm>
-
+#include "base/BannedWords.h"
 #include "base/StringWidthConverter.h"
-#include "base/Text.h"
 #include "core/MyJsonObject.h"
 #include "platform/Singleton.h"
 
@@ -24,8 +22,7 @@ void NgWordData::ReadResponce(const MyJsonObject& block) {
 }
 
 bool NgWordData::CheckNgWord(std::string_view text) const {
-    const std::string normal = ToWordMatchForm(text);
-    return std::ranges::any_of(words, [&](const std::string& word) { return Contains(normal, word); });
+    return HasBannedWord(text, words);
 }
 
 }  // namespace luminar

@@ -26,8 +26,7 @@ std::vector<FuzzTarget> DoorTargets();
 std::vector<FuzzTarget> RealtimeTargets();
 std::vector<FuzzTarget> SocketTargets();
 
-/// Whether the game's own check, knowing the server's words, finds one that the server must find too: one outside a
-/// longer Latin word made of the letters that romanised Japanese writes, which the server may read otherwise.
+/// Whether the game's own check, knowing the server's words, finds one, which the server must then find too.
 bool GameFindsBannedWord(std::string_view text);
 
 /// What the backend answers to a new player's requests, one of each kind.

@@ -1,3 +1,4 @@
+#include "base/BannedWords.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -10,7 +11,6 @@
 #include "server/api/GameApi.h"
 #include "server/http/Form.h"
 #include "server/store/Store.h"
-#include "server/text/BannedWords.h"
 #include "server/text/ShownText.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
@@ -104,11 +104,32 @@ void TakeName(ByteView input) {
 
 std::vector<Bytes> NameSeeds() {
     std::vector<Bytes> seeds;
-    for (const char* name : {"Alice", "ﾘﾊﾞｰｼﾟ", "Bob\u2764\uFE0F", "\U0001F468\u200D\U0001F469", "葛\U000E0100",
-                             "Cafe\u0301", "Ｒｅｖｅ　２", "ｷﾁｶﾞｲ", "死\u00ADね", "\u3164", "a\u202Eb", "Zoe\u0308",
-                             "やまだ太郎", "か\u3099", "ｷﾁｶ\u309Bｲ", "fu\u0301ck", "\u24A1\u24B0\u249E\u24A6", "Bo\uFDD0b",
-                             "f u.c k", "Hiroshi Tanaka", "Bo\U0001D159b", "Bo\uFFFCb", "Bo\uE000b", "Bo\u0378b",
-                             "Mori Shitara", "Bitchu",
+    for (const char* name : {"Alice",
+                             "ﾘﾊﾞｰｼﾟ",
+                             "Bob\u2764\uFE0F",
+                             "\U0001F468\u200D\U0001F469",
+                             "葛\U000E0100",
+                             "Cafe\u0301",
+                             "Ｒｅｖｅ　２",
+                             "ｷﾁｶﾞｲ",
+                             "死\u00ADね",
+                             "\u3164",
+                             "a\u202Eb",
+                             "Zoe\u0308",
+                             "やまだ太郎",
+                             "か\u3099",
+                             "ｷﾁｶ\u309Bｲ",
+                             "fu\u0301ck",
+                             "\u24A1\u24B0\u249E\u24A6",
+                             "Bo\uFDD0b",
+                             "f u.c k",
+                             "Hiroshi Tanaka",
+                             "Bo\U0001D159b",
+                             "Bo\uFFFCb",
+                             "Bo\uE000b",
+                             "Bo\u0378b",
+                             "Mori Shitara",
+                             "Bitchu",
                              "B\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030A\u030B\u030C\u0323\u0324\u0325"}) {
         seeds.push_back(ToBytes(name));
     }

@@ -3,6 +3,7 @@
 // nothing between them. The server must see through every such disguise, and find at least what the game finds.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "base/BannedWords.h"
 #include "base/Log.h"
 #include "base/StringWidthConverter.h"
 #include "base/Text.h"
@@ -10,7 +11,6 @@
 #include "core/remote/NgWordData.h"
 #include "server/Config.h"
 #include "server/Json.h"
-#include "server/text/BannedWords.h"
 #include "tests/fuzz/targets/FuzzTarget.h"
 
 namespace luminar {
@@ -123,25 +123,6 @@ std::vector<Bytes> DisguisedWordSeeds() {
     return seeds;
 }
 
-/// The Latin letter, small, of an ASCII or full-width one, which the game reads alike; or nothing.
-char LatinLetter(char32_t character) {
-    for (const char32_t first : {U'A', U'a', U'Ａ', U'ａ'}) {
-        if (character >= first && character < first + 26) return static_cast<char>('a' + (character - first));
-    }
-    return '\0';
-}
-
-/// Whether a word has only letters that romanised Japanese writes: no l, q, v or x, and c only before h.
-bool MayBeRomanised(std::string_view word) {
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::string_view("lqvx").find(word[i]) != std::string_view::npos ||
-            (word[i] == 'c' && (i + 1 == word.size() || word[i + 1] != 'h'))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 bool GameFindsBannedWord(std::string_view text) {
@@ -150,24 +131,7 @@ bool GameFindsBannedWord(std::string_view text) {
         words.ReadResponce(MyJsonObject(Json{{"list", Words()}}.dump().c_str()));
         return words;
     }();
-    // The words that may be romanised, but for the banned words themselves, each as a blank.
-    const std::u32string characters = DecodeUtf8(text);
-    std::u32string kept;
-    for (std::size_t i = 0; i < characters.size();) {
-        std::size_t end = i;
-        std::string word;
-        while (end < characters.size() && LatinLetter(characters[end])) word += LatinLetter(characters[end++]);
-        if (word.empty()) {
-            kept += characters[i++];
-            continue;
-        }
-        const bool banned =
-            std::ranges::any_of(Words(), [&](const std::string& banned) { return ToLower(banned) == word; });
-        kept += MayBeRomanised(word) && !banned ? std::u32string_view(U" ")
-                                                : std::u32string_view(characters).substr(i, end - i);
-        i = end;
-    }
-    return check.CheckNgWord(EncodeUtf8(kept));
+    return check.CheckNgWord(text);
 }
 
 std::vector<FuzzTarget> TextTargets() {

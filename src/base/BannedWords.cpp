@@ -1,10 +1,11 @@
-#include "server/text/BannedWords.h"
+#include "base/BannedWords.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -13,7 +14,7 @@
 #include "base/StringWidthConverter.h"
 #include "base/Text.h"
 
-namespace luminar::server {
+namespace luminar {
 namespace {
 
 constexpr UChar32 VOICED_MARK = 0x3099;
@@ -199,7 +200,7 @@ struct Forms {
         const icu::UnicodeString original =
             icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
         const icu::UnicodeString foldedText = Normalized(normalizing.folding, original);
-        folded = ToWordMatchForm(ToUtf8(foldedText));
+        folded = foldedText == original ? own : ToWordMatchForm(ToUtf8(foldedText));
         const icu::UnicodeString unwrapped = Unwrapped(original);
         const icu::UnicodeString bare =
             WithoutMarks(unwrapped == original ? foldedText : Normalized(normalizing.folding, unwrapped));
@@ -231,23 +232,24 @@ bool IsOneOf(char letter, std::string_view letters) {
     return letters.find(letter) != std::string_view::npos;
 }
 
-/// How long the syllables of romanised Japanese may be that begin where `word` (small Latin letters) is read from:
-/// Hepburn's and the common variants, with the small tsu as a doubled consonant (Hattori, Bitchu), n before a consonant
-/// or at the end, m before b, m and p (Shimbashi), and the long o written "oh" (Satoh).
-std::vector<std::size_t> SyllablesAt(std::string_view word, std::size_t at) {
+/// The lengths that the syllables of romanised Japanese may have where `word` (small Latin letters) is read from, as a
+/// set of bits: bit n - 1 stands for n letters. They are Hepburn's and the common variants, with the small tsu as a
+/// doubled consonant (Hattori, Bitchu), n before a consonant or at the end, m before b, m and p (Shimbashi), and the
+/// long o written "oh" (Satoh).
+std::uint8_t SyllablesAt(std::string_view word, std::size_t at) {
     constexpr std::string_view VOWELS = "aiueo";
     const auto letter = [&](std::size_t offset) { return at + offset < word.size() ? word[at + offset] : '\0'; };
     const char first = letter(0), second = letter(1);
-    std::vector<std::size_t> lengths;
+    std::uint8_t lengths = 0;
     const auto vowelAfter = [&](std::size_t onset, std::string_view vowels) {
-        if (IsOneOf(letter(onset), vowels)) lengths.push_back(onset + 1);
+        if (IsOneOf(letter(onset), vowels)) lengths |= 1 << onset;
     };
     const bool beforeConsonant = !IsOneOf(second, VOWELS) && second != 'y';
     if (IsOneOf(first, VOWELS) || (first == 'n' && beforeConsonant) || (first == 'm' && IsOneOf(second, "bmp")) ||
         (first == 'h' && at > 0 && word[at - 1] == 'o' && beforeConsonant) ||
         (IsOneOf(first, "kstpgzdb") && second == first) ||
         (IsOneOf(first, "tc") && second == 'c' && letter(2) == 'h')) {
-        lengths.push_back(1);
+        lengths |= 1;
     }
     if (IsOneOf(first, "kgsztdnhbpmrj")) vowelAfter(1, VOWELS);
     if (IsOneOf(first, "kgnhmrbpsztd") && second == 'y') vowelAfter(2, "auo");
@@ -259,20 +261,27 @@ std::vector<std::size_t> SyllablesAt(std::string_view word, std::size_t at) {
     return lengths;
 }
 
+constexpr std::size_t LONGEST_SYLLABLE = 3;
+
 /// Where one syllable of the word ends and the next begins, in some reading of the whole word as romanised Japanese;
-/// empty when it reads as none.
+/// empty when it reads as none. Each letter is looked at a few times, however long the word.
 std::vector<bool> SyllableBreaks(std::string_view word) {
+    std::vector<std::uint8_t> lengths(word.size());
+    for (std::size_t at = 0; at < word.size(); ++at) lengths[at] = SyllablesAt(word, at);
+    const auto each = [&](std::size_t at, auto&& take) {
+        for (std::size_t length = 1; length <= LONGEST_SYLLABLE; ++length) {
+            if (lengths[at] & (1 << (length - 1))) take(at + length);
+        }
+    };
     std::vector<bool> reached(word.size() + 1), finishes(word.size() + 1);
     reached[0] = true;
     for (std::size_t at = 0; at < word.size(); ++at) {
-        if (!reached[at]) continue;
-        for (const std::size_t length : SyllablesAt(word, at)) reached[at + length] = true;
+        if (reached[at]) each(at, [&](std::size_t next) { reached[next] = true; });
     }
     if (!reached[word.size()]) return {};
     finishes[word.size()] = true;
     for (std::size_t at = word.size(); at-- > 0;) {
-        const std::vector<std::size_t> lengths = SyllablesAt(word, at);
-        finishes[at] = std::ranges::any_of(lengths, [&](std::size_t length) { return finishes[at + length]; });
+        each(at, [&](std::size_t next) { finishes[at] = finishes[at] || finishes[next]; });
     }
     std::vector<bool> breaks(word.size() + 1);
     for (std::size_t at = 0; at <= word.size(); ++at) breaks[at] = reached[at] && finishes[at];
@@ -311,35 +320,62 @@ std::size_t CharacterBefore(std::string_view form, std::size_t at) {
     return static_cast<std::size_t>(before);
 }
 
-/// Whether what stands in the matched form from `begin` to `end` is read otherwise than as the word it spells, for it
-/// lies in a longer Latin word that reads as romanised Japanese, and the syllables run across it: Yamashita holds no
-/// "shit" (ya-ma-shi-ta), nor Bitchu (bi-t-chu) a "bitch". A word alone, or one that the syllables spell out whole,
-/// is read as it is: "shitte" (shi-t-te), or a romanised word that the operator bans, such as "kuso" in Kusoyarou.
-/// So are words made of letters that no syllable has, or that end on a lone consonant: "bullshit", "fuckyou",
-/// "shitty". "Shita" and "shite" pass, as the everyday Japanese they are (下, して); an operator who wants the
-/// English reading of the second refused bans it, and it is then read wherever its syllables spell it.
-bool IsReadOtherwise(std::string_view form, std::size_t begin, std::size_t end) {
-    std::size_t first = begin;
-    while (first > 0 && LatinLetterAt(form, CharacterBefore(form, first))) first = CharacterBefore(form, first);
-    std::string word;
-    std::vector<std::size_t> starts;  // where each letter of the word begins in the form
-    std::size_t last = first;
-    for (LatinLetter letter; (letter = LatinLetterAt(form, last)); last += letter.size) {
-        starts.push_back(last);
-        word += letter.small;
+/// The Latin words of one matched form, each read as romanised Japanese once, when a banned word is first found in it:
+/// a line of a thousand syllables that hold a banned word each is read once, not once for each of them.
+class RomanisedWords final {
+public:
+    explicit RomanisedWords(std::string_view form) : form(form) {}
+
+    /// Whether what stands in the form from `begin` to `end` is read otherwise than as the word it spells, for it
+    /// lies in a longer Latin word that reads as romanised Japanese, and the syllables run across it: Yamashita holds
+    /// no "shit" (ya-ma-shi-ta), nor Bitchu (bi-t-chu) a "bitch". A word alone, or one that the syllables spell out
+    /// whole, is read as it is: "shitte" (shi-t-te), or a romanised word that the operator bans, such as "kuso" in
+    /// Kusoyarou. So are words made of letters that no syllable has, or that end on a lone consonant: "bullshit",
+    /// "fuckyou", "shitty". "Shita" and "shite" pass, as the everyday Japanese they are (下, して); an operator who
+    /// wants the English reading of the second refused bans it, and it is then read wherever its syllables spell it.
+    bool IsReadOtherwise(std::size_t begin, std::size_t end) {
+        if (!LatinLetterAt(form, begin)) return false;  // the word holds more than Latin letters
+        const Word& word = WordAt(begin);
+        if (word.starts.back() < end || word.breaks.empty()) return false;
+        return !(word.breaks[word.LetterAt(begin)] && word.breaks[word.LetterAt(end)]);
     }
-    starts.push_back(last);
-    if (last < end) return false;  // the word holds more than Latin letters
-    const auto letterAt = [&](std::size_t at) { return std::ranges::find(starts, at) - starts.begin(); };
-    const std::vector<bool> breaks = SyllableBreaks(word);
-    return !breaks.empty() && !(breaks[letterAt(begin)] && breaks[letterAt(end)]);
-}
+
+private:
+    struct Word {
+        std::vector<std::size_t> starts;  // where each letter begins in the form, and where the word ends
+        std::vector<bool> breaks;
+
+        std::size_t LetterAt(std::size_t at) const { return std::ranges::lower_bound(starts, at) - starts.begin(); }
+    };
+
+    /// The word that holds the Latin letter at `at`.
+    const Word& WordAt(std::size_t at) {
+        if (const auto known = words.upper_bound(at); known != words.end() && known->second.starts.front() <= at) {
+            return known->second;
+        }
+        std::size_t first = at;
+        while (first > 0 && LatinLetterAt(form, CharacterBefore(form, first))) first = CharacterBefore(form, first);
+        Word word;
+        std::string letters;
+        std::size_t last = first;
+        for (LatinLetter letter; (letter = LatinLetterAt(form, last)); last += letter.size) {
+            word.starts.push_back(last);
+            letters += letter.small;
+        }
+        word.starts.push_back(last);
+        word.breaks = SyllableBreaks(letters);
+        return words.emplace(last, std::move(word)).first->second;
+    }
+
+    std::string_view form;
+    std::map<std::size_t, Word> words;  // by where each ends
+};
 
 /// Whether the form of a text holds the form of the word where it reads as that word.
-bool Holds(std::string_view text, const std::string& word) {
+bool Holds(std::string_view text, RomanisedWords& romanised, const std::string& word) {
     if (word.empty()) return false;
     for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-        if (!IsReadOtherwise(text, at, at + word.size())) return true;
+        if (!romanised.IsReadOtherwise(at, at + word.size())) return true;
     }
     return false;
 }
@@ -353,11 +389,17 @@ bool ReadAlike(std::string_view one, std::string_view other) {
 
 bool HasBannedWord(std::string_view text, std::span<const std::string> words, Reading reading) {
     const Forms searched(text, reading);
+    RomanisedWords own(searched.own), folded(searched.folded), skeleton(searched.skeleton), unraised(searched.unraised);
+    // A form that is the one before it, in the text and in the word, finds nothing that one has not found.
+    const bool textFolds = searched.folded != searched.own, textBares = searched.skeleton != searched.folded;
     return std::ranges::any_of(FormsOf(words), [&](const Forms& sought) {
-        return Holds(searched.own, sought.own) || Holds(searched.folded, sought.folded) ||
-               Holds(searched.skeleton, sought.skeleton) || Holds(searched.unraised, sought.skeleton) ||
+        const bool folds = textFolds || sought.folded != sought.own;
+        const bool bares = textBares || sought.skeleton != sought.folded;
+        return Holds(searched.own, own, sought.own) || (folds && Holds(searched.folded, folded, sought.folded)) ||
+               (bares && Holds(searched.skeleton, skeleton, sought.skeleton)) ||
+               Holds(searched.unraised, unraised, sought.skeleton) ||
                (reading == Reading::NAME && Spell(searched.words, sought.joined));
     });
 }
 
-}  // namespace luminar::server
+}  // namespace luminar

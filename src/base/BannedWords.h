@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
-namespace luminar::server {
+namespace luminar {
 
 /// How a text is read when it is searched. A chat line keeps the gaps between its words; a name is read as one word,
 /// whatever blanks or signs stand between its letters.
 enum class Reading { LINE, NAME };
 
-/// Whether the text holds one of the words. It is searched in three forms:
+/// Whether the text holds one of the words, as the game reads a line before it sends it, and the backend every name
+/// and line of chat. It is searched in three forms:
 /// - as the game finds them: in either width and case, half-width katakana as full-width;
 /// - after compatibility and case folding with the default-ignorable code points taken out, so that a word in
 ///   mathematical or circled letters, or with a soft hyphen, selector or filler inside, is found too;
@@ -26,4 +27,4 @@ bool HasBannedWord(std::string_view text, std::span<const std::string> words, Re
 /// with the same skeleton once its blanks and punctuation are gone.
 bool ReadAlike(std::string_view one, std::string_view other);
 
-}  // namespace luminar::server
+}  // namespace luminar
