@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "platform/realtime/SocketLink.h"
+#include "tests/support/RawBrowser.h"
+#include "tests/support/RawHost.h"
 #include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
@@ -269,6 +271,130 @@ void ConnectionsArriveTogether(benchmark::State& state) {
 }
 
 BENCHMARK(ConnectionsArriveTogether)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int BUSY_ROOMS = 400;
+constexpr int HOSTING_ADDRESSES = 4;  // each within its share of places and its cap of connections
+constexpr auto ROOM_CHANGE_PERIOD = 2s;
+constexpr auto CHANGING_TIME = 30s;
+constexpr auto NEWCOMERS_AFTER = 10s;
+constexpr auto TRUTH_PATIENCE = 30s;
+constexpr in_addr_t BROWSING_ADDRESS = INADDR_LOOPBACK + 1024;
+
+/// A room that lists about 4 KB: its host's number, a counter of its changes, and some longer properties.
+RoomOptions BusyRoom(int host) {
+    RoomOptions room{.maxPlayers = 4, .properties = {{"host", host}, {"n", 0}}, .listedKeys = {"host", "n"}};
+    for (char key = 'A'; key < 'A' + 24; ++key) {
+        room.properties.Set(std::string(32, key), std::string(128, key));
+        room.listedKeys.push_back(std::string(32, key));
+    }
+    return room;
+}
+
+/// Whether the browser shows exactly these rooms, each as its host last changed it.
+bool ShowsTheTruth(const RawBrowser& browser, const std::deque<RawHost>& hosts) {
+    return browser.rooms().size() == hosts.size() && std::ranges::all_of(hosts, [&](const RawHost& host) {
+               const auto shown = browser.rooms().find(host.room());
+               return shown != browser.rooms().end() &&
+                      shown->second.properties == host.roomOptions().properties;
+           });
+}
+
+/// 400 rooms of hosts on 4 addresses each list about 4 KB and change every 2 seconds, for 30 seconds, while browsers
+/// read at full speed, at 512 KB/s and at 256 KB/s, and more come in at full speed after 10 seconds. Reports how many
+/// of the slow ones were sent away, the longest that a room went without news to a browser of each kind, and how
+/// soon after the changes stopped each kind held exactly the true lobby.
+void SlowBrowsersInABusyLobby(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service;
+    std::deque<RawHost> hosts;
+    for (int i = 0; i < BUSY_ROOMS; ++i) {
+        hosts.emplace_back(service.port(), std::to_string(1000 + i), BusyRoom(i),
+                           INADDR_LOOPBACK + 512 + i % HOSTING_ADDRESSES);
+        if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
+    }
+    struct Kind {
+        const char* name;
+        double bytesPerSecond;
+        int count;
+        bool late;
+    };
+    const Kind kinds[] = {{"full_speed", 0, 4, false},
+                          {"newcomers", 0, 4, true},
+                          {"512KBps", 512'000, 2, false},
+                          {"256KBps", 256'000, 2, false}};
+    std::vector<std::pair<const Kind*, std::unique_ptr<RawBrowser>>> browsers;
+    int nextUser = 1;
+    const auto admit = [&](bool late) {
+        for (const Kind& kind : kinds) {
+            for (int i = 0; i < kind.count && kind.late == late; ++i) {
+                browsers.emplace_back(&kind, std::make_unique<RawBrowser>(service.port(), std::to_string(nextUser++),
+                                                                          kind.bytesPerSecond, BROWSING_ADDRESS));
+            }
+        }
+    };
+    for (auto _ : state) {
+        admit(false);
+        const auto start = steady_clock::now();
+        std::map<const Kind*, double> firstSentAway;
+        const auto step = [&] {
+            for (auto& [kind, browser] : browsers) {
+                if (!browser->Step() && !firstSentAway.contains(kind)) {
+                    firstSentAway[kind] = duration<double>(steady_clock::now() - start).count();
+                }
+            }
+        };
+        int changes = 0;
+        bool newcomersIn = false;
+        auto nextSkim = start;
+        for (auto now = start; now < start + CHANGING_TIME; now = steady_clock::now()) {
+            // Host i changes his room at i/400 of each period, so the changes are spread evenly.
+            const auto due = static_cast<int>(duration<double>(now - start) / ROOM_CHANGE_PERIOD * BUSY_ROOMS);
+            for (; changes < due; ++changes) hosts[changes % BUSY_ROOMS].Change("n", changes / BUSY_ROOMS + 1);
+            if (!newcomersIn && now >= start + NEWCOMERS_AFTER) admit(newcomersIn = true);
+            if (now >= nextSkim) {
+                for (RawHost& host : hosts) host.Skim();
+                nextSkim = now + 50ms;
+            }
+            step();
+            std::this_thread::sleep_for(1ms);
+        }
+        const auto stopped = steady_clock::now();
+        std::map<const Kind*, double> longest;
+        for (auto& [kind, browser] : browsers) {
+            for (const RawHost& host : hosts) {
+                longest[kind] = std::max(longest[kind],
+                                         duration<double>(browser->LongestWithoutNews(host.room(), stopped)).count());
+            }
+        }
+        std::map<const Kind*, double> trueAfter;  // when each kind was last seen to lack the truth
+        for (auto now = stopped; now < stopped + TRUTH_PATIENCE; now = steady_clock::now()) {
+            step();
+            bool all = true;
+            for (const Kind& kind : kinds) {
+                const bool shown = std::ranges::all_of(browsers, [&](const auto& entry) {
+                    return entry.first != &kind || !entry.second->IsConnected() ||
+                           ShowsTheTruth(*entry.second, hosts);
+                });
+                if (!shown) trueAfter[&kind] = duration<double>(now - stopped).count();
+                all = all && shown;
+            }
+            if (all) break;
+            for (RawHost& host : hosts) host.Skim();
+            std::this_thread::sleep_for(1ms);
+        }
+        for (const Kind& kind : kinds) {
+            const auto sentAway = std::ranges::count_if(
+                browsers, [&](const auto& entry) { return entry.first == &kind && !entry.second->IsConnected(); });
+            const std::string name = kind.name;
+            state.counters[name + "_sent_away"] = static_cast<double>(sentAway);
+            if (firstSentAway.contains(&kind)) state.counters[name + "_first_sent_away_s"] = firstSentAway[&kind];
+            state.counters[name + "_longest_without_news_s"] = longest[&kind];
+            state.counters[name + "_true_after_s"] = trueAfter[&kind];
+        }
+    }
+}
+
+BENCHMARK(SlowBrowsersInABusyLobby)->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int PASSWORDS = 10'000;
 constexpr std::size_t MESSAGES_PER_CONNECTION = 950;  // within the burst of 1,000 that a connection may send at once

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "realtime_wire/Messages.h"
 #include "server/realtime/RealtimeService.h"
@@ -69,6 +71,43 @@ inline void AwaitHandled(RawConnection& connection, int count) {
         return seen >= count;
     });
 }
+
+/// What a raw client has read of the service's frames, once the answer to its upgrade is past.
+struct ServiceFrames {
+    std::string pending;  // the start of a frame that has not wholly come
+    bool closed = false;  // the service sent its closing frame
+
+    /// Adds what was read, and gives the service's messages that are now whole. Other frames are passed over.
+    std::vector<wire::ServiceMessage> Take(std::string_view bytes) {
+        pending += bytes;
+        std::vector<wire::ServiceMessage> messages;
+        std::size_t at = 0;
+        for (;;) {
+            if (pending.size() < at + 2) break;
+            const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(pending[at + i]); };
+            std::size_t head = 2;
+            std::uint64_t length = byte(1) & 0x7f;
+            if (length >= 126) {
+                const std::size_t digits = length == 126 ? 2 : 8;
+                if (pending.size() < at + 2 + digits) break;
+                length = 0;
+                for (std::size_t i = 0; i < digits; ++i) length = length << 8 | byte(2 + i);
+                head += digits;
+            }
+            if (pending.size() < at + head + length) break;
+            const int opcode = byte(0) & 0x0f;
+            if (opcode == 0x2) {
+                if (auto message = wire::DecodeServiceMessage(pending.substr(at + head, length))) {
+                    messages.push_back(std::move(*message));
+                }
+            }
+            closed = closed || opcode == 0x8;
+            at += head + length;
+        }
+        pending.erase(0, at);
+        return messages;
+    }
+};
 
 /// Unasked for, and not answered: it only tells the service that its sender is still there.
 inline const std::string PONG_FRAME("\x8a\x80\0\0\0\0", 6);
