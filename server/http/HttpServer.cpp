@@ -179,6 +179,11 @@ public:
         StartWriting();
     }
 
+    std::size_t Queued() const override {
+        const std::scoped_lock lock(mutex);
+        return backlogBytes;
+    }
+
     void Close() override {
         const std::scoped_lock lock(mutex);
         if (std::exchange(closing, true)) return;
@@ -274,7 +279,7 @@ private:
     std::shared_ptr<Connection> connection;
     websocket::stream<Stream&, false> socket;
     const asio::any_io_executor listeners;
-    std::mutex mutex;  // for what follows
+    mutable std::mutex mutex;  // for what follows
     std::deque<std::shared_ptr<const std::string>> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;

@@ -280,25 +280,6 @@ constexpr auto NEWCOMERS_AFTER = 10s;
 constexpr auto TRUTH_PATIENCE = 30s;
 constexpr in_addr_t BROWSING_ADDRESS = INADDR_LOOPBACK + 1024;
 
-/// A room that lists about 4 KB: its host's number, a counter of its changes, and some longer properties.
-RoomOptions BusyRoom(int host) {
-    RoomOptions room{.maxPlayers = 4, .properties = {{"host", host}, {"n", 0}}, .listedKeys = {"host", "n"}};
-    for (char key = 'A'; key < 'A' + 24; ++key) {
-        room.properties.Set(std::string(32, key), std::string(128, key));
-        room.listedKeys.push_back(std::string(32, key));
-    }
-    return room;
-}
-
-/// Whether the browser shows exactly these rooms, each as its host last changed it.
-bool ShowsTheTruth(const RawBrowser& browser, const std::deque<RawHost>& hosts) {
-    return browser.rooms().size() == hosts.size() && std::ranges::all_of(hosts, [&](const RawHost& host) {
-               const auto shown = browser.rooms().find(host.room());
-               return shown != browser.rooms().end() &&
-                      shown->second.properties == host.roomOptions().properties;
-           });
-}
-
 /// 400 rooms of hosts on 4 addresses each list about 4 KB and change every 2 seconds, for 30 seconds, while browsers
 /// read at full speed, at 512 KB/s and at 256 KB/s, and more come in at full speed after 10 seconds. Reports how many
 /// of the slow ones were sent away, the longest that a room went without news to a browser of each kind, and how
@@ -308,7 +289,7 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
     const LoopbackService service;
     std::deque<RawHost> hosts;
     for (int i = 0; i < BUSY_ROOMS; ++i) {
-        hosts.emplace_back(service.port(), std::to_string(1000 + i), BusyRoom(i),
+        hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
                            INADDR_LOOPBACK + 512 + i % HOSTING_ADDRESSES);
         if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
     }
@@ -373,7 +354,7 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
             for (const Kind& kind : kinds) {
                 const bool shown = std::ranges::all_of(browsers, [&](const auto& entry) {
                     return entry.first != &kind || !entry.second->IsConnected() ||
-                           ShowsTheTruth(*entry.second, hosts);
+                           entry.second->ShowsTheRoomsOf(hosts);
                 });
                 if (!shown) trueAfter[&kind] = duration<double>(now - stopped).count();
                 all = all && shown;

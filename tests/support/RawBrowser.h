@@ -1,12 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/RawRealtime.h"
+#include "tests/support/RawHost.h"
 
 namespace luminar {
 
@@ -51,6 +53,13 @@ public:
     bool IsConnected() const { return connected; }
     bool IsInLobby() const { return inLobby; }
     const std::map<std::string, RoomInfo>& rooms() const { return shown; }
+    /// Whether he shows exactly the hosts' rooms, each as its host last changed it.
+    bool ShowsTheRoomsOf(const std::deque<RawHost>& hosts) const {
+        return shown.size() == hosts.size() && std::ranges::all_of(hosts, [&](const RawHost& host) {
+                   const auto room = shown.find(host.room());
+                   return room != shown.end() && room->second.properties == host.roomOptions().properties;
+               });
+    }
 
     /// The longest that the room went without news from the browser's arrival until now.
     Clock::duration LongestWithoutNews(const std::string& room, Clock::time_point now = Clock::now()) const {

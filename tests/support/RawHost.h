@@ -9,6 +9,16 @@
 
 namespace luminar {
 
+/// A room of four that lists about 4 KB: its host's number, a counter of its changes, and some longer properties.
+inline RoomOptions HeavyRoom(int host) {
+    RoomOptions room{.maxPlayers = 4, .properties = {{"host", host}, {"n", 0}}, .listedKeys = {"host", "n"}};
+    for (char key = 'A'; key < 'A' + 24; ++key) {
+        room.properties.Set(std::string(32, key), std::string(128, key));
+        room.listedKeys.push_back(std::string(32, key));
+    }
+    return room;
+}
+
 /// A raw client who opens a room of his own in the lobby and changes its properties when told, and who reads and
 /// forgets whatever the service sends him.
 class RawHost final {
