@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "platform/realtime/SocketLink.h"
@@ -658,6 +659,95 @@ void MastersStopReading(benchmark::State& state) {
 }
 
 BENCHMARK(MastersStopReading)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The memory that TCP takes on this whole machine, from /proc/net/sockstat.
+double KernelTcpBytes() {
+    std::ifstream stat("/proc/net/sockstat");
+    for (std::string word; stat >> word;) {
+        if (word != "TCP:") continue;
+        std::string line;
+        std::getline(stat, line);
+        const auto at = line.find(" mem ");
+        return at == line.npos ? 0 : std::stod(line.substr(at + 5)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    }
+    return 0;
+}
+
+constexpr int STALLED_PLACES = 128;
+constexpr auto CALLING_TIME = 150s;
+constexpr in_addr_t CALLING_ADDRESS = INADDR_LOOPBACK + 768;
+
+/// 128 raw members of rooms of as many as the argument says, on one address: none of them reads, though each shows
+/// every second that he is there, and each calls everyone in his room, himself included, with calls of 60,000 bytes
+/// as fast as the allowance of messages lets him, until all have filled what may wait for them and been sent away.
+/// Alone in his room, each fills his own; in a room of 16, what waits is kept once for all 16. Measures at most how
+/// much the process grows, what the kernel holds in all for TCP on this machine and in the send queues of the
+/// service's sockets, the longest of those, and what is left in them 3 seconds after the last was sent away.
+void StalledRoomsCallEveryone(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service({}, {.maxConnectionsPerAddress = STALLED_PLACES});
+    const auto members = static_cast<int>(state.range(0));
+    const auto call = std::make_shared<const std::string>(
+        Frame(wire::Call{CallTarget::ALL, "OnReceiveRPCMovable", {std::string(LARGE_CALL_BYTES, 'x')}}));
+    constexpr int PHONE_RECEIVE_BUFFER = 64 << 10;
+    for (auto _ : state) {
+        const double before = ResidentBytes(), kernelBefore = KernelTcpBytes();
+        std::vector<RawCaller> callers;
+        const auto roomSize = static_cast<std::uint8_t>(members);
+        for (int room = 0; room < STALLED_PLACES / members; ++room) {
+            for (int member = 1; member <= members; ++member) {
+                auto connection =
+                    std::make_unique<RawConnection>(service.port(), "", CALLING_ADDRESS, PHONE_RECEIVE_BUFFER);
+                const auto greeting = Greeting(*connection, std::to_string(room * members + member));
+                if (!greeting || !std::holds_alternative<wire::Welcome>(*greeting)) throw std::runtime_error("not welcomed");
+                connection->Send(Frame(wire::JoinLobby{"calling"}) +
+                                 (member == 1 ? Frame(wire::CreateRoom{"", {.maxPlayers = roomSize}})
+                                              : Frame(wire::JoinRandomRoom{roomSize, {}, {}})));
+                AwaitHandled(*connection, 2);
+                callers.emplace_back(std::move(connection), call, false);
+            }
+        }
+        double most = 0, kernelMost = 0, queuedMost = 0, longestQueue = 0;
+        auto nextLook = steady_clock::now(), nextPong = nextLook;
+        auto lastSentAway = nextLook;
+        for (const auto end = steady_clock::now() + CALLING_TIME; steady_clock::now() < end;) {
+            bool anyLeft = false;
+            for (RawCaller& caller : callers) {
+                if (caller.Step()) anyLeft = true;
+            }
+            if (anyLeft) lastSentAway = steady_clock::now();
+            if (steady_clock::now() >= nextPong) {
+                for (RawCaller& caller : callers) caller.raw().SendWithoutWaiting(PONG_FRAME);
+                nextPong += 1s;
+            }
+            if (steady_clock::now() >= nextLook) {
+                most = std::max(most, ResidentBytes() - before);
+                kernelMost = std::max(kernelMost, KernelTcpBytes() - kernelBefore);
+                const auto queues = KernelSendQueues(service.port());
+                double all = 0;
+                for (const double queue : queues) {
+                    all += queue;
+                    longestQueue = std::max(longestQueue, queue);
+                }
+                queuedMost = std::max(queuedMost, all);
+                nextLook += 100ms;
+            }
+            if (!anyLeft && steady_clock::now() > lastSentAway + 3s) break;
+        }
+        const auto left = KernelSendQueues(service.port());
+        state.counters["grown_MiB"] = most / (1 << 20);
+        state.counters["kernel_tcp_MiB"] = kernelMost / (1 << 20);
+        state.counters["send_queues_MiB"] = queuedMost / (1 << 20);
+        state.counters["longest_send_queue_KiB"] = longestQueue / 1024;
+        state.counters["send_queues_left_KiB"] = std::accumulate(left.begin(), left.end(), 0.0) / 1024;
+        state.counters["sockets_left"] = static_cast<double>(left.size());
+        std::this_thread::sleep_for(3s);
+        state.counters["sent_away"] =
+            static_cast<double>(std::ranges::count_if(callers, [](RawCaller& caller) { return !caller.raw().Skim(); }));
+    }
+}
+
+BENCHMARK(StalledRoomsCallEveryone)->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar

@@ -211,7 +211,9 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     }
     reader.CatchUp().TakeHeard();
 
-    // The stalled master says that he is there, so only what waits for him can send him away.
+    // The stalled master says that he is there, so only what waits for him can send him away. The kernel keeps little
+    // for him besides.
+    std::size_t mostInTheKernel = 0;
     const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until) {
         auto nextPong = std::chrono::steady_clock::now();
         for (const auto end = nextPong + time; std::chrono::steady_clock::now() < end && !until();) {
@@ -221,11 +223,15 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
                 nextPong += 1s;
             }
             reader.client.Poll();
+            for (const std::size_t queued : KernelSendQueues(service.port())) {
+                mostInTheKernel = std::max(mostInTheKernel, queued);
+            }
         }
     };
     bool stalledLeft = false;
     flood(8s, [&] { return stalledLeft = stalledLeft || Holds(reader.TakeHeard(), std::string("1 left")); });
     ASSERT_TRUE(stalledLeft);
+    EXPECT_LT(mostInTheKernel, 1u << 20);
     reader.calls.clear();
     flood(3s, [] { return false; });
     EXPECT_GT(reader.calls.size(), 14u) << "as the master now";

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace luminar {
 
@@ -85,5 +88,21 @@ public:
 private:
     int descriptor = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+/// Of each socket on the port, what waits in the kernel's send queue, from /proc/net/tcp.
+inline std::vector<std::size_t> KernelSendQueues(std::uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::vector<std::size_t> queues;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned localPort = 0, state = 0;
+        unsigned long sending = 0;
+        if (std::sscanf(line.c_str(), "%*d: %*x:%x %*x:%*x %x %lx", &localPort, &state, &sending) != 3) continue;
+        constexpr unsigned LISTENING = 0x0a;
+        if (localPort == port && state != LISTENING) queues.push_back(sending);
+    }
+    return queues;
+}
 
 }  // namespace luminar

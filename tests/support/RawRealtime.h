@@ -113,15 +113,15 @@ struct ServiceFrames {
 inline const std::string PONG_FRAME("\x8a\x80\0\0\0\0", 6);
 
 /// A raw client that sends one frame again and again, as fast as the service's allowance of messages lets it (a little
-/// slower, to be safe), and reads and forgets whatever comes.
+/// slower, to be safe), and reads and forgets whatever comes, unless it is told not to read at all.
 class RawCaller final {
 public:
-    RawCaller(std::unique_ptr<RawConnection> connection, std::shared_ptr<const std::string> frame)
-        : connection(std::move(connection)), frame(std::move(frame)) {}
+    RawCaller(std::unique_ptr<RawConnection> connection, std::shared_ptr<const std::string> frame, bool reads = true)
+        : connection(std::move(connection)), frame(std::move(frame)), reads(reads) {}
 
     /// Sends what is due; false once the service has hung up.
     bool Step() {
-        if (!connection->Skim()) return false;
+        if (reads && !connection->Skim()) return false;
         const auto now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
         allowance = std::min(allowance + elapsed.count() * SAFE * limits.messagesPerSecond, SAFE * limits.messageBurst);
@@ -143,6 +143,7 @@ private:
     const server::RealtimeLimits limits;
     std::unique_ptr<RawConnection> connection;
     std::shared_ptr<const std::string> frame;
+    bool reads;
     std::size_t sent = frame->size();
     double allowance = SAFE * limits.messageBurst - 10;  // what joining a room took, and more
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
