@@ -273,25 +273,26 @@ void ConnectionsArriveTogether(benchmark::State& state) {
 
 BENCHMARK(ConnectionsArriveTogether)->Iterations(1)->Unit(benchmark::kSecond);
 
-constexpr int BUSY_ROOMS = 400;
-constexpr int HOSTING_ADDRESSES = 4;  // each within its share of places and its cap of connections
-constexpr auto ROOM_CHANGE_PERIOD = 2s;
+constexpr int ROOMS_PER_HOSTING_ADDRESS = 100;  // within its share of places and its cap of connections
 constexpr auto CHANGING_TIME = 30s;
 constexpr auto NEWCOMERS_AFTER = 10s;
 constexpr auto TRUTH_PATIENCE = 30s;
 constexpr in_addr_t BROWSING_ADDRESS = INADDR_LOOPBACK + 1024;
 
-/// 400 rooms of hosts on 4 addresses each list about 4 KB and change every 2 seconds, for 30 seconds, while browsers
+/// As many rooms as the first argument says, of hosts on an address for each hundred, each list about 4 KB and change
+/// every so many milliseconds as the second argument says, for 30 seconds, while browsers
 /// read at full speed, at 512 KB/s and at 256 KB/s, and more come in at full speed after 10 seconds. Reports how many
 /// of the slow ones were sent away, the longest that a room went without news to a browser of each kind, and how
 /// soon after the changes stopped each kind held exactly the true lobby.
 void SlowBrowsersInABusyLobby(benchmark::State& state) {
     AllowManySockets();
     const LoopbackService service;
+    const auto rooms = static_cast<int>(state.range(0));
+    const milliseconds changePeriod(state.range(1));
     std::deque<RawHost> hosts;
-    for (int i = 0; i < BUSY_ROOMS; ++i) {
+    for (int i = 0; i < rooms; ++i) {
         hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
-                           INADDR_LOOPBACK + 512 + i % HOSTING_ADDRESSES);
+                           INADDR_LOOPBACK + 512 + i / ROOMS_PER_HOSTING_ADDRESS);
         if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
     }
     struct Kind {
@@ -329,9 +330,9 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
         bool newcomersIn = false;
         auto nextSkim = start;
         for (auto now = start; now < start + CHANGING_TIME; now = steady_clock::now()) {
-            // Host i changes his room at i/400 of each period, so the changes are spread evenly.
-            const auto due = static_cast<int>(duration<double>(now - start) / ROOM_CHANGE_PERIOD * BUSY_ROOMS);
-            for (; changes < due; ++changes) hosts[changes % BUSY_ROOMS].Change("n", changes / BUSY_ROOMS + 1);
+            // Each host changes his room at his own point of each period, so the changes are spread evenly.
+            const auto due = static_cast<int>(duration<double>(now - start) / changePeriod * rooms);
+            for (; changes < due; ++changes) hosts[changes % rooms].Change("n", changes / rooms + 1);
             if (!newcomersIn && now >= start + NEWCOMERS_AFTER) admit(newcomersIn = true);
             if (now >= nextSkim) {
                 for (RawHost& host : hosts) host.Skim();
@@ -376,7 +377,7 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SlowBrowsersInABusyLobby)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(SlowBrowsersInABusyLobby)->Args({400, 2000})->Args({800, 1000})->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int PASSWORDS = 10'000;
 constexpr std::size_t MESSAGES_PER_CONNECTION = 950;  // within the burst of 1,000 that a connection may send at once
