@@ -34,6 +34,10 @@ struct HttpOptions {
     /// The other half is for a network that stalls for a moment, in which a game is sent a few small messages a second.
     /// So a connection that stops reading holds at most this, which the service can afford for each of its places.
     size_t maxSocketBacklogBytes = 2 << 20;
+    /// What the kernel may keep for one WebSocket beside that, written and not yet taken by its peer. The kernel counts
+    /// its own bookkeeping in it and allows about twice this, so the send queue of a socket whose reader stops stays
+    /// near 512 KiB, where loopback would let it grow to 4 MiB; that still carries megabytes a second to a phone.
+    int socketSendBufferBytes = 256 << 10;
     /// A silent WebSocket is pinged after half of this and dropped after all of it.
     std::chrono::milliseconds socketSilenceTimeout{6'000};
 };

@@ -121,6 +121,13 @@ struct Connection : std::enable_shared_from_this<Connection> {
         error_code ignored;
         socket.close(ignored);
     }
+
+    /// Closes at once, and lets the kernel drop what it still holds for the peer rather than keep trying to send it.
+    void Abort() {
+        error_code ignored;
+        socket.set_option(asio::socket_base::linger(true, 0), ignored);
+        Close();
+    }
 };
 
 template <class Work>
@@ -149,6 +156,8 @@ public:
           listeners(std::move(listeners)),
           maxBacklogBytes(options.maxSocketBacklogBytes),
           closed(this->connection->socket.get_executor(), asio::steady_timer::time_point::max()) {
+        error_code ignored;
+        this->connection->socket.set_option(tcp::socket::send_buffer_size(options.socketSendBufferBytes), ignored);
         socket.binary(true);
         socket.auto_fragment(false);
         socket.read_message_max(options.maxSocketMessageBytes);
@@ -172,11 +181,17 @@ public:
         if (closing) return;
         backlogBytes += message->size();
         if (backlogBytes > maxBacklogBytes) {
+            // He has not read for long, and would not read what the kernel holds for him either.
             closing = true;
-            return OnStrand([](SocketSession& self) { self.connection->Close(); });
+            return OnStrand([](SocketSession& self) { self.connection->Abort(); });
         }
         backlog.push_back(std::move(message));
         StartWriting();
+    }
+
+    std::size_t Queued() const override {
+        const std::scoped_lock lock(mutex);
+        return backlogBytes;
     }
 
     void Close() override {
@@ -274,7 +289,7 @@ private:
     std::shared_ptr<Connection> connection;
     websocket::stream<Stream&, false> socket;
     const asio::any_io_executor listeners;
-    std::mutex mutex;  // for what follows
+    mutable std::mutex mutex;  // for what follows
     std::deque<std::shared_ptr<const std::string>> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;

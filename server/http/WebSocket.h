@@ -17,6 +17,8 @@ public:
     virtual void Send(std::shared_ptr<const std::string> message) = 0;
     /// Closes once everything queued has been sent. No further message is delivered.
     virtual void Close() = 0;
+    /// The bytes queued that the network has not yet taken, of which only the message being written may be under way.
+    virtual std::size_t Queued() const = 0;
 
 protected:
     ~WebSocket() = default;

@@ -9,20 +9,20 @@ namespace luminar::server {
 namespace {
 
 constexpr std::size_t MAX_ROOM_NAME_BYTES = 128;
-constexpr std::size_t ROOMS_PER_MESSAGE = 128;
 /// Of listings, what a player is sent at once, under half of what may wait for his connection: rooms that each list all
 /// that a room may list outweigh that by far long before the service is full. A newcomer is shown the oldest rooms
 /// that fit, and news that does not fit waits for the next delivery of his turn.
 constexpr std::size_t MAX_LISTED_BYTES = 1 << 20;
+/// A browsing player for whom more than this waits to be written is sent no listings at his turn: he is still taking
+/// what he was sent. With a delivery's listings on top, what waits for him stays well under what may.
+constexpr std::size_t MAX_WAITING_FOR_NEWS = 128 << 10;
 
-/// About what a room's listing takes in a message, a little more rather than less.
-std::size_t WeightOf(const RoomInfo& listing) {
-    std::size_t bytes = listing.name.size() + 16;
-    for (const auto& [key, value] : listing.properties) {
-        bytes += key.size() + 8;
-        if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
-    }
-    return bytes;
+bool IsBehind(const Player& player) {
+    return player.socket->Queued() > MAX_WAITING_FOR_NEWS;
+}
+
+void SendAll(const Player& player, const std::vector<Packet>& packets) {
+    for (const Packet& packet : packets) player.socket->Send(packet);
 }
 
 /// 128 random bits. Players store room names, so a name must not come back even after a restart.
@@ -38,18 +38,29 @@ void Lobby::Add(Player& player, int playerCount) {
     // He is told everything now, so he joins the turn that was told last, and hears news again a whole round later.
     const int number = (turnToTell + NEWS_TURNS - 1) % NEWS_TURNS;
     Turn& turn = turns[number];
-    turn.browsers.insert(&player);
     turnOf[&player] = number;
     player.Send(wire::LobbyJoined{playerCount});
     turn.countHandedOut = turn.countHandedOut || playerCount != turn.toldCount;
-    for (const Packet& packet : Listings()) player.socket->Send(packet);
+    const Greeting& told = GreetingNow();
+    SendAll(player, told.listings);
+    if (told.rest.IsEmpty()) {
+        turn.browsers.insert(&player);
+    } else {
+        SendOwnNews(turn, player, told.rest);
+    }
 }
 
 void Lobby::Leave(Player& player) {
     const auto entry = turnOf.find(&player);
     if (entry == turnOf.end()) return;
     turns[entry->second].browsers.erase(&player);
+    turns[entry->second].behind.erase(&player);
     turnOf.erase(entry);
+}
+
+void Lobby::SendOwnNews(Turn& turn, Player& player, const ListingQueue& owed) {
+    turn.browsers.erase(&player);
+    turn.behind.insert_or_assign(&player, owed);
 }
 
 std::optional<std::string> Lobby::Remove(Player& player) {
@@ -102,25 +113,21 @@ bool Lobby::JoinRandom(Player& player, wire::JoinRandomRoom request) {
     return true;
 }
 
-const std::vector<Packet>& Lobby::Listings() {
-    if (!listings.empty()) return listings;
-    wire::RoomsListed batch;
-    std::size_t bytes = 0;
+const Lobby::Greeting& Lobby::GreetingNow() {
+    if (greeting) return *greeting;
+    ListingQueue all(lastChange);
     for (const Room& room : rooms) {
-        if (!room.IsListed()) continue;
-        RoomInfo listing = room.Listing();
-        if ((bytes += WeightOf(listing)) > MAX_LISTED_BYTES) break;
-        if (batch.rooms.size() == ROOMS_PER_MESSAGE) listings.push_back(Pack(std::exchange(batch, {})));
-        batch.rooms.push_back(std::move(listing));
+        if (room.IsListed()) all.Owe(std::make_shared<const RoomInfo>(room.Listing()));
     }
-    listings.push_back(Pack(batch));
-    return listings;
+    std::vector<Packet> listings = all.TakeOut(MAX_LISTED_BYTES);
+    if (listings.empty()) listings.push_back(Pack(wire::RoomsListed{}));
+    return greeting.emplace(std::move(listings), std::move(all));
 }
 
 bool Lobby::Search(Player& player, const PropertyTable& expected) const {
     wire::RoomsFound found;
     for (const Room& room : rooms) {
-        if (found.rooms.size() == ROOMS_PER_MESSAGE) break;
+        if (found.rooms.size() == ListingQueue::ROOMS_PER_MESSAGE) break;
         if (room.IsFoundBy(expected)) found.rooms.push_back(room.Listing());
     }
     player.Send(found);
@@ -140,39 +147,56 @@ void Lobby::RestampOwner(const std::string& userId, const Identity& identity) {
 }
 
 void Lobby::Announce(const Room& room) {
-    listings.clear();
+    greeting.reset();
     if (!room.IsListed()) return;
     // An emptied room is listed as removed: someone who came in since the last delivery has seen it.
-    changes.insert_or_assign(room.name(), Change{++lastChange, room.Listing()});
+    auto [older, added] = changeOf.try_emplace(room.name(), 0);
+    if (!added) changes.erase(older->second);
+    older->second = ++lastChange;
+    changes.emplace(lastChange, std::make_shared<const RoomInfo>(room.Listing()));
 }
 
 void Lobby::DeliverNews(int playerCount) {
     Turn& turn = turns[std::exchange(turnToTell, (turnToTell + 1) % NEWS_TURNS)];
+    turn.news.TakeIn(changes, lastChange);
+    for (auto& [browser, owed] : turn.behind) owed.TakeIn(changes, lastChange);
+    // Whoever is still taking what he was sent is owed the turn's news from here on, to be sent when he can take it.
+    for (Player* browser : std::vector(turn.browsers.begin(), turn.browsers.end())) {
+        if (IsBehind(*browser)) SendOwnNews(turn, *browser, turn.news);
+    }
     std::vector<Packet> news;
-    std::vector<const Change*> due;
-    for (const auto& [roomName, change] : changes) {
-        if (change.number > turn.toldChange) due.push_back(&change);
+    if (turn.browsers.empty()) {
+        turn.news.Clear();  // nobody to tell
+    } else {
+        news = turn.news.TakeOut(MAX_LISTED_BYTES);
     }
-    std::ranges::sort(due, {}, &Change::number);
-    wire::RoomsListed batch;
-    std::size_t bytes = 0;
-    for (const Change* change : due) {
-        if ((bytes += WeightOf(change->listing)) > MAX_LISTED_BYTES) break;
-        if (batch.rooms.size() == ROOMS_PER_MESSAGE) news.push_back(Pack(std::exchange(batch, {})));
-        batch.rooms.push_back(change->listing);
-        turn.toldChange = change->number;
-    }
-    if (!batch.rooms.empty()) news.push_back(Pack(batch));
-    if (bytes <= MAX_LISTED_BYTES) turn.toldChange = lastChange;
+    std::vector<Packet> count;
     if (std::exchange(turn.countHandedOut, false) || std::exchange(turn.toldCount, playerCount) != playerCount) {
-        news.push_back(Pack(wire::PlayersCounted{playerCount}));
+        count.push_back(Pack(wire::PlayersCounted{playerCount}));
     }
     for (const Player* browser : turn.browsers) {
-        for (const Packet& packet : news) browser->socket->Send(packet);
+        SendAll(*browser, news);
+        SendAll(*browser, count);
+    }
+    for (auto entry = turn.behind.begin(); entry != turn.behind.end();) {
+        auto& [browser, owed] = *entry;
+        if (!IsBehind(*browser)) SendAll(*browser, owed.TakeOut(MAX_LISTED_BYTES));
+        SendAll(*browser, count);
+        // Once he is owed no more than the others, he takes the turn's news with them again.
+        if (owed.IsEmpty() && turn.news.IsEmpty()) {
+            turn.browsers.insert(browser);
+            entry = turn.behind.erase(entry);
+        } else {
+            ++entry;
+        }
     }
 
-    const std::uint64_t toldEverybody = std::ranges::min_element(turns, {}, &Turn::toldChange)->toldChange;
-    std::erase_if(changes, [&](const auto& entry) { return entry.second.number <= toldEverybody; });
+    const std::uint64_t seenByAll =
+        std::ranges::min_element(turns, {}, [](const Turn& each) { return each.news.seen(); })->news.seen();
+    while (!changes.empty() && changes.begin()->first <= seenByAll) {
+        changeOf.erase(changes.begin()->second->name);
+        changes.erase(changes.begin());
+    }
 }
 
 Room* Lobby::Find(const std::string& roomName) {

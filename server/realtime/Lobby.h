@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "server/realtime/ListingQueue.h"
 #include "server/realtime/Room.h"
 
 namespace luminar::server {
@@ -14,11 +15,15 @@ namespace luminar::server {
 ///
 /// A player who comes in is told the player count and every room at once, as many as one player may be sent at once.
 /// After that the lobby gathers its news and tells it only when asked to deliver: each room that changed, once, as it
-/// stands then, and the count when it moved; what does not fit in one delivery waits for the next.
-/// So what a browsing player is sent grows with the time he spends here, not with the crowd's comings and goings.
+/// stands then, and the count when it moved; what does not fit in one delivery waits for the next, ahead of what
+/// changed since. So what a browsing player is sent grows with the time he spends here, not with the crowd's comings
+/// and goings.
 ///
 /// The browsing players are told in turns, a share of them at each delivery, so that telling a crowd never holds up
-/// the calls in the rooms for long. Every one of them is told once in `NEWS_TURNS` deliveries.
+/// the calls in the rooms for long. Every one of them is told once in `NEWS_TURNS` deliveries. A player for whom much
+/// still waits to be written, on a slow link or a stalled one, is sent nothing more at his turn: he is owed the rooms
+/// that changed, each once, and is sent each at its latest listing once he has taken most of what he was sent. So
+/// however fast the rooms change, the lobby never sends a reader away, and he ends up holding the lobby as it is.
 class Lobby final {
 public:
     static constexpr int NEWS_TURNS = 10;
@@ -56,29 +61,35 @@ public:
 private:
     /// The browsing players who are told together, and what they were told last.
     struct Turn {
-        std::unordered_set<Player*> browsers;
-        std::uint64_t toldChange = 0;
+        std::unordered_set<Player*> browsers;  // who take the news of the turn as it goes
+        ListingQueue news;                     // what they are still owed
+        std::unordered_map<Player*, ListingQueue> behind;  // who are owed news of their own
         int toldCount = 0;
         bool countHandedOut = false;  // someone came in since then and was told another
     };
-    struct Change {
-        std::uint64_t number;
-        RoomInfo listing;  // as the room stood at its last change
+    /// What a newcomer is told of the rooms: as many as may be sent at once, and the others, which he is owed.
+    struct Greeting {
+        std::vector<Packet> listings;
+        ListingQueue rest;
     };
 
     void Leave(Player& player);
-    /// Every room, in as many messages as it takes, encoded once for everyone who comes in until a room changes.
-    const std::vector<Packet>& Listings();
+    /// Encoded once for everyone who comes in until a room changes.
+    const Greeting& GreetingNow();
+    /// Sends the player news of his own from now on, starting with what `owed` holds.
+    static void SendOwnNews(Turn& turn, Player& player, const ListingQueue& owed);
     Room* Find(const std::string& roomName);
     void Seat(Player& player, Room& room, PropertyTable properties);
 
     std::string lobbyName;
     std::list<Room> rooms;  // oldest first
-    std::vector<Packet> listings;  // empty until asked for after a change
+    std::optional<Greeting> greeting;  // until a room changes
     std::array<Turn, NEWS_TURNS> turns;
     std::unordered_map<Player*, int> turnOf;
     int turnToTell = 0;
-    std::map<std::string, Change> changes;  // by room name, until every turn has been told
+    /// The latest change of each room, by its number, until every turn has taken it in.
+    std::map<std::uint64_t, Listing> changes;
+    std::unordered_map<std::string, std::uint64_t> changeOf;  // by room name
     std::uint64_t lastChange = 0;
 };
 

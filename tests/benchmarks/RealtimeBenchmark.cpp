@@ -7,9 +7,12 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "platform/realtime/SocketLink.h"
+#include "tests/support/RawBrowser.h"
+#include "tests/support/RawHost.h"
 #include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
@@ -269,6 +272,112 @@ void ConnectionsArriveTogether(benchmark::State& state) {
 }
 
 BENCHMARK(ConnectionsArriveTogether)->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr int ROOMS_PER_HOSTING_ADDRESS = 100;  // within its share of places and its cap of connections
+constexpr auto CHANGING_TIME = 30s;
+constexpr auto NEWCOMERS_AFTER = 10s;
+constexpr auto TRUTH_PATIENCE = 30s;
+constexpr in_addr_t BROWSING_ADDRESS = INADDR_LOOPBACK + 1024;
+
+/// As many rooms as the first argument says, of hosts on an address for each hundred, each list about 4 KB and change
+/// every so many milliseconds as the second argument says, for 30 seconds, while browsers
+/// read at full speed, at 512 KB/s and at 256 KB/s, and more come in at full speed after 10 seconds. Reports how many
+/// of the slow ones were sent away, the longest that a room went without news to a browser of each kind, and how
+/// soon after the changes stopped each kind held exactly the true lobby.
+void SlowBrowsersInABusyLobby(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service;
+    const auto rooms = static_cast<int>(state.range(0));
+    const milliseconds changePeriod(state.range(1));
+    std::deque<RawHost> hosts;
+    for (int i = 0; i < rooms; ++i) {
+        hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
+                           INADDR_LOOPBACK + 512 + i / ROOMS_PER_HOSTING_ADDRESS);
+        if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
+    }
+    struct Kind {
+        const char* name;
+        double bytesPerSecond;
+        int count;
+        bool late;
+    };
+    const Kind kinds[] = {{"full_speed", 0, 4, false},
+                          {"newcomers", 0, 4, true},
+                          {"512KBps", 512'000, 2, false},
+                          {"256KBps", 256'000, 2, false}};
+    std::vector<std::pair<const Kind*, std::unique_ptr<RawBrowser>>> browsers;
+    int nextUser = 1;
+    const auto admit = [&](bool late) {
+        for (const Kind& kind : kinds) {
+            for (int i = 0; i < kind.count && kind.late == late; ++i) {
+                browsers.emplace_back(&kind, std::make_unique<RawBrowser>(service.port(), std::to_string(nextUser++),
+                                                                          kind.bytesPerSecond, BROWSING_ADDRESS));
+            }
+        }
+    };
+    for (auto _ : state) {
+        admit(false);
+        const auto start = steady_clock::now();
+        std::map<const Kind*, double> firstSentAway;
+        const auto step = [&] {
+            for (auto& [kind, browser] : browsers) {
+                if (!browser->Step() && !firstSentAway.contains(kind)) {
+                    firstSentAway[kind] = duration<double>(steady_clock::now() - start).count();
+                }
+            }
+        };
+        int changes = 0;
+        bool newcomersIn = false;
+        auto nextSkim = start;
+        for (auto now = start; now < start + CHANGING_TIME; now = steady_clock::now()) {
+            // Each host changes his room at his own point of each period, so the changes are spread evenly.
+            const auto due = static_cast<int>(duration<double>(now - start) / changePeriod * rooms);
+            for (; changes < due; ++changes) hosts[changes % rooms].Change("n", changes / rooms + 1);
+            if (!newcomersIn && now >= start + NEWCOMERS_AFTER) admit(newcomersIn = true);
+            if (now >= nextSkim) {
+                for (RawHost& host : hosts) host.Skim();
+                nextSkim = now + 50ms;
+            }
+            step();
+            std::this_thread::sleep_for(1ms);
+        }
+        const auto stopped = steady_clock::now();
+        std::map<const Kind*, double> longest;
+        for (auto& [kind, browser] : browsers) {
+            for (const RawHost& host : hosts) {
+                longest[kind] = std::max(longest[kind],
+                                         duration<double>(browser->LongestWithoutNews(host.room(), stopped)).count());
+            }
+        }
+        std::map<const Kind*, double> trueAfter;  // when each kind was last seen to lack the truth
+        for (auto now = stopped; now < stopped + TRUTH_PATIENCE; now = steady_clock::now()) {
+            step();
+            bool all = true;
+            for (const Kind& kind : kinds) {
+                const bool shown = std::ranges::all_of(browsers, [&](const auto& entry) {
+                    return entry.first != &kind || !entry.second->IsConnected() ||
+                           entry.second->ShowsTheRoomsOf(hosts);
+                });
+                if (!shown) trueAfter[&kind] = duration<double>(now - stopped).count();
+                all = all && shown;
+            }
+            if (all) break;
+            for (RawHost& host : hosts) host.Skim();
+            std::this_thread::sleep_for(1ms);
+        }
+        for (const Kind& kind : kinds) {
+            const auto sentAway = std::ranges::count_if(
+                browsers, [&](const auto& entry) { return entry.first == &kind && !entry.second->IsConnected(); });
+            const std::string name = kind.name;
+            state.counters[name + "_sent_away"] = static_cast<double>(sentAway);
+            if (firstSentAway.contains(&kind)) state.counters[name + "_first_sent_away_s"] = firstSentAway[&kind];
+            state.counters[name + "_longest_without_news_s"] = longest[&kind];
+            state.counters[name + "_true_after_s"] = trueAfter[&kind];
+        }
+    }
+}
+
+BENCHMARK(SlowBrowsersInABusyLobby)->Args({400, 2000})->Args({800, 1000})->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int PASSWORDS = 10'000;
 constexpr std::size_t MESSAGES_PER_CONNECTION = 950;  // within the burst of 1,000 that a connection may send at once
@@ -551,6 +660,95 @@ void MastersStopReading(benchmark::State& state) {
 }
 
 BENCHMARK(MastersStopReading)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The memory that TCP takes on this whole machine, from /proc/net/sockstat.
+double KernelTcpBytes() {
+    std::ifstream stat("/proc/net/sockstat");
+    for (std::string word; stat >> word;) {
+        if (word != "TCP:") continue;
+        std::string line;
+        std::getline(stat, line);
+        const auto at = line.find(" mem ");
+        return at == line.npos ? 0 : std::stod(line.substr(at + 5)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    }
+    return 0;
+}
+
+constexpr int STALLED_PLACES = 128;
+constexpr auto CALLING_TIME = 150s;
+constexpr in_addr_t CALLING_ADDRESS = INADDR_LOOPBACK + 768;
+
+/// 128 raw members of rooms of as many as the argument says, on one address: none of them reads, though each shows
+/// every second that he is there, and each calls everyone in his room, himself included, with calls of 60,000 bytes
+/// as fast as the allowance of messages lets him, until all have filled what may wait for them and been sent away.
+/// Alone in his room, each fills his own; in a room of 16, what waits is kept once for all 16. Measures at most how
+/// much the process grows, what the kernel holds in all for TCP on this machine and in the send queues of the
+/// service's sockets, the longest of those, and what is left in them 3 seconds after the last was sent away.
+void StalledRoomsCallEveryone(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service({}, {.maxConnectionsPerAddress = STALLED_PLACES});
+    const auto members = static_cast<int>(state.range(0));
+    const auto call = std::make_shared<const std::string>(
+        Frame(wire::Call{CallTarget::ALL, "OnReceiveRPCMovable", {std::string(LARGE_CALL_BYTES, 'x')}}));
+    constexpr int PHONE_RECEIVE_BUFFER = 64 << 10;
+    for (auto _ : state) {
+        const double before = ResidentBytes(), kernelBefore = KernelTcpBytes();
+        std::vector<RawCaller> callers;
+        const auto roomSize = static_cast<std::uint8_t>(members);
+        for (int room = 0; room < STALLED_PLACES / members; ++room) {
+            for (int member = 1; member <= members; ++member) {
+                auto connection =
+                    std::make_unique<RawConnection>(service.port(), "", CALLING_ADDRESS, PHONE_RECEIVE_BUFFER);
+                const auto greeting = Greeting(*connection, std::to_string(room * members + member));
+                if (!greeting || !std::holds_alternative<wire::Welcome>(*greeting)) throw std::runtime_error("not welcomed");
+                connection->Send(Frame(wire::JoinLobby{"calling"}) +
+                                 (member == 1 ? Frame(wire::CreateRoom{"", {.maxPlayers = roomSize}})
+                                              : Frame(wire::JoinRandomRoom{roomSize, {}, {}})));
+                AwaitHandled(*connection, 2);
+                callers.emplace_back(std::move(connection), call, false);
+            }
+        }
+        double most = 0, kernelMost = 0, queuedMost = 0, longestQueue = 0;
+        auto nextLook = steady_clock::now(), nextPong = nextLook;
+        auto lastSentAway = nextLook;
+        for (const auto end = steady_clock::now() + CALLING_TIME; steady_clock::now() < end;) {
+            bool anyLeft = false;
+            for (RawCaller& caller : callers) {
+                if (caller.Step()) anyLeft = true;
+            }
+            if (anyLeft) lastSentAway = steady_clock::now();
+            if (steady_clock::now() >= nextPong) {
+                for (RawCaller& caller : callers) caller.raw().SendWithoutWaiting(PONG_FRAME);
+                nextPong += 1s;
+            }
+            if (steady_clock::now() >= nextLook) {
+                most = std::max(most, ResidentBytes() - before);
+                kernelMost = std::max(kernelMost, KernelTcpBytes() - kernelBefore);
+                const auto queues = KernelSendQueues(service.port());
+                double all = 0;
+                for (const double queue : queues) {
+                    all += queue;
+                    longestQueue = std::max(longestQueue, queue);
+                }
+                queuedMost = std::max(queuedMost, all);
+                nextLook += 100ms;
+            }
+            if (!anyLeft && steady_clock::now() > lastSentAway + 3s) break;
+        }
+        const auto left = KernelSendQueues(service.port());
+        state.counters["grown_MiB"] = most / (1 << 20);
+        state.counters["kernel_tcp_MiB"] = kernelMost / (1 << 20);
+        state.counters["send_queues_MiB"] = queuedMost / (1 << 20);
+        state.counters["longest_send_queue_KiB"] = longestQueue / 1024;
+        state.counters["send_queues_left_KiB"] = std::accumulate(left.begin(), left.end(), 0.0) / 1024;
+        state.counters["sockets_left"] = static_cast<double>(left.size());
+        std::this_thread::sleep_for(3s);
+        state.counters["sent_away"] =
+            static_cast<double>(std::ranges::count_if(callers, [](RawCaller& caller) { return !caller.raw().Skim(); }));
+    }
+}
+
+BENCHMARK(StalledRoomsCallEveryone)->Arg(1)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar

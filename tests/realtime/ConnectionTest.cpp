@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <set>
 #include <thread>
 
 #include "base/Files.h"
@@ -211,7 +212,9 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     }
     reader.CatchUp().TakeHeard();
 
-    // The stalled master says that he is there, so only what waits for him can send him away.
+    // The stalled master says that he is there, so only what waits for him can send him away. The kernel keeps little
+    // for him besides.
+    std::size_t mostInTheKernel = 0;
     const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until) {
         auto nextPong = std::chrono::steady_clock::now();
         for (const auto end = nextPong + time; std::chrono::steady_clock::now() < end && !until();) {
@@ -221,11 +224,15 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
                 nextPong += 1s;
             }
             reader.client.Poll();
+            for (const std::size_t queued : KernelSendQueues(service.port())) {
+                mostInTheKernel = std::max(mostInTheKernel, queued);
+            }
         }
     };
     bool stalledLeft = false;
     flood(8s, [&] { return stalledLeft = stalledLeft || Holds(reader.TakeHeard(), std::string("1 left")); });
     ASSERT_TRUE(stalledLeft);
+    EXPECT_LT(mostInTheKernel, 1u << 20);
     reader.calls.clear();
     flood(3s, [] { return false; });
     EXPECT_GT(reader.calls.size(), 14u) << "as the master now";
@@ -235,11 +242,12 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
 
 TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms that
-    // list all that a room may list weigh more than what may wait for one connection.
-    const LoopbackService service({.lobbyNewsInterval = 50ms}, {.maxConnectionsPerAddress = 512});
+    // list all that a room may list weigh half as much again as what may wait for one connection. His turn for news
+    // comes a whole round after he came in, by which time every room has changed.
+    const LoopbackService service({.lobbyNewsInterval = 3s}, {.maxConnectionsPerAddress = 512});
     RoomOptions heavy{.maxPlayers = 2};
     for (char key = 'A'; key < 'A' + 28; ++key) {  // and the owner's own
-        heavy.properties.Set(std::string(32, key), std::string(128, key));
+        heavy.properties.Set(std::string(32, key), std::string(146, key));
         heavy.listedKeys.push_back(std::string(32, key));
     }
     // The hosts read no more once in their rooms, but say that they are there.
@@ -250,8 +258,9 @@ TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
         for (auto& host : hosts) host->SendWithoutWaiting(PONG_FRAME);
         nextPong += 1s;
     };
-    for (int user = 2; user < 472; ++user) {
-        auto& host = hosts.emplace_back(std::make_unique<RawConnection>(service.port()));
+    for (int user = 2; user < 632; ++user) {
+        const in_addr_t from = INADDR_LOOPBACK + 1 + user % 2;  // each within its share of places
+        auto& host = hosts.emplace_back(std::make_unique<RawConnection>(service.port(), "", from));
         ASSERT_TRUE(Greeting(*host, std::to_string(user)));
         host->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", heavy}));
         AwaitHandled(*host, 2);
@@ -262,13 +271,17 @@ TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     ASSERT_TRUE(newcomer.Await([&] { return keepHosts(), !newcomer.client.IsWaitingForService(); }).client.IsInLobby());
     EXPECT_GT(newcomer.listed.size(), 150u);
 
-    // Every room changes at once, and its news reaches him over a few turns.
-    heavy.properties.Set(std::string(32, 'A'), std::string(128, 'z'));
+    // Every room changes at once, and its news, with the rooms that he has not been shown, reaches him over a few turns.
+    heavy.properties.Set(std::string(32, 'A'), std::string(146, 'z'));
     for (auto& host : hosts) host->Send(Frame(wire::ChangeRoom{heavy}));
-    const std::size_t before = newcomer.listed.size();
+    std::set<std::string> changed;
     newcomer.Await([&] {
         keepHosts();
-        return newcomer.listed.size() >= before + hosts.size() || !newcomer.client.IsInLobby();
+        for (const RoomInfo& room : newcomer.listed) {
+            if (PropertyOr<std::string>(room.properties, std::string(32, 'A')).starts_with('z')) changed.insert(room.name);
+        }
+        newcomer.listed.clear();
+        return changed.size() == hosts.size() || !newcomer.client.IsInLobby();
     });
     EXPECT_TRUE(newcomer.client.IsInLobby());
 }

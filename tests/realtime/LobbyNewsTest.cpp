@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "tests/support/RawBrowser.h"
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar {
@@ -91,6 +92,26 @@ TEST(LobbyNews, EveryBrowsingPlayerEndsWithTheCountEvenWhenItComesBackToWhatWasT
     second.AwaitDisconnect();
     newcomer.Await([&] { return newcomer.client.playerCount() == 2; });
     EXPECT_EQ(first.Settle().client.playerCount(), 2);
+}
+
+TEST(LobbyNews, AReaderOnASlowLinkStaysWhileRoomsChangeFasterThanHeReadsAndEndsWithTheLobbyAsItIs) {
+    // 48 rooms that list 4 KB each change 8 times a second, and the news goes out 10 times a second: some 1.5 MB of
+    // it a second for a phone that reads 128 KB.
+    const LoopbackService service({.lobbyNewsInterval = 100ms});
+    std::deque<RawHost> hosts;
+    for (int i = 0; i < 48; ++i) hosts.emplace_back(service.port(), std::to_string(100 + i), HeavyRoom(i));
+    RawBrowser slow(service.port(), "1", 128'000);
+    int changes = 0;
+    const auto start = steady_clock::now();
+    for (auto now = start; now < start + 8s; now = steady_clock::now()) {
+        for (const int due = static_cast<int>((now - start) / 2.6ms); changes < due; ++changes) {
+            hosts[changes % hosts.size()].Change("n", changes);
+        }
+        for (RawHost& host : hosts) host.Skim();
+        ASSERT_TRUE(slow.Step()) << "sent away after " << duration<double>(now - start).count() << " s";
+        std::this_thread::sleep_for(1ms);
+    }
+    RepeatUntil([&] { return std::ranges::all_of(hosts, &RawHost::Skim), slow.Step() && slow.ShowsTheRoomsOf(hosts); });
 }
 
 }  // namespace

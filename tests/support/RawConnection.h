@@ -5,20 +5,27 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace luminar {
 
 /// A bare TCP connection to a port on loopback, for saying what no well-behaved client would. It comes from `from`,
-/// any address of 127.0.0.0/8, so that one machine can stand for many senders.
+/// any address of 127.0.0.0/8, so that one machine can stand for many senders. A `receiveBuffer` other than 0 keeps
+/// what its kernel takes in for it near that many bytes, as a phone's would be, rather than the megabytes of loopback.
 class RawConnection final {
 public:
-    explicit RawConnection(std::uint16_t port, std::string_view opening = "", in_addr_t from = INADDR_LOOPBACK) {
+    explicit RawConnection(std::uint16_t port, std::string_view opening = "", in_addr_t from = INADDR_LOOPBACK,
+                           int receiveBuffer = 0) {
         const timeval patience{.tv_sec = 20};
         setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (receiveBuffer) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const sockaddr_in source{AF_INET, 0, {htonl(from)}};
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         if (bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
@@ -48,6 +55,15 @@ public:
         }
         return count != 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
+    /// Reads at most `most` bytes of what has come, without waiting; nothing once the other end has closed the
+    /// connection.
+    std::optional<std::string> ReadSome(std::size_t most) {
+        std::string chunk(most, '\0');
+        const ssize_t count = recv(descriptor, chunk.data(), most, MSG_DONTWAIT);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return std::nullopt;
+        chunk.resize(std::max<ssize_t>(count, 0));
+        return chunk;
+    }
     /// Says that nothing more will be sent; the answers can still be read.
     void Finish() { shutdown(descriptor, SHUT_WR); }
 
@@ -72,5 +88,21 @@ public:
 private:
     int descriptor = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+/// Of each socket on the port, what waits in the kernel's send queue, from /proc/net/tcp.
+inline std::vector<std::size_t> KernelSendQueues(std::uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::vector<std::size_t> queues;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned localPort = 0, state = 0;
+        unsigned long sending = 0;
+        if (std::sscanf(line.c_str(), "%*d: %*x:%x %*x:%*x %x %lx", &localPort, &state, &sending) != 3) continue;
+        constexpr unsigned LISTENING = 0x0a;
+        if (localPort == port && state != LISTENING) queues.push_back(sending);
+    }
+    return queues;
+}
 
 }  // namespace luminar

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "realtime_wire/Messages.h"
 #include "server/realtime/RealtimeService.h"
@@ -70,19 +72,56 @@ inline void AwaitHandled(RawConnection& connection, int count) {
     });
 }
 
+/// What a raw client has read of the service's frames, once the answer to its upgrade is past.
+struct ServiceFrames {
+    std::string pending;  // the start of a frame that has not wholly come
+    bool closed = false;  // the service sent its closing frame
+
+    /// Adds what was read, and gives the service's messages that are now whole. Other frames are passed over.
+    std::vector<wire::ServiceMessage> Take(std::string_view bytes) {
+        pending += bytes;
+        std::vector<wire::ServiceMessage> messages;
+        std::size_t at = 0;
+        for (;;) {
+            if (pending.size() < at + 2) break;
+            const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(pending[at + i]); };
+            std::size_t head = 2;
+            std::uint64_t length = byte(1) & 0x7f;
+            if (length >= 126) {
+                const std::size_t digits = length == 126 ? 2 : 8;
+                if (pending.size() < at + 2 + digits) break;
+                length = 0;
+                for (std::size_t i = 0; i < digits; ++i) length = length << 8 | byte(2 + i);
+                head += digits;
+            }
+            if (pending.size() < at + head + length) break;
+            const int opcode = byte(0) & 0x0f;
+            if (opcode == 0x2) {
+                if (auto message = wire::DecodeServiceMessage(pending.substr(at + head, length))) {
+                    messages.push_back(std::move(*message));
+                }
+            }
+            closed = closed || opcode == 0x8;
+            at += head + length;
+        }
+        pending.erase(0, at);
+        return messages;
+    }
+};
+
 /// Unasked for, and not answered: it only tells the service that its sender is still there.
 inline const std::string PONG_FRAME("\x8a\x80\0\0\0\0", 6);
 
 /// A raw client that sends one frame again and again, as fast as the service's allowance of messages lets it (a little
-/// slower, to be safe), and reads and forgets whatever comes.
+/// slower, to be safe), and reads and forgets whatever comes, unless it is told not to read at all.
 class RawCaller final {
 public:
-    RawCaller(std::unique_ptr<RawConnection> connection, std::shared_ptr<const std::string> frame)
-        : connection(std::move(connection)), frame(std::move(frame)) {}
+    RawCaller(std::unique_ptr<RawConnection> connection, std::shared_ptr<const std::string> frame, bool reads = true)
+        : connection(std::move(connection)), frame(std::move(frame)), reads(reads) {}
 
     /// Sends what is due; false once the service has hung up.
     bool Step() {
-        if (!connection->Skim()) return false;
+        if (reads && !connection->Skim()) return false;
         const auto now = std::chrono::steady_clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);
         allowance = std::min(allowance + elapsed.count() * SAFE * limits.messagesPerSecond, SAFE * limits.messageBurst);
@@ -104,6 +143,7 @@ private:
     const server::RealtimeLimits limits;
     std::unique_ptr<RawConnection> connection;
     std::shared_ptr<const std::string> frame;
+    bool reads;
     std::size_t sent = frame->size();
     double allowance = SAFE * limits.messageBurst - 10;  // what joining a room took, and more
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();

@@ -106,6 +106,7 @@ public:
         std::visit([this](auto& content) { Take(std::move(content)); }, *decoded);
     }
     void Close() override { closed = true; }
+    std::size_t Queued() const override { return 0; }  // it takes everything at once
 
     Player player;
     Picture picture;

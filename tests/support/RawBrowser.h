@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tests/support/RawHost.h"
+
+namespace luminar {
+
+/// A raw client who browses a lobby and reads what the service sends no faster than a phone on a slow link would, with
+/// as little room in its own kernel. It keeps the rooms as the game does: each listing replaces the one of its name,
+/// and a removed one goes. It notes when each room's news reached it.
+class RawBrowser final {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// A `bytesPerSecond` of 0 reads all that comes.
+    RawBrowser(std::uint16_t port, const std::string& userId, double bytesPerSecond, in_addr_t from = INADDR_LOOPBACK)
+        : connection(std::make_unique<RawConnection>(port, "", from, RECEIVE_BUFFER)), bytesPerSecond(bytesPerSecond) {
+        const auto greeting = Greeting(*connection, userId);
+        if (!greeting || !std::holds_alternative<wire::Welcome>(*greeting)) throw std::runtime_error("not welcomed");
+        connection->Send(Frame(wire::JoinLobby{"lobby"}));
+    }
+
+    /// Reads what its rate allows, takes in the messages that are whole, and says every second that it is there.
+    /// False once the service has hung up on it.
+    bool Step() {
+        if (!connected) return false;
+        const auto now = Clock::now();
+        if (now >= nextPong) {
+            connection->SendWithoutWaiting(PONG_FRAME);
+            nextPong = now + std::chrono::seconds(1);
+        }
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastRead, now);
+        allowance = std::min(allowance + elapsed.count() * bytesPerSecond, bytesPerSecond / 10);
+        for (;;) {
+            const std::size_t most = bytesPerSecond > 0 ? static_cast<std::size_t>(allowance) : 1 << 16;
+            if (most == 0) break;
+            const auto chunk = connection->ReadSome(most);
+            if (!chunk) return connected = false;
+            if (chunk->empty()) break;
+            allowance -= static_cast<double>(chunk->size());
+            for (const auto& message : frames.Take(*chunk)) Take(message, now);
+        }
+        return connected = connected && !frames.closed;
+    }
+
+    bool IsConnected() const { return connected; }
+    bool IsInLobby() const { return inLobby; }
+    const std::map<std::string, RoomInfo>& rooms() const { return shown; }
+    /// Whether he shows exactly the hosts' rooms, each as its host last changed it.
+    bool ShowsTheRoomsOf(const std::deque<RawHost>& hosts) const {
+        return shown.size() == hosts.size() && std::ranges::all_of(hosts, [&](const RawHost& host) {
+                   const auto room = shown.find(host.room());
+                   return room != shown.end() && room->second.properties == host.roomOptions().properties;
+               });
+    }
+
+    /// The longest that the room went without news from the browser's arrival until now.
+    Clock::duration LongestWithoutNews(const std::string& room, Clock::time_point now = Clock::now()) const {
+        const auto entry = news.find(room);
+        if (entry == news.end()) return now - arrival;
+        return std::max(entry->second.longestGap, now - entry->second.last);
+    }
+
+private:
+    static constexpr int RECEIVE_BUFFER = 64 << 10;
+
+    struct News {
+        Clock::time_point last;
+        Clock::duration longestGap;
+    };
+
+    void Take(const wire::ServiceMessage& message, Clock::time_point now) {
+        if (std::holds_alternative<wire::LobbyJoined>(message)) inLobby = true;
+        const auto* listed = std::get_if<wire::RoomsListed>(&message);
+        if (!listed) return;
+        for (const RoomInfo& room : listed->rooms) {
+            if (room.removedFromList) {
+                shown.erase(room.name);
+            } else {
+                shown[room.name] = room;
+            }
+            auto [entry, first] = news.try_emplace(room.name, News{now, now - arrival});
+            if (!first) entry->second.longestGap = std::max(entry->second.longestGap, now - entry->second.last);
+            entry->second.last = now;
+        }
+    }
+
+    std::unique_ptr<RawConnection> connection;
+    const double bytesPerSecond;
+    const Clock::time_point arrival = Clock::now();
+    Clock::time_point lastRead = arrival;
+    Clock::time_point nextPong = arrival;
+    double allowance = 0;
+    ServiceFrames frames;
+    bool connected = true;
+    bool inLobby = false;
+    std::map<std::string, RoomInfo> shown;
+    std::map<std::string, News> news;  // by room name
+};
+
+}  // namespace luminar

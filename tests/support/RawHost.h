@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "tests/support/RawRealtime.h"
+
+namespace luminar {
+
+/// A room of four that lists about 4 KB: its host's number, a counter of its changes, and some longer properties.
+inline RoomOptions HeavyRoom(int host) {
+    RoomOptions room{.maxPlayers = 4, .properties = {{"host", host}, {"n", 0}}, .listedKeys = {"host", "n"}};
+    for (char key = 'A'; key < 'A' + 24; ++key) {
+        room.properties.Set(std::string(32, key), std::string(128, key));
+        room.listedKeys.push_back(std::string(32, key));
+    }
+    return room;
+}
+
+/// A raw client who opens a room of his own in the lobby and changes its properties when told, and who reads and
+/// forgets whatever the service sends him.
+class RawHost final {
+public:
+    RawHost(std::uint16_t port, const std::string& userId, RoomOptions room, in_addr_t from = INADDR_LOOPBACK)
+        : connection(std::make_unique<RawConnection>(port, "", from)), options(std::move(room)) {
+        const auto greeting = Greeting(*connection, userId);
+        if (!greeting || !std::holds_alternative<wire::Welcome>(*greeting)) throw std::runtime_error("not welcomed");
+        connection->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", options}));
+        ServiceFrames frames;
+        std::size_t taken = 0;
+        connection->ReadUntil([&](const std::string& received) {
+            for (const auto& message : frames.Take(std::string_view(received).substr(taken))) {
+                if (const auto* entered = std::get_if<wire::RoomEntered>(&message)) roomName = entered->name;
+            }
+            taken = received.size();
+            return !roomName.empty();
+        });
+        if (roomName.empty()) throw std::runtime_error("no room");
+    }
+
+    const std::string& room() const { return roomName; }
+    const RoomOptions& roomOptions() const { return options; }
+
+    /// Gives the room's property a new value.
+    void Change(const std::string& key, RealtimeValue value) {
+        options.properties.Set(key, std::move(value));
+        connection->Send(Frame(wire::ChangeRoom{options}));
+    }
+
+    /// Reads and forgets what has come, and says every second that he is there; false once the service has hung up.
+    bool Skim() {
+        if (const auto now = std::chrono::steady_clock::now(); now >= nextPong) {
+            connection->SendWithoutWaiting(PONG_FRAME);
+            nextPong = now + std::chrono::seconds(1);
+        }
+        return connection->Skim();
+    }
+
+private:
+    std::unique_ptr<RawConnection> connection;
+    RoomOptions options;
+    std::string roomName;
+    std::chrono::steady_clock::time_point nextPong = std::chrono::steady_clock::now();
+};
+
+}  // namespace luminar
