@@ -21,6 +21,8 @@ Vec2 ScreenMiddle() {
 
 }  // namespace
 
+// Both are rounded to the nearest unit rather than cut, so that a cover of the canvas's size leaves at most a quarter
+// of a unit of the screen bare at an edge.
 int Canvas::Width() {
     return RoundToInt(Screen::Width() / PixelsPerUnit());
 }
