@@ -177,6 +177,7 @@ void MatchSetUp::StartBreakGame() {
 
     match.playTime = record.playTime;
     record.board->Copy(*match.board);
+    // The techniques already named count on, as they would have without the break.
     if (match.techniqueObject && record.techniqueObject) record.techniqueObject->Copy(*match.techniqueObject);
     record.Clear();
     pieces.Restore();

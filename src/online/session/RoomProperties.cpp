@@ -23,6 +23,7 @@ void RoomProperties::SetOwnProperties(PropertyTable& table, GameMode gameMode) {
 
 void RoomProperties::SetUserProperties(PropertyTable& table, const UserInfoData& user, GameMode gameMode) {
     SetUserIdPropertie(table, user.userId);
+    // The name that every mode may show: a name the moderators refused never reaches the games of strangers.
     SetUserNamePropertie(table, user.GetUserName(GameMode::ALL));
     SetUserNameStatePropertie(table, ToInt(user.nameState));
     SetUserDeviceNamePropertie(table, user.deviceName);
