@@ -20,6 +20,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class PlayerBarTest : public KitTest {
 protected:
@@ -205,6 +206,10 @@ TEST_F(PlayerBarTest, TheChatFieldWorksExactlyWhileStampsAreOn) {
     say("よろしくお願いします！！");
     say("gg");
     EXPECT_THAT(lines, ElementsAre("よろしくお願いします", "gg"));
+    EXPECT_THAT(Texts(), Contains("gg")) << "the line sent stays in view";
+    Tap({164, 36});
+    StepFrames(1);
+    EXPECT_THAT(Texts(), Not(Contains("gg"))) << "until the field is taken up again";
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ void GameBottomFriendObject::Init(DelegateGetUserIcon getUserIcon, Ref<GameMenuB
                                  std::move(onInputMessage))
                    .At(INPUT_MESSAGE_POS);
     objInput->SetTypingColor(Color::GREY);
+    // The player sees what he has just said, or what was refused, until he taps the field for the next line.
+    objInput->keepsSubmittedLine = true;
     objInput->SetAvailable(false);
     Tile(StampType::STAMP_LIST).SetSpName(StampDataManager::SP_NAME_STAMP);
     SetDepth(0);

@@ -27,12 +27,12 @@ void ChatField::Init(int width, int height, float textX, Callback<const std::str
                           .color = PLACEHOLDER_COLOR,
                           .effect = LabelEffect::NONE};
     objInput = InputObject::Create(this, width, height, text, Bind(this, [this, onSubmit](const std::string& line) {
-                                       Clear();
+                                       if (!keepsSubmittedLine) Clear();
                                        onSubmit(line);
                                    }));
     objInput->SetParam({.characterLimit = PhotonChatManager::SEND_MESSAGE_CHAR_LIMIT});
     objInput->seType = SeType::NONE;
-    // A field is let go before its text is submitted, and the submission empties it.
+    // A field is let go before its text is submitted, so a line is emptied after its submission, never as it goes.
     objInput->onSelect = Bind(this, [this](bool selected) {
         if (selected) Clear();
     });

@@ -24,6 +24,9 @@ public:
     /// As `SetHitEnable`, but the field also darkens and says that it cannot be used.
     void SetAvailable(bool available);
 
+    /// A submitted line stays in view until the field is selected again; otherwise the submission empties it.
+    bool keepsSubmittedLine = false;
+
 private:
     Ref<InputObject> objInput;
     Ref<CommonNGUISprite> spInputBg;

@@ -104,7 +104,8 @@ void GameBottomStampObject::SetHitEnabled(bool enabled) {
 }
 
 void GameBottomStampObject::RefreshHit() {
-    // Not while closed: a tile whose picture is turned away must not send a stamp, however its cool-down ends.
+    // Not while closed, nor while the menu or the chat log lies over the row: a tile whose picture is turned away or
+    // covered must not send a stamp, however its cool-down ends.
     ReversiUtil::SetHitEnable(spStamp->node(), state == State::OPEN && !coolingDown && !locked);
 }
 
