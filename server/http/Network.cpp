@@ -13,6 +13,8 @@ constexpr std::string_view BLANKS = " \t";
 
 /// The 16 bytes of an IPv6 address, or of an IPv4 one mapped into IPv6; nothing for anything else.
 std::optional<std::array<std::uint8_t, 16>> BytesOf(std::string_view text) {
+    // The system's parser stops at a NUL, and would take "10.0.0.1\0junk" for 10.0.0.1.
+    if (text.find('\0') != text.npos) return std::nullopt;
     const std::string address(text);
     std::array<std::uint8_t, 16> bytes{};
     if (in6_addr ipv6; inet_pton(AF_INET6, address.c_str(), &ipv6) == 1) {

@@ -15,6 +15,11 @@ TEST(TrustedProxies, AreAddressesAndNetworks) {
                               "10.0.0.0/8 ", "10.0.0.0/0x8", "::ffff:10.0.0.0/33", "::ffff:0:0/96"}) {
         EXPECT_FALSE(proxies.Add(range)) << range;
     }
+    // A NUL ends the text for the system's parser, so what follows it would be passed over unread.
+    using namespace std::string_view_literals;
+    for (const std::string_view range : {"10.0.0.0\0/32"sv, "192.0.2.7\0junk"sv, "::1\0"sv}) {
+        EXPECT_FALSE(proxies.Add(range)) << range.substr(0, range.find('\0'));
+    }
     const std::pair<const char*, bool> addresses[] = {
         {"192.0.2.7", true},           {"192.0.2.8", false},     {"10.255.1.2", true},  {"::ffff:10.1.1.1", true},
         {"11.0.0.1", false},           {"172.31.255.255", true}, {"172.32.0.0", false}, {"2001:db8:1:ffff::1", true},
