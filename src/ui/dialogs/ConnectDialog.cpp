@@ -18,7 +18,6 @@ Routine ConnectDialog::Show(float time) {
 
 Routine ConnectDialog::Hide(float time) {
     const int showing = showCount;
-    ring->FadeOut(time);
     co_await Seconds(time + 0.1f);
     // A request that the finished one's callback started has shown it again, and is still waiting.
     if (showing == showCount) SetActive(false);
