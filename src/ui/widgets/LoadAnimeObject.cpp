@@ -26,9 +26,15 @@ void LoadAnimeObject::Hide() {
     SetActive(false);
 }
 
-void LoadAnimeObject::FadeOut(float time) {
+void LoadAnimeObject::SetAlpha(float alpha) {
+    MyTween::Clear(node());
+    spRing->SetAlpha(alpha);
+}
+
+void LoadAnimeObject::Fade(float alpha, float time) {
     // The ring's own tween turns it, so the fade runs on the node above.
-    MyTween::Add(node(), time).TweenWith(spRing->GetAlpha(), 0.f, Bind(spRing.get(), &CommonNGUISprite::SetAlpha));
+    MyTween::Restart(node(), time)
+        .TweenWith(spRing->GetAlpha(), alpha, Bind(spRing.get(), &CommonNGUISprite::SetAlpha));
 }
 
 }  // namespace luminar
