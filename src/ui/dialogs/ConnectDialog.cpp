@@ -1,12 +1,10 @@
 #include "ui/dialogs/ConnectDialog.h"
 
-#include "platform/widgets/Canvas.h"
-
 namespace luminar {
 
 void ConnectDialog::Init() {
     ring = LoadAnimeObject::Create(this);
-    SetPosition({Canvas::Width() / 2 - ring->Width() / 2, ring->Height() / 2 - Canvas::Height() / 2, 0});
+    SetPosition(ring->CornerPosition());
 }
 
 Routine ConnectDialog::Show(float time) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/LoadAnimeObject.h"
 
+#include "platform/widgets/Canvas.h"
+
 namespace luminar {
 
 void LoadAnimeObject::Spin(NodeOf target) {
@@ -24,6 +26,10 @@ void LoadAnimeObject::Hide() {
     MyTween::Clear(spRing);
     spRing->SetAlpha(0);
     SetActive(false);
+}
+
+Vec3 LoadAnimeObject::CornerPosition() const {
+    return {Canvas::Width() / 2 - Width() / 2, Height() / 2 - Canvas::Height() / 2, 0};
 }
 
 void LoadAnimeObject::SetAlpha(float alpha) {

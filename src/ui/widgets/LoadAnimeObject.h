@@ -20,6 +20,8 @@ public:
     void SetAlpha(float alpha);
     void Fade(float alpha, float time);
 
+    /// Where its node stands for the ring to lie in the bottom-right corner of the screen.
+    Vec3 CornerPosition() const;
     int Width() const { return spRing ? spRing->width() : 0; }
     int Height() const { return spRing ? spRing->height() : 0; }
 
