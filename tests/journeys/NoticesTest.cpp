@@ -144,6 +144,25 @@ TEST(NoticesTest, AGameOnOneDeviceIsDiscardedWithoutAReportOrAWordOfLives) {
     ReachMenu(player);
 }
 
+/// How far the middle of the one window up stands from the middle of the dimmed screen, in pixels.
+std::pair<int, int> WindowOffCentre(Player& player) {
+    const nlohmann::json sight = player.Do("run 0.5\nsee");
+    std::vector<std::vector<int>> screens, windows;
+    for (const auto& sprite : sight["sprites"]) {
+        if (sprite["name"] == "fade") screens.push_back(sprite["rect"]);
+        if (sprite["name"] == "window_base") windows.push_back(sprite["rect"]);
+    }
+    EXPECT_EQ(screens.size(), 1u);
+    EXPECT_EQ(windows.size(), 1u);
+    if (screens.size() != 1 || windows.size() != 1) return {0, 0};
+    const auto middle = [](const std::vector<int>& rect) {
+        return std::pair(rect[0] * 2 + rect[2], rect[1] * 2 + rect[3]);
+    };
+    const auto [screenX, screenY] = middle(screens[0]);
+    const auto [windowX, windowY] = middle(windows[0]);
+    return {(windowX - screenX) / 2, (windowY - screenY) / 2};
+}
+
 /// A player whose wait for the survey began at noon, and who comes back the next day.
 class PromptTest : public testing::Test {
 protected:
@@ -159,8 +178,10 @@ protected:
 
 TEST_F(PromptTest, AYesEarnsLivesAndLeadsToAReviewThatCanBePutOff) {
     player.Do("wait object TitleWorkSheetConfirmDialog");
+    EXPECT_EQ(WindowOffCentre(player), std::pair(0, 0)) << "the survey stands in the middle";
     player.Shot("survey");
     player.Do("tap sprite button_text_yes_jp\nwait text ライフを3個\nwait object TitleWorkSheetResultDialog");
+    EXPECT_EQ(WindowOffCentre(player), std::pair(0, 0)) << "and so does its thanks";
     player.Shot("survey-thanks");
     player.Do("tap sprite button_text_life_recovery_jp\nwait object TitleReviewConfirmDialog");
     player.Shot("review");

@@ -152,6 +152,35 @@ TEST_F(BoardPictureTest, ThePictureItOpensOnComesAtOnceAndAPagedOneAfterItsRest)
     EXPECT_THAT(Texts(), Not(Contains("Loading")));
 }
 
+TEST_F(BoardPictureTest, AHideKeepsThePageThePictureInTheFrameAndTheRestAfterPaging) {
+    auto& dialog =
+        GameSelectBoardDialog::CreateHidden(panel, CollectionDataManager::instanse().boardBgId, [](int) {}, [] {});
+    const auto ring = [this] {
+        const std::vector<Sprite*> rings = Visible<Sprite>(panel);
+        const auto found = std::ranges::find(rings, "loading", &Sprite::pictureName);
+        return found == rings.end() ? 0.f : (*found)->FinalAlpha();
+    };
+    dialog.Show();
+    StepSeconds(0.5);
+    TapPicture("common_arrow");
+    StepSeconds(0.3);
+    const std::vector<std::string> paged = Texts();
+    ASSERT_THAT(paged, Contains("Loading"));
+
+    dialog.Hide();
+    StepSeconds(0.15);
+    EXPECT_GT(ring(), 0.2f) << "the ring fades with the window";
+    EXPECT_LT(ring(), 0.8f);
+    StepSeconds(0.2);
+    dialog.Show();
+    StepSeconds(0.2);
+    EXPECT_EQ(Texts(), paged) << "the same page, still at rest, over the picture it left";
+    EXPECT_EQ(CountVisible("collection_board_frame"), 4);
+    EXPECT_GT(ring(), 0.5f);
+    StepSeconds(0.3);
+    EXPECT_THAT(Texts(), Not(Contains("Loading"))) << "a second after the paging";
+}
+
 }  // namespace
 
 }  // namespace luminar

@@ -113,7 +113,7 @@ TEST_F(DialogTest, TheSpinnerLingersAfterItsHideUnlessShownAgainMeanwhile) {
     EXPECT_TRUE(spinner.active());
 }
 
-TEST_F(DialogTest, TheSpinnerFadesOutOverItsHideAndComesBackWholeWhenShownAgain) {
+TEST_F(DialogTest, TheSpinnerTurnsOnWholeThroughItsHideAndThenGoesAllAtOnce) {
     ConnectDialog& spinner = ConnectDialog::CreateHidden(panel);
     Component& host = panel->Add<Component>();
     const auto ringAlpha = [&] {
@@ -122,17 +122,13 @@ TEST_F(DialogTest, TheSpinnerFadesOutOverItsHideAndComesBackWholeWhenShownAgain)
     };
     host.Run(spinner.Show(0));
     StepFrames();
-    EXPECT_FLOAT_EQ(ringAlpha(), 1);
     spinner.StartHide(0.3f);
+    for (int step = 1; step <= 3; ++step) {
+        StepSeconds(0.1);
+        EXPECT_FLOAT_EQ(ringAlpha(), 1) << "after " << step * 0.1 << " s";
+    }
     StepSeconds(0.15);
-    EXPECT_NEAR(ringAlpha(), 0.5, 0.15);
-
-    host.Run(spinner.Show(0));
-    StepSeconds(1);
-    EXPECT_FLOAT_EQ(ringAlpha(), 1);
-    spinner.StartHide(0.3f);
-    StepSeconds(0.35);
-    EXPECT_LT(ringAlpha(), 0.01);
+    EXPECT_EQ(ringAlpha(), 0);
 }
 
 TEST_F(DialogTest, ASmallWindowIsKeptAtItsLeastAndATranslucentOneKeepsItsPartsSolid) {

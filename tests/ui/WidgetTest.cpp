@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "KitTest.h"
 #include "core/Constants.h"
 #include "ui/dialogs/MessageWithLifeDialog.h"
 #include "ui/screen/AllFadeObject.h"
 #include "ui/widgets/CommonNGUINumberLabel.h"
+#include "ui/widgets/LoadAnimeObject.h"
 
 namespace luminar {
 
@@ -118,6 +121,25 @@ TEST_F(WidgetTest, TheLivesDialogPlacesItsPartsFromItsHalfHeight) {
     dialog.SetSize(600, 600);
     EXPECT_EQ(dialog.messageLabel().position().y, 200);
     EXPECT_EQ(dialog.viewerLife->position().y, -160);
+}
+
+TEST_F(WidgetTest, TheWaitingRingTurnsFromUprightAtEachShowAndGoesAtOnce) {
+    LoadAnimeObject& ring = LoadAnimeObject::CreateHidden(panel);
+    ring.Show();
+    const Sprite* sprite = Visible<Sprite>(panel).at(0);
+    // Clockwise from upright.
+    const auto angle = [sprite] { return std::fmod(sprite->node().eulerAngles().z + 360, 360.f); };
+    StepSeconds(0.25);
+    EXPECT_NEAR(angle(), 270, 10);
+    ring.Show();
+    EXPECT_EQ(angle(), 0);
+    StepSeconds(0.25);
+    ring.Hide();
+    EXPECT_EQ(CountVisible("loading"), 0);
+    ring.SetActive(true);
+    const float stopped = angle();
+    StepSeconds(0.25);
+    EXPECT_EQ(angle(), stopped) << "nothing turns it after its hide";
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ public:
     bool flgLost = false;
 
 private:
+    // The shadow comes and goes with the piece, and the idle swing stops only with a hide: nothing outside needs to
+    // reach either alone.
     void StartTween();
     void SwingBack();
     void Rest();

@@ -48,7 +48,7 @@ void GameDissconnectWaitDialog::Init(Callback<std::string> barFinish, Callback<b
     buttonCancel = dialog->AddButton("cancel", TextIndex::CANCEL, BUTTON_CANCEL_POS, std::move(onRecconectCancel));
     buttonLeave = dialog->AddButton("leave", TextIndex::LEAVE, BUTTON_LEAVE_POS, std::move(onLeave));
     objLoad = LoadAnimeObject::CreateHidden(this).At(LOADING_OBJ_POS).Scaled(LOADING_OBJ_SCALE);
-    SetMode(Mode::NONE);
+    SetActiveAll(false, spMeterBg, spMeter, spMeterAdd, buttonReconnect, buttonNpc, buttonCancel, buttonLeave);
     SetDepth(0);
 }
 
@@ -57,7 +57,9 @@ int GameDissconnectWaitDialog::SetDepth(int depth) {
 }
 
 void GameDissconnectWaitDialog::SetMode(Mode next) {
+    if (next == layout) return;
     layout = next;
+    if (layout == Mode::NONE) return;
     labelMsg->SetText(layout == Mode::CONFIRM ? LABEL_MSG_CONFIRM_TEXT : LABEL_MSG_RECONNECT_TEXT);
     SetActiveAll(layout == Mode::BAR, spMeterBg, spMeter, spMeterAdd);
     SetActiveAll(layout == Mode::CONFIRM, buttonReconnect, buttonNpc);
@@ -73,6 +75,8 @@ void GameDissconnectWaitDialog::SetTargetUserId(std::string userId) {
 Routine GameDissconnectWaitDialog::Show(bool boardWasHitEnabled) {
     boardHitEnabled = boardWasHitEnabled;
     meterEmpty = false;
+    // With each showing rather than with the layout: the hide before it took the ring away, and the layout may be the
+    // one it had.
     if (layout != Mode::CONFIRM) objLoad->Show();
     spMeter->SetScale(1);
     spMeterAdd->SetScale(1);

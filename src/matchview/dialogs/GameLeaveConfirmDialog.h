@@ -25,6 +25,7 @@ private:
     Ref<LifeViewer> viewerLife;
     Action onClickLeave;
     bool viewLife = false;
+    // The player's colour is not kept here: the question and its warning are the same for either colour.
 };
 
 }  // namespace luminar

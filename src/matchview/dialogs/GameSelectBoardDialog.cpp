@@ -64,6 +64,7 @@ void GameSelectBoardDialog::Init(int collectionId, Callback<int> decide, Action 
     CreateFrame();
     CreateCaption();
     CreateButtons(std::move(onCancel));
+    if (auto texture = CollectionDataManager::instanse().GetTex(SelectedId())) ShowPicture(std::move(texture));
     SetDepth(0);
 }
 
@@ -98,7 +99,7 @@ void GameSelectBoardDialog::CreateFrame() {
     }
 
     labelLoadText = AddLabel("load_txt", LABEL_LOAD_TEXT_PARAM);
-    objLoad = LoadAnimeObject::CreateHidden(this).At(TEX_ART_POS);
+    objLoad = AddView(LoadAnimeObject::CreateHidden(this).At(TEX_ART_POS));
     AddArrow("left", ArrowType::LEFT, ARROW_LEFT_POS, Bind(this, &GameSelectBoardDialog::OnClickArrow));
     AddArrow("right", ArrowType::RIGHT, ARROW_RIGHT_POS, Bind(this, &GameSelectBoardDialog::OnClickArrow));
 }
@@ -136,16 +137,16 @@ int GameSelectBoardDialog::SetDepth(int depth) {
 
 void GameSelectBoardDialog::Show(float time) {
     SetActive(true);
-    if (auto texture = CollectionDataManager::instanse().GetTex(SelectedId())) ShowPicture(std::move(texture));
-    // The rest is for paging: a picture that the dialog opens on is fetched at once.
-    ChangeSelectIndex(selectIndex, false);
+    ShowCaption();
+    FetchSelected();
     CommonNGUIDialog::Show(time);
     MyTween::Add(texArt, time).FadeUIWidget(0, 1);
 }
 
 void GameSelectBoardDialog::Hide(float time) {
+    // A picture that came during the fade would bring its frame back whole. The next show fetches it, when the rest
+    // that paging began has run out.
     load.Stop();
-    objLoad->Hide();
     CommonNGUIDialog::Hide(time);
     MyTween::Add(texArt, time).FadeOutUIWidget();
 }
@@ -169,13 +170,18 @@ void GameSelectBoardDialog::OnClickDecide() {
     if (viewIndex == selectIndex) onDecide(SelectedId());
 }
 
-void GameSelectBoardDialog::ChangeSelectIndex(int index, bool rest) {
+void GameSelectBoardDialog::ChangeSelectIndex(int index) {
     selectIndex = index;
+    if (selectIndex != viewIndex) loadWaitTimer = TimeChecker::CreateChecker(TIMER_LOAD_WAIT);
+    ShowCaption();
+    FetchSelected();
+}
+
+void GameSelectBoardDialog::FetchSelected() {
     load.Stop();
     const bool loading = !collectionDataList.empty() && selectIndex != viewIndex;
-    ShowCaption();
     SetLoading(loading);
-    if (loading) load = Run(LoadAssetBundle(rest));
+    if (loading) load = Run(LoadAssetBundle());
 }
 
 void GameSelectBoardDialog::ShowCaption() {
@@ -200,11 +206,13 @@ void GameSelectBoardDialog::SetLoading(bool loading) {
     buttonCancel->SetClickActionEnable(canCancel);
 }
 
-Routine GameSelectBoardDialog::LoadAssetBundle(bool rest) {
+Routine GameSelectBoardDialog::LoadAssetBundle() {
     CollectionAssetBundleManager& bundles = CollectionAssetBundleManager::instance();
+    // The picture that the dialog first opens on comes at once.
+    if (loadWaitTimer) co_await Until([this] { return loadWaitTimer->GetLeftTime() <= 0; });
     // A picture that does not come is asked for again while the selection rests on it; the one in the frame stays. It
     // is asked once a second, not every frame, as each failed attempt opens the file and logs a warning.
-    for (bool wait = rest;; wait = true) {
+    for (bool wait = false;; wait = true) {
         if (wait) co_await Seconds(TIMER_LOAD_WAIT);
         if (!bundles.IsLaodAssetBundle(*collectionDataList[selectIndex]))
             co_await bundles.LoadCollectionTexture(SelectedId());

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/util/TimeChecker.h"
 #include "ui/dialogs/CommonNGUIDialog.h"
 
 namespace luminar {
@@ -13,7 +15,8 @@ class Texture;
 class TextureWidget;
 
 /// Pages through the pictures that can lie under the discs, and reports the one chosen. It saves nothing. A picture is
-/// loaded only once the selection has rested on it.
+/// loaded only once the selection has rested on it. A hide keeps where it was: the selection, the picture in the frame
+/// and the rest under way.
 class GameSelectBoardDialog final : public View<GameSelectBoardDialog, CommonNGUIDialog> {
 public:
     /// It opens on the picture `collectionId`; `decide` is given the id of the chosen one.
@@ -33,13 +36,13 @@ private:
     void OnClickArrow(ArrowType arrowType);
     void OnClickChange();
     void OnClickDecide();
-    /// Without `rest`, a picture that is not in the frame is fetched at once rather than after the selection has
-    /// rested on it.
-    void ChangeSelectIndex(int index, bool rest = true);
+    void ChangeSelectIndex(int index);
+    /// Fetches the selected picture when it is not the one in the frame.
+    void FetchSelected();
     void ShowCaption();
     void ShowPicture(std::shared_ptr<const Texture> texture);
     void SetLoading(bool loading);
-    Routine LoadAssetBundle(bool rest);
+    Routine LoadAssetBundle();
     int SelectedId() const;
 
     Ref<TextureWidget> texArt;
@@ -53,6 +56,8 @@ private:
     Ref<LoadAnimeObject> objLoad;
     Callback<int> onDecide;
     RoutineHandle load;
+    /// The rest after paging; in real time, so that it runs on while the dialog is hidden. None until the first page.
+    std::optional<TimeChecker> loadWaitTimer;
 
     /// The built-in and mission pictures, then from `dailyIndex` on the daily ones.
     std::vector<std::shared_ptr<CollectionData>> collectionDataList;

@@ -1,12 +1,10 @@
 #include "ui/dialogs/ConnectDialog.h"
 
-#include "platform/widgets/Canvas.h"
-
 namespace luminar {
 
 void ConnectDialog::Init() {
     ring = LoadAnimeObject::Create(this);
-    SetPosition({Canvas::Width() / 2 - ring->Width() / 2, ring->Height() / 2 - Canvas::Height() / 2, 0});
+    SetPosition(ring->CornerPosition());
 }
 
 Routine ConnectDialog::Show(float time) {
@@ -18,7 +16,6 @@ Routine ConnectDialog::Show(float time) {
 
 Routine ConnectDialog::Hide(float time) {
     const int showing = showCount;
-    ring->FadeOut(time);
     co_await Seconds(time + 0.1f);
     // A request that the finished one's callback started has shown it again, and is still waiting.
     if (showing == showCount) SetActive(false);

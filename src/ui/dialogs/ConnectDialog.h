@@ -12,7 +12,7 @@ public:
 
     /// Appears at once, and waits `time`.
     Routine Show(float time);
-    /// Fades out over `time` and is gone a little after, unless it was shown again meanwhile.
+    /// Turns on, whole, for `time` and a little more, then goes unless it was shown again meanwhile.
     Routine Hide(float time);
     /// `Hide`, run by the spinner itself.
     void StartHide(float time) { Run(Hide(time)); }

@@ -1,5 +1,7 @@
 #include "ui/widgets/LoadAnimeObject.h"
 
+#include "platform/widgets/Canvas.h"
+
 namespace luminar {
 
 void LoadAnimeObject::Spin(NodeOf target) {
@@ -26,9 +28,19 @@ void LoadAnimeObject::Hide() {
     SetActive(false);
 }
 
-void LoadAnimeObject::FadeOut(float time) {
+Vec3 LoadAnimeObject::CornerPosition() const {
+    return {Canvas::Width() / 2 - Width() / 2, Height() / 2 - Canvas::Height() / 2, 0};
+}
+
+void LoadAnimeObject::SetAlpha(float alpha) {
+    MyTween::Clear(node());
+    spRing->SetAlpha(alpha);
+}
+
+void LoadAnimeObject::Fade(float alpha, float time) {
     // The ring's own tween turns it, so the fade runs on the node above.
-    MyTween::Add(node(), time).TweenWith(spRing->GetAlpha(), 0.f, Bind(spRing.get(), &CommonNGUISprite::SetAlpha));
+    MyTween::Restart(node(), time)
+        .TweenWith(spRing->GetAlpha(), alpha, Bind(spRing.get(), &CommonNGUISprite::SetAlpha));
 }
 
 }  // namespace luminar

@@ -4,7 +4,8 @@
 
 namespace luminar {
 
-/// The ring that turns while the game waits for something. It comes at once, and goes at once or fades out.
+/// The ring that turns while the game waits for something. It comes and goes at once; in a dialog it fades with the
+/// window around it.
 class LoadAnimeObject final : public View<LoadAnimeObject> {
 public:
     /// Turns a node clockwise from upright, once a second and without end.
@@ -13,10 +14,14 @@ public:
     void Init();
     int SetDepth(int depth) override { return spRing->SetDepth(depth); }
     void Show();
+    /// Stops it turning and takes it away: nothing is left to wait for.
     void Hide();
-    /// Fades out over `time` while it turns on; a `Show` meanwhile brings it back whole.
-    void FadeOut(float time);
+    /// While it turns on. A `Show` brings it back whole.
+    void SetAlpha(float alpha);
+    void Fade(float alpha, float time);
 
+    /// Where its node stands for the ring to lie in the bottom-right corner of the screen.
+    Vec3 CornerPosition() const;
     int Width() const { return spRing ? spRing->width() : 0; }
     int Height() const { return spRing ? spRing->height() : 0; }
 
