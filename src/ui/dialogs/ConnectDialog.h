@@ -12,7 +12,7 @@ public:
 
     /// Appears at once, and waits `time`.
     Routine Show(float time);
-    /// Turns on, whole, for `time` and a little more, then goes unless it was shown again meanwhile.
+    /// Stays whole for `time` and a little more, then goes unless it was shown again meanwhile.
     Routine Hide(float time);
     /// `Hide`, run by the spinner itself.
     void StartHide(float time) { Run(Hide(time)); }
