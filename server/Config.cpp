@@ -55,17 +55,18 @@ public:
     }
 
     void Read(const char* key, TrustedProxies& setting) {
-        constexpr const char* EXAMPLES = R"(such as "192.0.2.7", "10.0.0.0/8" or "fd00::/8")";
         const Json value = Take(key, Json::array());
         if (!value.is_array()) {
-            throw FormatError(fmt::format("{} must be a list of addresses and networks, {}", key, EXAMPLES));
+            throw FormatError(
+                fmt::format("{} must be a list of addresses and networks, such as {}", key, TrustedProxies::EXAMPLES));
         }
         for (const Json& range : value) {
-            if (range.is_string() && setting.Add(range.get<std::string>())) continue;
-            throw FormatError(
-                fmt::format("{} holds {}, which is neither an address nor a network {} (an IPv4 network "
-                            "counts IPv4's bits, also when written mapped: \"::ffff:10.0.0.0/8\")",
-                            key, range.dump(), EXAMPLES));
+            if (!range.is_string()) {
+                throw FormatError(fmt::format("{} holds {}, which is no text such as {}", key, range.dump(),
+                                              TrustedProxies::EXAMPLES));
+            }
+            const Status added = setting.Add(range.get<std::string>());
+            if (!added) throw FormatError(fmt::format("{} holds {}, which {}", key, range.dump(), added.error()));
         }
     }
 
