@@ -88,7 +88,7 @@ std::string Backend::baseUrl() const {
 }
 
 AdminReply Backend::Admin(const std::vector<std::string>& arguments) {
-    return RunAdminCommand(arguments, services->store, services->config, services->options.clock());
+    return RunAdminCommand(arguments, services->store, services->config, services->content, services->options.clock());
 }
 
 }  // namespace luminar::server

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "base/Text.h"
 #include "server/Json.h"
 #include "server/WireText.h"
@@ -55,17 +57,18 @@ public:
     }
 
     void Read(const char* key, TrustedProxies& setting) {
-        constexpr const char* EXAMPLES = R"(such as "192.0.2.7", "10.0.0.0/8" or "fd00::/8")";
         const Json value = Take(key, Json::array());
         if (!value.is_array()) {
-            throw FormatError(fmt::format("{} must be a list of addresses and networks, {}", key, EXAMPLES));
+            throw FormatError(
+                fmt::format("{} must be a list of addresses and networks, such as {}", key, TrustedProxies::EXAMPLES));
         }
         for (const Json& range : value) {
-            if (range.is_string() && setting.Add(range.get<std::string>())) continue;
-            throw FormatError(
-                fmt::format("{} holds {}, which is neither an address nor a network {} (an IPv4 network "
-                            "counts IPv4's bits, also when written mapped: \"::ffff:10.0.0.0/8\")",
-                            key, range.dump(), EXAMPLES));
+            if (!range.is_string()) {
+                throw FormatError(fmt::format("{} holds {}, which is no text such as {}", key, range.dump(),
+                                              TrustedProxies::EXAMPLES));
+            }
+            const Status added = setting.Add(range.get<std::string>());
+            if (!added) throw FormatError(fmt::format("{} holds {}, which {}", key, range.dump(), added.error()));
         }
     }
 
@@ -73,22 +76,68 @@ public:
         if (!settings.empty()) throw FormatError("there is no setting " + settings.begin().key());
     }
 
+    /// Whether the file gives `key`, once that has been read.
+    bool Gave(const char* key) const { return given.contains(key); }
+
 private:
     Json Take(const char* key, const Json& fallback) {
+        if (settings.contains(key)) given.insert(key);
         Json value = settings.value(key, fallback);
         settings.erase(key);
         return value;
     }
 
     Json settings;
+    std::set<std::string> given;
 };
 
-Config Parse(ByteView text) {
-    Json settings = Json::parse(text, nullptr, false);
+/// The settings' object. The parser keeps the last of a key given twice, so that the first would count for nothing
+/// without a word.
+Json ReadObject(ByteView text) {
+    std::set<std::string> keys;
+    std::string twice;
+    const auto noteKey = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second &&
+            twice.empty()) {
+            twice = parsed.get<std::string>();
+        }
+        return true;
+    };
+    Json settings = Json::parse(text, noteKey, false);
     if (!settings.is_object()) throw FormatError("not a JSON object");
+    if (!twice.empty()) throw FormatError(fmt::format("{} is given twice; keep the one that is meant", twice));
+    return settings;
+}
 
+/// Settings that are each fine but say different things together, where no one reading is what the operator meant.
+void RefuseContradictions(const Config& config, const SettingReader& reader) {
+    if (reader.Gave("realtime_places_per_address") && config.realtimePlacesPerAddress > config.realtimePlaces) {
+        throw FormatError(
+            fmt::format("realtime_places_per_address is {}, more than the {} realtime_places of all the "
+                        "rooms: lower it, or raise realtime_places",
+                        config.realtimePlacesPerAddress, config.realtimePlaces));
+    }
+    // Each place is a connection of its own. An address may hold all the places when there are fewer than its share.
+    const int held = std::min(config.realtimePlacesPerAddress, config.realtimePlaces);
+    if (config.connectionsPerAddress < held) {
+        throw FormatError(fmt::format(
+            "connections_per_address is {}, fewer than the {} places in the rooms that one address may hold, each "
+            "of which takes a connection: raise it to {}, which leaves each of them one for its requests, or lower "
+            "realtime_places_per_address",
+            config.connectionsPerAddress, held, Config::ConnectionsFor(held)));
+    }
+    // A team is its place in the list, and the players choose it by its name.
+    for (auto team = config.teams.begin(); team != config.teams.end(); ++team) {
+        if (std::find(config.teams.begin(), team, *team) != team) {
+            throw FormatError(
+                fmt::format("teams names \"{}\" twice, and its players could not tell the two apart", *team));
+        }
+    }
+}
+
+Config Parse(ByteView text) {
     Config config;
-    SettingReader reader(std::move(settings));
+    SettingReader reader(ReadObject(text));
     reader.Read("life_cap", config.lifeRules.cap, 1);
     reader.Read("seconds_per_life", config.lifeRules.secondsPerLife, 1);
     reader.Read("friend_limit", config.friendLimit);
@@ -116,6 +165,7 @@ Config Parse(ByteView text) {
     reader.Read("teams", config.teams);
     reader.Read("banned_words", config.bannedWords);
     reader.RefuseTheRest();
+    RefuseContradictions(config, reader);
     return config;
 }
 

@@ -38,12 +38,9 @@ std::string DigestOfFiles(const Path& folder, const std::vector<std::string>& na
 
 Content Content::Load(const Path& shareFolder, Store& store) {
     const Path resourceFolder = shareFolder / "host/resource";
-    Content content{
-        .pictures = LoadMaster(shareFolder / "masters/collection.json"),
-        .missions = LoadMaster(shareFolder / "masters/mission.json"),
-        .resourceBundles = ListFiles(resourceFolder),
-        .houseAdBundles = ListFiles(shareFolder / "host/ads"),
-    };
+    Content content = LoadMasters(shareFolder);
+    content.resourceBundles = ListFiles(resourceFolder);
+    content.houseAdBundles = ListFiles(shareFolder / "host/ads");
     const std::string masterDigest = Digest(content.pictures.dump() + content.missions.dump());
     const std::string resourceDigest = DigestOfFiles(resourceFolder, content.resourceBundles);
 
@@ -52,6 +49,11 @@ Content Content::Load(const Path& shareFolder, Store& store) {
     content.resourceVersion = transaction.service.VersionOf("resources", resourceDigest);
     transaction.Commit();
     return content;
+}
+
+Content Content::LoadMasters(const Path& shareFolder) {
+    return {.pictures = LoadMaster(shareFolder / "masters/collection.json"),
+            .missions = LoadMaster(shareFolder / "masters/mission.json")};
 }
 
 bool Content::IsDailyPicture(int id) const {

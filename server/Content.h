@@ -24,6 +24,8 @@ struct Content {
     std::vector<std::string> houseAdBundles;
 
     static Content Load(const Path& shareFolder, Store& store);
+    /// The master tables alone, without versions or bundles: what the operator's commands check their ids against.
+    static Content LoadMasters(const Path& shareFolder);
 
     bool IsDailyPicture(int id) const;
     bool IsMission(int id) const;

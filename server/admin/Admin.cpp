@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "server/Config.h"
+#include "server/Content.h"
 #include "server/Json.h"
 #include "server/WireText.h"
 #include "server/admin/Arguments.h"
@@ -20,6 +21,7 @@ struct Order {
     Arguments arguments;
     Transaction& store;
     const Config& config;
+    const Content& content;
     DateTime now;
 
     User LoadUser(std::string_view id) const {
@@ -119,16 +121,26 @@ std::string PostNews(Order& order) {
     return Post(order, {.kind = Notice::Kind::NEWS});
 }
 
-/// What the game itself grants on receiving a gift.
-std::string ReadGrants(Arguments& arguments) {
-    const auto key = [](std::string_view id) { return std::to_string(Arguments::ToNumber(id)); };
+/// What the game itself grants on receiving a gift: pieces of the daily pictures, and missions, which the game passes
+/// over unseen when it does not know them.
+std::string ReadGrants(Order& order) {
+    Arguments& arguments = order.arguments;
     Json grants;
     while (const auto pieces = arguments.Option("--pieces")) {
         const std::vector<std::string> parts = Split(*pieces, ':');
         if (parts.size() != 2) throw FormatError("--pieces needs PICTURE:COUNT");
-        grants["cl"][key(parts[0])] = Arguments::ToNumber(parts[1], PIECES_PER_PICTURE);
+        const int picture = Arguments::ToNumber(parts[0]);
+        if (!order.content.IsDailyPicture(picture))
+            throw FormatError(fmt::format("there is no daily picture {}", picture));
+        Json& count = grants["cl"][std::to_string(picture)];
+        if (!count.is_null()) throw FormatError(fmt::format("--pieces names picture {} twice", picture));
+        count = Arguments::ToNumber(parts[1], PIECES_PER_PICTURE);
     }
-    while (const auto mission = arguments.Option("--mission")) grants["mt"][key(*mission)] = 1;
+    while (const auto id = arguments.Option("--mission")) {
+        const int mission = Arguments::ToNumber(*id);
+        if (!order.content.IsMission(mission)) throw FormatError(fmt::format("there is no mission {}", mission));
+        grants["mt"][std::to_string(mission)] = 1;
+    }
     if (arguments.Flag("--save")) grants["save"] = 1;
     if (arguments.Flag("--reload")) grants["load"] = 1;
     return grants.is_null() ? "" : grants.dump();
@@ -136,7 +148,7 @@ std::string ReadGrants(Arguments& arguments) {
 
 std::string PostGift(Order& order) {
     const int lives = Arguments::ToNumber(order.arguments.Option("--lives").value_or("0"), Lives::MOST);
-    return Post(order, {.kind = Notice::Kind::GIFT, .lives = lives, .grants = ReadGrants(order.arguments)});
+    return Post(order, {.kind = Notice::Kind::GIFT, .lives = lives, .grants = ReadGrants(order)});
 }
 
 std::string Withdraw(Order& order) {
@@ -216,10 +228,10 @@ constexpr Command COMMANDS[] = {
 }  // namespace
 
 AdminReply RunAdminCommand(const std::vector<std::string>& arguments, Store& store, const Config& config,
-                           DateTime now) {
+                           const Content& content, DateTime now) {
     try {
         Transaction transaction(store, Access::WRITE);
-        Order order{Arguments(arguments), transaction, config, now};
+        Order order{Arguments(arguments), transaction, config, content, now};
         const std::string name = order.arguments.Next("a command");
         const Command* command = std::ranges::find(COMMANDS, name, &Command::name);
         if (command == std::end(COMMANDS)) throw FormatError("there is no command " + name);

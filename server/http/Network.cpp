@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstring>
 
+#include <fmt/core.h>
+
 namespace luminar::server {
 namespace {
 
@@ -29,9 +31,20 @@ std::optional<std::array<std::uint8_t, 16>> BytesOf(std::string_view text) {
     return std::nullopt;
 }
 
+/// Where IPv4 addresses are mapped into IPv6: ::ffff:0:0/96.
+constexpr std::array<std::uint8_t, 16> MAPPED_IPV4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+
+/// Whether `address` lies in the network of the first `bits` of `network`.
+bool IsIn(const std::array<std::uint8_t, 16>& address, const std::array<std::uint8_t, 16>& network, int bits) {
+    const int whole = bits / 8;
+    const int rest = bits % 8;
+    const auto mask = static_cast<std::uint8_t>(0xff00 >> rest);
+    return std::equal(network.begin(), network.begin() + whole, address.begin()) &&
+           (rest == 0 || ((network[whole] ^ address[whole]) & mask) == 0);
+}
+
 bool IsMappedIpv4(const std::array<std::uint8_t, 16>& bytes) {
-    constexpr std::uint8_t PREFIX[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
-    return std::equal(std::begin(PREFIX), std::end(PREFIX), bytes.begin());
+    return IsIn(bytes, MAPPED_IPV4, 96);
 }
 
 std::string TextOf(const std::array<std::uint8_t, 16>& bytes) {
@@ -57,10 +70,15 @@ std::string NetworkOf(const std::string& address) {
     return inet_ntop(AF_INET6, &bytes, text, sizeof text) + (scope == address.npos ? "" : address.substr(scope));
 }
 
-bool TrustedProxies::Add(std::string_view range) {
+Status TrustedProxies::Add(std::string_view range) {
     const std::size_t slash = range.find('/');
-    const auto bytes = BytesOf(range.substr(0, slash));
-    if (!bytes) return false;
+    const std::string_view address = range.substr(0, slash);
+    const auto bytes = BytesOf(address);
+    const Failure unknown{
+        fmt::format("is neither an address nor a network such as {} (an IPv4 network counts IPv4's "
+                    "bits, also when written mapped: \"::ffff:10.0.0.0/8\")",
+                    EXAMPLES)};
+    if (!bytes) return unknown;
     // A network of IPv4 addresses is counted in IPv4's bits however it is written: "::ffff:10.0.0.0/8" is 10.0.0.0/8,
     // not an IPv6 /8 that would hold every IPv4 address.
     const int most = IsMappedIpv4(*bytes) ? 32 : 128;
@@ -70,21 +88,40 @@ bool TrustedProxies::Add(std::string_view range) {
         // Digits alone: the parser would take "-0" for 0, which trusts everybody.
         const bool digits = !length.empty() && std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; });
         const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bits);
-        if (!digits || error != std::errc() || end != length.data() + length.size() || bits > most) return false;
+        if (!digits || error != std::errc() || end != length.data() + length.size() || bits > most) return unknown;
     }
-    ranges.push_back({*bytes, bits + 128 - most});
-    return true;
+    const Range network{*bytes, bits + 128 - most};
+
+    if (most == 128 && address.find('.') != address.npos &&
+        std::all_of(bytes->begin(), bytes->begin() + 12, [](std::uint8_t byte) { return byte == 0; })) {
+        // The IPv4-compatible form, long out of use: an operator who writes it means the IPv4 network.
+        const std::string_view ipv4 = address.substr(address.rfind(':') + 1);
+        const int ipv4Bits = bits <= 32 ? bits : bits - 96;
+        if (ipv4Bits < 0) {
+            return Failure{
+                "is IPv4-compatible, a form that no peer's address takes; write an IPv4 network plain or "
+                "mapped, such as \"10.0.0.0/8\" or \"::ffff:10.0.0.0/8\""};
+        }
+        const std::string meant = ipv4Bits == 32 ? std::string(ipv4) : fmt::format("{}/{}", ipv4, ipv4Bits);
+        return Failure{fmt::format(
+            "is IPv4-compatible, a form that no peer's address takes: write \"{0}\" or \"::ffff:{0}\"", meant)};
+    }
+    // IPv4 peers are mapped into IPv6, and two networks either nest or stand apart: an IPv6 network holds every mapped
+    // address, and is refused, or none. So an IPv4 peer is trusted by IPv4 networks alone.
+    if (most == 128 && IsIn(MAPPED_IPV4, network.bytes, network.bits)) {
+        return Failure{
+            "is an IPv6 network that holds every IPv4 address, as they are mapped into IPv6 at ::ffff:0:0/96; name "
+            "IPv4 proxies by IPv4 networks, plain or mapped, such as \"10.0.0.0/8\" or \"::ffff:10.0.0.0/8\", and "
+            "IPv6 ones by networks that leave ::ffff:0:0/96 out, such as \"fd00::/8\""};
+    }
+    ranges.push_back(network);
+    return {};
 }
 
 bool TrustedProxies::Contains(std::string_view address) const {
     const auto bytes = BytesOf(address.substr(0, address.find('%')));
-    return bytes && std::ranges::any_of(ranges, [&](const Range& range) {
-               const int whole = range.bits / 8;
-               const int rest = range.bits % 8;
-               const auto mask = static_cast<std::uint8_t>(0xff00 >> rest);
-               return std::equal(range.bytes.begin(), range.bytes.begin() + whole, bytes->begin()) &&
-                      (rest == 0 || ((range.bytes[whole] ^ (*bytes)[whole]) & mask) == 0);
-           });
+    return bytes &&
+           std::ranges::any_of(ranges, [&](const Range& range) { return IsIn(*bytes, range.bytes, range.bits); });
 }
 
 std::optional<std::string> TrustedProxies::SenderOf(std::string_view peer, std::string_view forwardedFor) const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Result.h"
+
 namespace luminar::server {
 
 /// Who stands behind an address, for limits that count by sender: an IPv4 address as it stands, or the 64-bit network
@@ -16,11 +18,17 @@ std::string NetworkOf(const std::string& address);
 
 /// The reverse proxies whose word on who sent a request is believed: addresses and networks, such as "192.0.2.7",
 /// "10.0.0.0/8" or "fd00::/8". An IPv4 address mapped into IPv6 is that IPv4 address, and a network written so counts
-/// IPv4's bits: "::ffff:10.0.0.0/8" is 10.0.0.0/8. None unless the operator names them.
+/// IPv4's bits: "::ffff:10.0.0.0/8" is 10.0.0.0/8. An IPv4 peer is trusted by IPv4 networks alone, so an IPv6 network
+/// that holds the mapped addresses (::ffff:0:0/96), such as "::/80", is refused, and so is the IPv4-compatible form
+/// ("::10.0.0.0/8"), which no IPv4 peer's address takes. None unless the operator names them.
 class TrustedProxies final {
 public:
-    /// False, and nothing added, for what is neither an address nor a network.
-    bool Add(std::string_view range);
+    /// Such as "192.0.2.7", "10.0.0.0/8" or "fd00::/8".
+    static constexpr std::string_view EXAMPLES = R"("192.0.2.7", "10.0.0.0/8" or "fd00::/8")";
+
+    /// A failure, and nothing added, for what is no network to trust. The message reads after the refused value, as in
+    /// `"::/80" is an IPv6 network that…`, and says how to write what was meant.
+    Status Add(std::string_view range);
     bool Contains(std::string_view address) const;
 
     /// Who sent a request that came from `peer` with `forwardedFor` (X-Forwarded-For, several headers joined with

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "server/Backend.h"
 #include "server/Config.h"
+#include "server/Content.h"
 #include "server/admin/Admin.h"
 #include "server/store/Store.h"
 
@@ -57,7 +58,8 @@ int Administer(const BackendOptions& options, const std::vector<std::string>& ar
         throw std::runtime_error("no server has run in " + options.dataFolder.string());
     }
     Store store(options.dataFolder);
-    const AdminReply reply = RunAdminCommand(arguments, store, Config::Load(options.configFile), options.clock());
+    const AdminReply reply = RunAdminCommand(arguments, store, Config::Load(options.configFile),
+                                             Content::LoadMasters(options.shareFolder), options.clock());
     (reply.status == 0 ? std::cout : std::cerr << PROGRAM << ": ") << reply.text;
     return reply.status;
 }

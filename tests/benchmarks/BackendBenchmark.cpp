@@ -17,6 +17,7 @@
 #include "platform/realtime/SocketLink.h"
 #include "server/Backend.h"
 #include "server/Config.h"
+#include "server/Content.h"
 #include "server/Secrets.h"
 #include "server/admin/Admin.h"
 #include "server/http/HttpOptions.h"
@@ -77,7 +78,8 @@ public:
     /// An operator's command, run as another process would: through a connection of its own to the database.
     void Admin(const std::string& line) const {
         Store elsewhere(folder.path());
-        const AdminReply reply = RunAdminCommand(Split(line, ' '), elsewhere, Config{}, DateTime::SystemNow());
+        const AdminReply reply = RunAdminCommand(Split(line, ' '), elsewhere, Config{},
+                                                 Content::LoadMasters(ShareFolder()), DateTime::SystemNow());
         if (reply.status != 0) throw std::runtime_error(line + ": " + reply.text);
     }
 

@@ -1,6 +1,6 @@
 #include "server/http/Network.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace luminar::server {
 namespace {
@@ -39,6 +39,48 @@ TEST(TrustedProxies, AreAddressesAndNetworks) {
                                            {"192.0.2.8", false},
                                            {"127.0.0.1", false}}) {
         EXPECT_EQ(mapped.Contains(address), trusted) << address;
+    }
+}
+
+TEST(TrustedProxies, TrustAnIpv4PeerOnlyThroughAnIpv4Network) {
+    // IPv4 peers are mapped into IPv6 at ::ffff:0:0/96: an IPv6 network that holds it would trust every one of them,
+    // and the IPv4-compatible form is no IPv4 network, but an IPv6 one that no peer's address lies in.
+    const std::pair<const char*, const char*> refused[] = {
+        {"::10.0.0.0/8", R"(write "10.0.0.0/8")"},
+        {"::10.0.0.0/104", R"(write "10.0.0.0/8")"},
+        {"::192.0.2.7", R"(write "192.0.2.7")"},
+        {"::10.0.0.0/40", "IPv4-compatible"},
+        {"::/8", "every IPv4 address"},
+        {"::/80", "every IPv4 address"},
+        {"::/0", "every IPv4 address"},
+        {"0:0:0:0:0:fffe::/79", "every IPv4 address"},
+        {"::ffff:0:0/95", "counts IPv4's bits"},
+        {"::ffff:0.0.0.0/96", "counts IPv4's bits"},
+    };
+    for (const auto& [range, advice] : refused) {
+        TrustedProxies proxies;
+        const Status added = proxies.Add(range);
+        EXPECT_FALSE(added) << range;
+        EXPECT_THAT(added.error(), testing::HasSubstr(advice)) << range;
+        EXPECT_FALSE(proxies.Contains("10.1.2.3")) << range;
+    }
+
+    // IPv6 networks beside the mapped addresses trust IPv6 peers alone; IPv4 networks, plain or mapped, IPv4 ones.
+    TrustedProxies proxies;
+    for (const char* range : {"::/81", "::ffff:0:0:0/96", "64:ff9b::/96", "0.0.0.0/1", "::ffff:192.0.2.0/24"}) {
+        EXPECT_TRUE(proxies.Add(range)) << range;
+    }
+    for (const auto& [address, trusted] : {std::pair{"::1", true},
+                                           {"::10.1.2.3", true},
+                                           {"::ffff:0:10.1.2.3", true},
+                                           {"64:ff9b::10.1.2.3", true},
+                                           {"10.1.2.3", true},
+                                           {"::ffff:10.1.2.3", true},
+                                           {"192.0.2.9", true},
+                                           {"192.0.3.9", false},
+                                           {"::ffff:203.0.113.1", false},
+                                           {"::1:0:0:1", false}}) {
+        EXPECT_EQ(proxies.Contains(address), trusted) << address;
     }
 }
 

@@ -20,7 +20,7 @@ TEST(NoticesTest, GiftsThenNewsAreShownPageByPageAndOnlyOnce) {
     Player player;
     player.Do("wait scene Title\nadmin lives 1 0");
     player.Do(R"(admin gift "ご来店ありがとうございます。$改ページ$$改ページ$ライフを2個どうぞ。" --lives 2)");
-    player.Do(R"(admin gift "もうひとつ。" --pieces 999:3)");
+    player.Do(R"(admin gift "もうひとつ。")");
     player.Do(R"(admin news "夏の大会" "まもなく開幕です。$改ページ$ふるってご参加ください。")");
     player.Do(R"(admin news "お返事" "お便りを拝見しました。" --user 1)");
 

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "realtime_wire/Messages.h"
 #include "server/Config.h"
+#include "server/Content.h"
 #include "server/admin/Admin.h"
 #include "server/store/Database.h"
 #include "server/store/Store.h"
@@ -136,9 +137,10 @@ TEST_F(ServiceTest, TheOperatorSetsHowManyPlacesTheRoomsHaveAndHowManyOneAddress
 TEST_F(ServiceTest, TheConnectionsOfAnAddressFollowItsShareOfThePlaces) {
     // Each phone that takes a place may hold a connection for its requests beside it; the operator may say otherwise.
     constexpr in_addr_t PHONES = INADDR_LOOPBACK + 1;
-    const std::pair<const char*, int> cases[] = {{R"({"realtime_places_per_address": 150})", 300},
-                                                 {R"({"realtime_places_per_address": 3})", 131},
-                                                 {R"({"realtime_places_per_address": 3, "connections_per_address": 4})", 4}};
+    const std::pair<const char*, int> cases[] = {
+        {R"({"realtime_places_per_address": 150})", 300},
+        {R"({"realtime_places_per_address": 3})", 131},
+        {R"({"realtime_places_per_address": 3, "connections_per_address": 4})", 4}};
     for (const auto& [config, cap] : cases) {
         Configure(config);
         std::list<RawConnection> held;
@@ -171,7 +173,8 @@ TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {
 
         // As an operator's command in another process would, through a connection of its own to the database.
         Store elsewhere(options.dataFolder);
-        const AdminReply reply = RunAdminCommand(Split(until, ' '), elsewhere, Config{}, now.load());
+        const AdminReply reply = RunAdminCommand(Split(until, ' '), elsewhere, Config{},
+                                                 Content::LoadMasters(options.shareFolder), now.load());
         ASSERT_EQ(reply.status, 0) << reply.text;
         EXPECT_TRUE(Contains(open.Read("\x88\x02\x03\xe8"), farewell)) << until;  // up to the closing handshake
 
@@ -217,11 +220,30 @@ TEST_F(ServiceTest, ARoomShowsItsGoneOwnerAsTheStoreHasHimNow) {
 TEST_F(ServiceTest, AWrongCommandSaysSoAndChangesNothing) {
     ApiPlayer player = NewPlayer();
     const Json before = player.Boot();
-    for (const char* line : {"dance", "lives 2 0", "lives 1 -1", "lives 1 0 extra", "ban 1 forever", "gift hi --user",
-                             "gift hi --live 3", "news title", "withdraw 7", "free-play on --until 2020-01-01"}) {
+    // Each with what its line names.
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "dance"},
+        {"lives 2 0", "user 2"},
+        {"lives 1 -1", "-1"},
+        {"lives 1 0 extra", "extra"},
+        {"ban 1 forever", "forever"},
+        {"gift hi --user", "--user"},
+        {"gift hi --live 3", "--live"},
+        {"news title", "a text"},
+        {"withdraw 7", "7"},
+        {"free-play on --until 2020-01-01", "ends before it starts"},
+        // The game would show an empty gift for pieces or a mission that the master tables do not have.
+        {"gift hi --pieces 999:1", "daily picture 999"},
+        {"gift hi --pieces 1:1", "daily picture 1"},
+        {"gift hi --mission 99999", "mission 99999"},
+        {"gift hi --mission 2 --mission 4", "mission 4"},
+        {"gift hi --pieces 1001:1 --pieces 1001:2", "picture 1001 twice"},
+    };
+    for (const auto& [line, named] : cases) {
         const AdminReply reply = backend->Admin(Split(line, ' '));
         EXPECT_NE(reply.status, 0) << line;
         EXPECT_EQ(std::ranges::count(reply.text, '\n'), 1) << reply.text;
+        EXPECT_THAT(reply.text, HasSubstr(named)) << line;
     }
     EXPECT_EQ(player.Boot(), before);
 }
@@ -254,7 +276,10 @@ TEST_F(ServiceTest, ADataFolderServesOneServerAtATime) {
     }
     // The first serves on, and the operator's commands work beside it, as from another process.
     Store elsewhere(options.dataFolder);
-    EXPECT_EQ(RunAdminCommand({"lives", std::to_string(alice.id), "2"}, elsewhere, Config{}, now.load()).status, 0);
+    EXPECT_EQ(RunAdminCommand({"lives", std::to_string(alice.id), "2"}, elsewhere, Config{},
+                              Content::LoadMasters(options.shareFolder), now.load())
+                  .status,
+              0);
     EXPECT_EQ(LivesIn(alice.Boot()), 2);
     // The hold ends with the server.
     Restart();
