@@ -15,6 +15,9 @@ namespace luminar {
 
 namespace {
 
+/// Over everything on the screen, as the request's own spinner is.
+constexpr int SPINNER_DEPTH = 9999;
+
 GameMode Mode() {
     return GlobalData::instance().gameMode;
 }
@@ -47,6 +50,8 @@ void GameResultOnlineViewer::Init() {
     buttonRetry = buttons->Add(Type::RETRY, Bind(this, &GameResultOnlineViewer::OnClickRetry));
     buttonRetry->SetContinuClick(true);
     CreateItemPurchaser();
+    spinner = ConnectDialog::CreateHidden(this).AtDepth(SPINNER_DEPTH);
+    connectObject->SetDisplay(*spinner);
 }
 
 void GameResultOnlineViewer::SetStartView() {
@@ -63,6 +68,12 @@ void GameResultOnlineViewer::SetStartView() {
 }
 
 Routine GameResultOnlineViewer::StartViewScore() {
+    // Told and put behind the player before any of it is shown, as he may close the game on this screen: a win kept
+    // to be resumed would be booked as lost. The screen shows the spinner only if the answer is late.
+    std::optional<Until> report;
+    if (Reports()) report = SetConnectObject();
+    if (won()) BreakPlayData::instanse().Clear();
+
     co_await ShowPlates();
     if (playerFlg && Mode() == GameMode::ONLINE_RANKING) AddTournamentPoints();
     co_await ShowScore();
@@ -71,9 +82,7 @@ Routine GameResultOnlineViewer::StartViewScore() {
 
     const bool spendsLife = SpendsLife();
     co_await ShowMsg(Message());
-    // The player who resigned has told the server already.
-    if (playerFlg && !setUp.waitNpcPlayFlg && (won() || !outcome.retireFlg)) co_await SetConnectObject();
-    if (won()) BreakPlayData::instanse().Clear();
+    if (report) co_await AwaitReport(*report);
     OfferStreak();
     if (spendsLife) {
         co_await Seconds(0.5);
@@ -100,6 +109,18 @@ std::string GameResultOnlineViewer::Message() const {
     if (!playerFlg) return outcome.retireFlg ? "プレイヤーが投了しました。" : "";
     if (won()) return outcome.retireFlg ? "対戦相手が投了しました。" : LABEL_MSG_WIN_LIFE;
     return IsLifeFree() ? LABEL_MSG_FREE_PLAY_LIFE : LABEL_MSG_LOSE_LIFE;
+}
+
+/// The player who resigned has told the server already.
+bool GameResultOnlineViewer::Reports() const {
+    return playerFlg && !setUp.waitNpcPlayFlg && (won() || !outcome.retireFlg);
+}
+
+Routine GameResultOnlineViewer::AwaitReport(Until report) {
+    if (connectObject->isDone) co_return;
+    Run(spinner->Show(FADE_TIME));
+    co_await report;
+    spinner->StartHide(FADE_TIME);
 }
 
 Until GameResultOnlineViewer::SetConnectObject() {

@@ -354,6 +354,33 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     EXPECT_EQ(company.LivesLost(guest), 1);
 }
 
+TEST_F(OnlineMatch, AWinnerWhoClosesTheGameOnHisResultKeepsHisWinAndHasNothingToResume) {
+    Player& loser = SayPassword();
+    Player& winner = SayPassword();
+    company.StartGame(loser, winner);
+    company.Play(winner, 4);
+    Resign(loser);
+    company.AwaitState(winner, "VIEW_RESULT");
+    // He watches his plates come in for a second and a half, as fast as a phone would show them, and closes the game.
+    company.Freeze(winner);
+    for (int frame = 0; frame < 30; ++frame) {
+        winner.Do("run 0.05");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(winner.SeesText("対戦相手が投了しました。")) << "he has seen the whole result";
+    winner.Close();
+
+    server::ApiPlayer account = company.server.AccountOf(winner, 2);
+    const auto password = [&] { return account.Boot()["game_record"]["password"]; };
+    EXPECT_EQ(password()["win"], 1);
+    winner.Restart(company.server.Title());
+    // The question whether to resume a game, which no tap on a message passes, would keep him from the menu.
+    ReachMenu(winner);
+    EXPECT_EQ(password()["win"], 1);
+    EXPECT_EQ(password()["lose"], 0);
+    EXPECT_EQ(company.LivesLost(winner), 0);
+}
+
 TEST_F(OnlineMatch, SevenWhoKnowOnePasswordFillItsRoom) {
     std::vector<Player*> members{&SayPassword(), &SayPassword()};
     company.StartGame(*members[0], *members[1]);
