@@ -68,11 +68,12 @@ void GameResultOnlineViewer::SetStartView() {
 }
 
 Routine GameResultOnlineViewer::StartViewScore() {
-    // Told and put behind the player before any of it is shown, as he may close the game on this screen: a win kept
-    // to be resumed would be booked as lost. The screen shows the spinner only if the answer is late.
+    // Told and put behind the player before any of it is shown, as he may close the game on this screen: a game kept
+    // to be resumed would be offered again, and a win booked as lost. A loss is paid for as the room is left, or at
+    // the next start of an online game. The screen shows the spinner only if the answer is late.
     std::optional<Until> report;
     if (Reports()) report = SetConnectObject();
-    if (won()) BreakPlayData::instanse().Clear();
+    if (report || won()) BreakPlayData::instanse().Clear();
 
     co_await ShowPlates();
     if (playerFlg && Mode() == GameMode::ONLINE_RANKING) AddTournamentPoints();

@@ -1,6 +1,7 @@
 #include "base/Numbers.h"
 #include "collection/data/CollectionDataManager.h"
 #include "core/user/UserRecord.h"
+#include "match/data/BreakPlayData.h"
 #include "modes/data/ArcadeData.h"
 #include "modes/data/DailyDataManager.h"
 #include "online/data/GameBattleSaveData.h"
@@ -154,21 +155,29 @@ TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
         const char* message;
         int reports;
         int livesSpent;
+        bool kept;
     };
     Create(GameMode::ONLINE_FREE, {});
     for (const Case& game : {
-             Case{"1", 40, false, false, "勝利したので", 1, 0},
-             Case{"1", 64, true, false, "対戦相手が投了しました。", 1, 0},
-             Case{"1", 32, false, false, "勝利しないと", 1, 1},
-             Case{"1", 0, true, false, "勝利しないと", 0, 1},
-             Case{"1", 10, false, true, "コンピュータ戦では", 0, 0},
-             Case{"7", 0, true, false, "プレイヤーが投了しました。", 0, 0},
+             Case{"1", 40, false, false, "勝利したので", 1, 0, false},
+             Case{"1", 64, true, false, "対戦相手が投了しました。", 1, 0, false},
+             Case{"1", 32, false, false, "勝利しないと", 1, 1, false},
+             Case{"1", 0, true, false, "勝利しないと", 0, 1, true},
+             Case{"1", 10, false, true, "コンピュータ戦では", 0, 0, true},
+             Case{"7", 0, true, false, "プレイヤーが投了しました。", 0, 0, true},
          }) {
         SCOPED_TRACE(game.message);
         const int earlier = Count(Asked("gme/top"));
         global.localUseLifeNumber = 0;
+        BreakPlayData::instanse().SetDataOnline({.gameMode = GameMode::ONLINE_FREE});
         screen->setUp() = {.userIdBlack = game.black, .userIdWhite = "-2", .waitNpcPlayFlg = game.waitingForOpponent};
-        Show({.numBlack = game.numBlack, .numWhite = 64 - game.numBlack, .retireFlg = game.retired});
+        screen->Show({.numBlack = game.numBlack, .numWhite = 64 - game.numBlack, .retireFlg = game.retired});
+        // Before the plates are in: the player may close the game at any moment of his result.
+        StepSeconds(0.5);
+        EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
+        EXPECT_EQ(BreakPlayData::instanse().breakFlg, game.kept) << "the game is kept to be resumed";
+        EXPECT_FALSE(Sees(game.message));
+        StepSeconds(11);
         EXPECT_TRUE(screen->isViewEnd());
         EXPECT_TRUE(Sees(game.message));
         for (Label* label : Visible<Label>(panel)) {
