@@ -367,6 +367,7 @@ TEST_F(OnlineMatch, AWinnerWhoClosesTheGameOnHisResultKeepsHisWinAndHasNothingTo
         winner.Do("run 0.05");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    winner.Shot("online-result-closed");
     EXPECT_FALSE(winner.SeesText("対戦相手が投了しました。")) << "he has seen the whole result";
     winner.Close();
 
