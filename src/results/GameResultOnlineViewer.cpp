@@ -118,10 +118,8 @@ bool GameResultOnlineViewer::Reports() const {
 }
 
 Routine GameResultOnlineViewer::AwaitReport(Until report) {
-    if (connectObject->isDone) co_return;
-    Run(spinner->Show(FADE_TIME));
+    if (!connectObject->isDone) Run(spinner->Show(FADE_TIME));
     co_await report;
-    spinner->StartHide(FADE_TIME);
 }
 
 Until GameResultOnlineViewer::SetConnectObject() {
@@ -132,7 +130,10 @@ Until GameResultOnlineViewer::SetConnectObject() {
         {CSK_NUM_STAMP_ALL, outcome.stampCounter},
         {CSK_NUM_STAMP_TURN, outcome.stampOverCounter},
     };
-    return connectObject->Request(ConnectType::END_GAME_ONLINE, ReportForm(score(), head, middle));
+    // The spinner may also have come with a retry that the player asked for.
+    return connectObject->Request(ConnectType::END_GAME_ONLINE, ReportForm(score(), head, middle), Bind(this, [this] {
+                                      if (spinner->active()) spinner->StartHide(FADE_TIME);
+                                  }));
 }
 
 void GameResultOnlineViewer::OfferStreak() {

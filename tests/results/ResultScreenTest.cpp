@@ -5,8 +5,11 @@
 #include "modes/data/ArcadeData.h"
 #include "modes/data/DailyDataManager.h"
 #include "online/data/GameBattleSaveData.h"
+#include "platform/scene/Scenes.h"
 #include "results/GameResultManager.h"
 #include "tests/results/ResultTest.h"
+#include "ui/dialogs/ConnectDialog.h"
+#include "ui/dialogs/ConnectErrorDialog.h"
 
 namespace luminar {
 
@@ -186,6 +189,25 @@ TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
         EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
         EXPECT_EQ(global.localUseLifeNumber, game.livesSpent);
     }
+}
+
+TEST_F(ResultScreenTest, AnOnlineReportThatFailsIsTriedAgainOverTheResultAndTakesItsSpinnerWithIt) {
+    Create(GameMode::ONLINE_FREE, {.userIdBlack = "1", .userIdWhite = "-2"});
+    Withhold("gme/top");
+    screen->Show({.numBlack = 40, .numWhite = 24});
+    const ConnectDialog& spinner = *panel->GetBelow<ConnectDialog>();
+    StepSeconds(0.2);
+    EXPECT_FALSE(spinner.active()) << "the report is on its way, quietly";
+
+    const Node* node = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (node = Scenes::FindNode("ConnectErrorDialog")) && node->activeInTree(); }, 3));
+    StepSeconds(0.4);
+    Answer("gme/top", Json(200));
+    Tap(node->Get<ConnectErrorDialog>()->buttonYes->node().GetBelow<Widget>()->CanvasRect().Centre());
+    StepSeconds(11);
+    EXPECT_TRUE(screen->isViewEnd());
+    EXPECT_THAT(Asked("gme/top"), SizeIs(3));
+    EXPECT_FALSE(spinner.active());
 }
 
 TEST_F(ResultScreenTest, OnlyAStreakThatReachesTheServersBorderIsOfferedForSharing) {
