@@ -373,6 +373,10 @@ TEST_F(OnlineMatch, AWinnerWhoClosesTheGameOnHisResultKeepsHisWinAndHasNothingTo
 
     server::ApiPlayer account = company.server.AccountOf(winner, 2);
     const auto password = [&] { return account.Boot()["game_record"]["password"]; };
+    // What was sent before the game closed may still be on its way.
+    for (int look = 0; look < 50 && password()["win"] == 0; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     EXPECT_EQ(password()["win"], 1);
     winner.Restart(company.server.Title());
     // The question whether to resume a game, which no tap on a message passes, would keep him from the menu.
