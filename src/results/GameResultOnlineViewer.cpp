@@ -112,7 +112,8 @@ std::string GameResultOnlineViewer::Message() const {
     return IsLifeFree() ? LABEL_MSG_FREE_PLAY_LIFE : LABEL_MSG_LOSE_LIFE;
 }
 
-/// The player who resigned has told the server already.
+/// A spectator has nothing to report, nor a game against the computer while the room waits; the player who resigned
+/// has told the server already.
 bool GameResultOnlineViewer::Reports() const {
     return playerFlg && !setUp.waitNpcPlayFlg && (won() || !outcome.retireFlg);
 }
