@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "platform/Application.h"
+#include "platform/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/input/HitBox.h"
 #include "ui/dialogs/SystemQuestion.h"
@@ -10,6 +11,11 @@ namespace luminar {
 namespace {
 
 constexpr int TALL_HEIGHT = 600;
+
+/// The notice on the screen, whichever request brought it.
+struct ShownNotice {
+    Ref<CommonNGUIDialog> dialog;
+};
 
 void QuitOnTap(CommonNGUIDialog& dialog) {
     dialog.SetClickAction([&dialog] {
@@ -41,6 +47,9 @@ FinalNotice FinalNotice::AccountMoved() {
 }
 
 void FinalNotice::Show(Node& panel) const {
+    // Another request answered alike, such as the one sent when the game comes back: the player has been told.
+    Ref<CommonNGUIDialog>& shown = Lazy<ShownNotice>().dialog;
+    if (shown && shown->node().activeInTree()) return;
     CommonNGUIDialog& dialog = CommonNGUIDialog::CreateHidden(panel).AtDepth(SystemQuestion::DEPTH);
     // The screen below does not know of it, and would let its board or ring be touched.
     dialog.node().Get<HitBox>()->hidesWorld = true;
@@ -48,6 +57,7 @@ void FinalNotice::Show(Node& panel) const {
     dialog.SetMessage(message);
     (exit == Exit::QUIT ? QuitOnTap : OpenStoreOnTap)(dialog);
     dialog.Show();
+    shown = dialog;
 }
 
 }  // namespace luminar

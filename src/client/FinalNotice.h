@@ -15,7 +15,8 @@ struct FinalNotice {
     static FinalNotice ForcedUpdate();
     static FinalNotice AccountMoved();
 
-    /// Above every other dialog of the panel, as the request may have been sent from one of them.
+    /// Above every other dialog of the panel, as the request may have been sent from one of them. While a notice is up,
+    /// whichever panel holds it, no other is shown.
     void Show(Node& panel) const;
 
     std::string message;

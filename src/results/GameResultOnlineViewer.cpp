@@ -15,6 +15,9 @@ namespace luminar {
 
 namespace {
 
+/// Over everything on the screen, as the request's own spinner is.
+constexpr int SPINNER_DEPTH = 9999;
+
 GameMode Mode() {
     return GlobalData::instance().gameMode;
 }
@@ -47,6 +50,8 @@ void GameResultOnlineViewer::Init() {
     buttonRetry = buttons->Add(Type::RETRY, Bind(this, &GameResultOnlineViewer::OnClickRetry));
     buttonRetry->SetContinuClick(true);
     CreateItemPurchaser();
+    spinner = ConnectDialog::CreateHidden(this).AtDepth(SPINNER_DEPTH);
+    connectObject->SetDisplay(*spinner);
 }
 
 void GameResultOnlineViewer::SetStartView() {
@@ -63,6 +68,13 @@ void GameResultOnlineViewer::SetStartView() {
 }
 
 Routine GameResultOnlineViewer::StartViewScore() {
+    // Told and put behind the player before any of it is shown, as he may close the game on this screen: a game kept
+    // to be resumed would be offered again, and a win booked as lost. A loss is paid for as the room is left, or at
+    // the next start of an online game. The screen shows the spinner only if the answer is late.
+    std::optional<Until> report;
+    if (Reports()) report = SetConnectObject();
+    if (report || won()) BreakPlayData::instanse().Clear();
+
     co_await ShowPlates();
     if (playerFlg && Mode() == GameMode::ONLINE_RANKING) AddTournamentPoints();
     co_await ShowScore();
@@ -71,9 +83,7 @@ Routine GameResultOnlineViewer::StartViewScore() {
 
     const bool spendsLife = SpendsLife();
     co_await ShowMsg(Message());
-    // The player who resigned has told the server already.
-    if (playerFlg && !setUp.waitNpcPlayFlg && (won() || !outcome.retireFlg)) co_await SetConnectObject();
-    if (won()) BreakPlayData::instanse().Clear();
+    if (report) co_await AwaitReport(*report);
     OfferStreak();
     if (spendsLife) {
         co_await Seconds(0.5);
@@ -102,6 +112,17 @@ std::string GameResultOnlineViewer::Message() const {
     return IsLifeFree() ? LABEL_MSG_FREE_PLAY_LIFE : LABEL_MSG_LOSE_LIFE;
 }
 
+/// A spectator has nothing to report, nor a game against the computer while the room waits; the player who resigned
+/// has told the server already.
+bool GameResultOnlineViewer::Reports() const {
+    return playerFlg && !setUp.waitNpcPlayFlg && (won() || !outcome.retireFlg);
+}
+
+Routine GameResultOnlineViewer::AwaitReport(Until report) {
+    if (!connectObject->isDone) Run(spinner->Show(FADE_TIME));
+    co_await report;
+}
+
 Until GameResultOnlineViewer::SetConnectObject() {
     const RequestForm head{{CSK_GAME_TYPE, ServerGameType(Mode())}, {CSK_PLAY_COUNT, outcome.playCount}};
     const RequestForm middle{
@@ -110,7 +131,10 @@ Until GameResultOnlineViewer::SetConnectObject() {
         {CSK_NUM_STAMP_ALL, outcome.stampCounter},
         {CSK_NUM_STAMP_TURN, outcome.stampOverCounter},
     };
-    return connectObject->Request(ConnectType::END_GAME_ONLINE, ReportForm(score(), head, middle));
+    // The spinner may also have come with a retry that the player asked for.
+    return connectObject->Request(ConnectType::END_GAME_ONLINE, ReportForm(score(), head, middle), Bind(this, [this] {
+                                      if (spinner->active()) spinner->StartHide(FADE_TIME);
+                                  }));
 }
 
 void GameResultOnlineViewer::OfferStreak() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/GameResultBaseViewer.h"
+#include "ui/dialogs/ConnectDialog.h"
 
 namespace luminar {
 
@@ -23,9 +24,14 @@ private:
     bool SpendsLife() const;
     void AddTournamentPoints() const;
     void OfferStreak();
+    bool Reports() const;
     Until SetConnectObject();
+    /// Shows the spinner while the report is still under way.
+    Routine AwaitReport(Until report);
 
     Ref<CommonNGUIButtonCircle> buttonNext;
+    /// The report's, which turns only when the screen has to wait for its answer.
+    Ref<ConnectDialog> spinner;
     /// The device's user is one of the two who played.
     bool playerFlg = false;
 };

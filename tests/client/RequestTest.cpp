@@ -1,4 +1,5 @@
 #include "app/SceneTable.h"
+#include "base/Text.h"
 #include "client/ConnectJsonObject.h"
 #include "client/ResumeObject.h"
 #include "client/TransitionController.h"
@@ -20,6 +21,14 @@ using testing::HasSubstr;
 using testing::Key;
 using testing::Not;
 using testing::SizeIs;
+
+/// The dialogs that are up on and below a node and say that.
+int CountShown(const Node& node, std::string_view message) {
+    const CommonNGUIDialog* dialog = node.Get<CommonNGUIDialog>();
+    int count = dialog && node.activeInTree() && Contains(dialog->GetMessage(), message) ? 1 : 0;
+    for (const Node* child : node.children()) count += CountShown(*child, message);
+    return count;
+}
 
 class RequestTest : public ClientTest {
 protected:
@@ -108,7 +117,21 @@ TEST_F(RequestTest, AFinalAnswerShowsItsNoticeAndNeverEnds) {
         ASSERT_TRUE(panel.GetBelow<CommonNGUIDialog>());
         EXPECT_THAT(panel.GetBelow<CommonNGUIDialog>()->GetMessage(), HasSubstr(message));
         EXPECT_FALSE(request.isDone);
+        panel.Destroy();  // with its notice, as when the scene changes
+        StepFrames();
     }
+}
+
+TEST_F(RequestTest, AFinalNoticeThatIsUpIsNotShownAgainByAnotherAnswer) {
+    Answer("resume/top", Json(901));
+    Node& screen = Node::CreateRoot("Screen");
+    ConnectJsonObject::CreateObject(screen).Request(ConnectType::RESUME);
+    StepSeconds(1);
+    ConnectJsonObject::CreateObject().Request(ConnectType::RESUME);
+    StepSeconds(1);
+    int notices = 0;
+    for (const Node* root : Scenes::Roots()) notices += CountShown(*root, "新しいバージョン");
+    EXPECT_EQ(notices, 1);
 }
 
 TEST_F(RequestTest, WhatAFinalAnswerSaysBesideItsNoticeIsKept) {

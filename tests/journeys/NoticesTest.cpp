@@ -273,5 +273,19 @@ TEST(NoticesTest, EveryLinkOpensItsAddressOnlyAfterAYes) {
     }
 }
 
+TEST(NoticesTest, AnUpdateNoticeThatIsUpIsNotShownAgainWhenTheGameComesBack) {
+    Player player;
+    OpenTile(player, "normal_ranking");
+    player.Do("wait scene Ranking\nrun 1.5\nadmin require-version 14");
+    player.Do("tap sprite tab_text_friend_jp\nwait text 新しいバージョン\nrun 1");
+    player.Do("pause\nrun 1\nresume\nrun 2");
+    player.Shot("ranking-update");
+    EXPECT_EQ(std::ranges::count_if(player.Labels(),
+                                    [](const std::string& label) { return Contains(label, "新しいバージョン"); }),
+              1);
+    player.Do("tap 320 568\nrun 1");
+    EXPECT_EQ(player.See()["opened"].size(), 1) << "one tap, one store";
+}
+
 }  // namespace
 }  // namespace luminar

@@ -91,6 +91,30 @@ protected:
         company.Press(player, "resign");
     }
 
+    /// Once his result begins, he watches it for a second and a half, as fast as a phone would show it, and closes the
+    /// game before it is all told: before `lastWords` appear.
+    void CloseOnResult(Player& player, std::string_view lastWords) {
+        company.AwaitState(player, "VIEW_RESULT");
+        company.Freeze(player);
+        for (int frame = 0; frame < 30; ++frame) {
+            player.Do("run 0.05");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        player.Shot("online-result-closed");
+        EXPECT_FALSE(player.SeesText(lastWords)) << "he has seen the whole result";
+        player.Close();
+    }
+
+    /// A count of the account's password games, once it is not 0 or after some seconds: what a game sent before it
+    /// closed may still be on its way.
+    static int AwaitPasswordTally(server::ApiPlayer& account, const char* count) {
+        const auto tally = [&] { return account.Boot()["game_record"]["password"][count].get<int>(); };
+        for (int look = 0; look < 50 && tally() == 0; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return tally();
+    }
+
     /// The loser is offered his buttons once the server has heard of the game.
     void AwaitLoss(Player& loser, Player& winner) {
         company.Await("the loser's buttons", [&] { return loser.SeesSprite("circle_button_text_log_jp"); });
@@ -352,6 +376,38 @@ TEST_F(OnlineMatch, APasswordRoomHasChatResignationAndARematch) {
     company.AwaitScene(host, "Request");
     EXPECT_EQ(company.LivesLost(host), 1);
     EXPECT_EQ(company.LivesLost(guest), 1);
+}
+
+TEST_F(OnlineMatch, AWinnerWhoClosesTheGameOnHisResultKeepsHisWinAndHasNothingToResume) {
+    Player& loser = SayPassword();
+    Player& winner = SayPassword();
+    company.StartGame(loser, winner);
+    company.Play(winner, 4);
+    Resign(loser);
+    CloseOnResult(winner, "対戦相手が投了しました。");
+
+    server::ApiPlayer account = company.server.AccountOf(winner, 2);
+    EXPECT_EQ(AwaitPasswordTally(account, "win"), 1);
+    winner.Restart(company.server.Title());
+    // The question whether to resume a game, which no tap on a message passes, would keep him from the menu.
+    ReachMenu(winner);
+    EXPECT_EQ(AwaitPasswordTally(account, "win"), 1);
+    EXPECT_EQ(account.Boot()["game_record"]["password"]["lose"], 0);
+    EXPECT_EQ(company.LivesLost(winner), 0);
+}
+
+TEST_F(OnlineMatch, ALoserWhoClosesTheGameOnHisResultIsCountedOnceAndHasNothingToResume) {
+    Player& winner = SayPassword();
+    Player& loser = SayPassword();
+    company.StartGame(winner, loser);
+    company.Play(winner);
+    CloseOnResult(loser, "勝利しないと");
+
+    server::ApiPlayer account = company.server.AccountOf(loser, 2);
+    EXPECT_EQ(AwaitPasswordTally(account, "lose"), 1);
+    loser.Restart(company.server.Title());
+    ReachMenu(loser);
+    EXPECT_EQ(AwaitPasswordTally(account, "play"), 1);
 }
 
 TEST_F(OnlineMatch, SevenWhoKnowOnePasswordFillItsRoom) {

@@ -1,11 +1,15 @@
 #include "base/Numbers.h"
 #include "collection/data/CollectionDataManager.h"
 #include "core/user/UserRecord.h"
+#include "match/data/BreakPlayData.h"
 #include "modes/data/ArcadeData.h"
 #include "modes/data/DailyDataManager.h"
 #include "online/data/GameBattleSaveData.h"
+#include "platform/scene/Scenes.h"
 #include "results/GameResultManager.h"
 #include "tests/results/ResultTest.h"
+#include "ui/dialogs/ConnectDialog.h"
+#include "ui/dialogs/ConnectErrorDialog.h"
 
 namespace luminar {
 
@@ -154,21 +158,29 @@ TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
         const char* message;
         int reports;
         int livesSpent;
+        bool kept;
     };
     Create(GameMode::ONLINE_FREE, {});
     for (const Case& game : {
-             Case{"1", 40, false, false, "勝利したので", 1, 0},
-             Case{"1", 64, true, false, "対戦相手が投了しました。", 1, 0},
-             Case{"1", 32, false, false, "勝利しないと", 1, 1},
-             Case{"1", 0, true, false, "勝利しないと", 0, 1},
-             Case{"1", 10, false, true, "コンピュータ戦では", 0, 0},
-             Case{"7", 0, true, false, "プレイヤーが投了しました。", 0, 0},
+             Case{"1", 40, false, false, "勝利したので", 1, 0, false},
+             Case{"1", 64, true, false, "対戦相手が投了しました。", 1, 0, false},
+             Case{"1", 32, false, false, "勝利しないと", 1, 1, false},
+             Case{"1", 0, true, false, "勝利しないと", 0, 1, true},
+             Case{"1", 10, false, true, "コンピュータ戦では", 0, 0, true},
+             Case{"7", 0, true, false, "プレイヤーが投了しました。", 0, 0, true},
          }) {
         SCOPED_TRACE(game.message);
         const int earlier = Count(Asked("gme/top"));
         global.localUseLifeNumber = 0;
+        BreakPlayData::instanse().SetDataOnline({.gameMode = GameMode::ONLINE_FREE});
         screen->setUp() = {.userIdBlack = game.black, .userIdWhite = "-2", .waitNpcPlayFlg = game.waitingForOpponent};
-        Show({.numBlack = game.numBlack, .numWhite = 64 - game.numBlack, .retireFlg = game.retired});
+        screen->Show({.numBlack = game.numBlack, .numWhite = 64 - game.numBlack, .retireFlg = game.retired});
+        // Before the plates are in: the player may close the game at any moment of his result.
+        StepSeconds(0.5);
+        EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
+        EXPECT_EQ(BreakPlayData::instanse().breakFlg, game.kept) << "the game is kept to be resumed";
+        EXPECT_FALSE(Sees(game.message));
+        StepSeconds(11);
         EXPECT_TRUE(screen->isViewEnd());
         EXPECT_TRUE(Sees(game.message));
         for (Label* label : Visible<Label>(panel)) {
@@ -177,6 +189,25 @@ TEST_F(ResultScreenTest, OnlineTheMessageTheReportAndTheLifeFollowTheRole) {
         EXPECT_EQ(Count(Asked("gme/top")) - earlier, game.reports);
         EXPECT_EQ(global.localUseLifeNumber, game.livesSpent);
     }
+}
+
+TEST_F(ResultScreenTest, AnOnlineReportThatFailsIsTriedAgainOverTheResultAndTakesItsSpinnerWithIt) {
+    Create(GameMode::ONLINE_FREE, {.userIdBlack = "1", .userIdWhite = "-2"});
+    Withhold("gme/top");
+    screen->Show({.numBlack = 40, .numWhite = 24});
+    const ConnectDialog& spinner = *panel->GetBelow<ConnectDialog>();
+    StepSeconds(0.2);
+    EXPECT_FALSE(spinner.active()) << "the report is on its way, quietly";
+
+    const Node* node = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (node = Scenes::FindNode("ConnectErrorDialog")) && node->activeInTree(); }, 3));
+    StepSeconds(0.4);
+    Answer("gme/top", Json(200));
+    Tap(node->Get<ConnectErrorDialog>()->buttonYes->node().GetBelow<Widget>()->CanvasRect().Centre());
+    StepSeconds(11);
+    EXPECT_TRUE(screen->isViewEnd());
+    EXPECT_THAT(Asked("gme/top"), SizeIs(3));
+    EXPECT_FALSE(spinner.active());
 }
 
 TEST_F(ResultScreenTest, OnlyAStreakThatReachesTheServersBorderIsOfferedForSharing) {

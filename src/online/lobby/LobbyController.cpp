@@ -59,6 +59,7 @@ void LobbyController::Start() {
     BuildScreen();
     matchmaker.emplace(gameMode, connectObject);
     roomListUpdateTime.SetZero();
+    // A loss that the game has already told of would otherwise send the player back to the title before he connects.
     Connection().ClearErrorDCFlg();
     Realtime().SetLocalProperties(GamePlayerData::CreateCustomPlayerProperties());
     SoundManager::instance().PlayBgm(BgmType::ALL);
@@ -99,6 +100,7 @@ void LobbyController::ChangeState(State next) {
 }
 
 void LobbyController::Step() {
+    // Not while leaving: the game tells a lost room itself, and the way to the title would be taken a second time.
     if (dialogDCErrer->active() || state == State::TO_TITLE || state == State::TO_GAME) return;
     if (Connection().errorDisconnectFlg()) return OnConnectionLost();
     if (state == State::WAIT && Connection().roomListUpdateFlg && roomListUpdateTime.isTimeOver()) SetRoomList();

@@ -23,8 +23,10 @@ namespace luminar {
 namespace {
 
 constexpr Vec3 DIALOG_DEFAULT_POS{0, -80, -2};
+/// Two units behind the others. The dialogs are drawn in the order of their depths, so this changes no picture.
+constexpr Vec3 DIALOG_BEHIND_POS = DIALOG_DEFAULT_POS + Vec3{0, 0, 2};
 /// The tallest dialog stands a little higher, to fit on the shortest screen.
-constexpr Vec3 DIALOG_FRIEND_SELECT_POS{0, -60, -2};
+constexpr Vec3 DIALOG_FRIEND_SELECT_POS = DIALOG_BEHIND_POS + Vec3{0, 20, 0};
 constexpr int DEPTH_OVER_DIMMER = 1;
 constexpr int DEPTH_HELP = 50;
 constexpr int DEPTH_DISCONNECT = 200;
@@ -52,8 +54,8 @@ Vec3 CentreGap() {
 }
 
 template <class Dialog>
-Dialog& Placed(Dialog& dialog, int depth = DEPTH_OVER_DIMMER) {
-    dialog.SetPos(DIALOG_DEFAULT_POS);
+Dialog& Placed(Dialog& dialog, int depth = DEPTH_OVER_DIMMER, Vec3 pos = DIALOG_DEFAULT_POS) {
+    dialog.SetPos(pos);
     dialog.SetDepth(depth);
     return dialog;
 }
@@ -79,8 +81,8 @@ void LobbyController::CreateDialogs() {
     dialogConnectWarning =
         LobbyConnectWarnningDialog::CreateHidden(panelDialog, Bind(this, [this] { Run(HideConnectWarningDialog()); }));
     Placed(*dialogConnectWarning->dialog);
-    dialogHelp =
-        Placed(HelpInfoDialog::CreateHidden(panelDialog, Bind(this, [this] { dialogHelp->Hide(); })), DEPTH_HELP);
+    dialogHelp = Placed(HelpInfoDialog::CreateHidden(panelDialog, Bind(this, [this] { dialogHelp->Hide(); })),
+                        DEPTH_HELP, DIALOG_BEHIND_POS);
 
     const auto onClickHelp = Bind(this, &LobbyController::ShowRuleHelpDialog);
     dialogRuleSelectOnline = Placed(RuleSelectOnlineDialog::CreateHidden(

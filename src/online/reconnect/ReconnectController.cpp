@@ -142,7 +142,10 @@ Routine ReconnectController::StartConnectJoinRoom() {
     const BreakPlayData& game = BreakPlayData::instanse();
     auto result = ConnectResultType::ERROR_COMMON;
     co_await Connection().JoinRoom(game.onlineRoomName, [&](ConnectResultType type) { result = type; });
-    if (IsInRoom()) co_await CheckCanGameBack();
+    if (IsInRoom()) {
+        co_await CheckCanGameBack();
+        Run(objLoad->Hide(FADE_TIME));
+    }
 
     if (flgCanGameBack()) {
         co_await Tell(RECONNECT_SUCCESS_MESSAGE, SUCCESS_MESSAGE_TIME);

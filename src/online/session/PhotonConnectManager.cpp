@@ -50,6 +50,8 @@ Routine PhotonConnectManager::LeaveRoom(ResultCallback onFinish) {
     co_await AwaitAnswer(report);
 }
 
+/// Always SUCCESS: once asked to disconnect, the client tells nothing but its disconnect, so no other state can come
+/// before it and make the disconnect a failure.
 Routine PhotonConnectManager::DisconnectCoroutine(ResultCallback onDisconnect) {
     if (current == State::IN_ROOM) co_await LeaveRoom();
     Disconnect();
@@ -97,6 +99,7 @@ void PhotonConnectManager::OnDisconnected(DisconnectCause cause) {
     const bool unasked = cause == DisconnectCause::BY_CLIENT && current != State::REQUEST_DISCONNECT;
     // A lobby lost for whatever cause is told too: nothing else would take the player out of a lobby that has gone.
     if (unasked || current == State::IN_LOBBY) connectionLost = true;
+    // After every disconnect, not only the game's own: without a connection nothing needs the screen kept awake.
     SetScreenSleep(true);
     Finish(State::DISCONNECT, cause == DisconnectCause::SERVICE_FULL ? ConnectResultType::ERROR_MAX_CCU_REACHED
                                                                      : ConnectResultType::ERROR_COMMON);

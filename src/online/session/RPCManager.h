@@ -7,6 +7,9 @@
 namespace luminar {
 
 /// The one object of online play that outlives scenes. It carries the three managers that share the realtime client.
+///
+/// It has no network view of its own nor send and serialisation rates: a call travels under its name to whoever hears
+/// that name in the room, and each call and property change is sent as it is made, with no object state streamed.
 class RPCManager final : public Component {
 public:
     static RPCManager& instance();
