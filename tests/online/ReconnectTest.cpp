@@ -6,6 +6,7 @@
 #include "online/session/Realtime.h"
 #include "platform/scene/Scenes.h"
 #include "tests/online/session/SessionTest.h"
+#include "ui/widgets/LoadAnimeObject.h"
 
 namespace luminar {
 namespace {
@@ -52,14 +53,15 @@ protected:
         return TransitionController::route().nextScene;
     }
 
-    /// Steps until the game is in the computer's room. True when the wait for the old room was still to be seen in the
-    /// frame before, while that room was being made.
+    /// Steps until the game is in the computer's room. True when the wait for the old room, or its ring, was still to
+    /// be seen in the frame before, while that room was being made.
     bool WaitShownWhileTheComputersRoomIsMade() {
         const CommonNGUIDialog& dialog = *Scenes::FindNode("PanelDialog")->GetBelow<CommonNGUIDialog>();
+        const LoadAnimeObject& ring = *Scenes::FindNode("PanelCenter")->GetBelow<LoadAnimeObject>();
         bool shown = false;
         StepUntilReally([&] {
             if (pcm().state() == State::IN_ROOM && Realtime().roomName() != "old room") return true;
-            shown = dialog.showFlg();
+            shown = dialog.showFlg() || ring.IsLive();
             return false;
         });
         return shown;

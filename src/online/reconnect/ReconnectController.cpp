@@ -17,7 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/widgets/Canvas.h"
 #include "title/data/TitleRequest.h"
-#include "ui/dialogs/ConnectDialog.h"
+#include "ui/widgets/LoadAnimeObject.h"
 
 namespace luminar {
 namespace {
@@ -97,7 +97,8 @@ void ReconnectController::Step() {
 
 Routine ReconnectController::BuildScreen() {
     const int depth = CreateBrickBackground();
-    objLoad = ConnectDialog::CreateHidden(panelCenter).AtDepth(depth);
+    objLoad = LoadAnimeObject::CreateHidden(panelCenter).AtDepth(depth);
+    objLoad->SetPosition(objLoad->CornerPosition());
     CreateMessageDialog();
     labelDialogMsg = dialogCommon->messageLabel();
     buttonReconnect = dialogCommon->AddButton("reconnect", TextIndex::RECONNECT, BUTTON_RECONNECT_POS,
@@ -144,7 +145,7 @@ Routine ReconnectController::StartConnectJoinRoom() {
     co_await Connection().JoinRoom(game.onlineRoomName, [&](ConnectResultType type) { result = type; });
     if (IsInRoom()) {
         co_await CheckCanGameBack();
-        Run(objLoad->Hide(FADE_TIME));
+        objLoad->Hide();
     }
 
     if (flgCanGameBack()) {
@@ -235,11 +236,11 @@ void ReconnectController::SetDialog(std::string_view message, bool withButtons) 
 void ReconnectController::ShowWaitMessageDialog() {
     SetDialog(WAIT_MSSAGE, false);
     dialogCommon->Show();
-    Run(objLoad->Show(0));
+    objLoad->Show();
 }
 
 Routine ReconnectController::HideDialog() {
-    Run(objLoad->Hide(FADE_TIME));
+    objLoad->Hide();
     dialogCommon->Hide();
     co_await Seconds(FADE_TIME);
 }

@@ -8,7 +8,7 @@
 
 namespace luminar {
 
-class ConnectDialog;
+class LoadAnimeObject;
 
 /// Brings the player back into an interrupted online game: it rejoins the saved room and asks its master for the seat.
 /// Failing that, a free or ranked game goes on against the computer, and any other is given up.
@@ -50,7 +50,7 @@ private:
     Ref<CommonNGUILabel> labelDialogMsg;
     Ref<CommonNGUIButton> buttonReconnect;
     Ref<CommonNGUIButton> buttonToTitle;
-    Ref<ConnectDialog> objLoad;
+    Ref<LoadAnimeObject> objLoad;
     Ref<CommonNGUILabel> labelDebug;
     State state = State::INIT;
     std::optional<TimeChecker> timerCanGameBack;
