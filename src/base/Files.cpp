@@ -73,8 +73,7 @@ Status WriteFileAtomically(const Path& path, ByteView content) {
 Status CreatePrivateFolder(const Path& path) {
     std::error_code error;
     std::vector<Path> missing;
-    for (Path folder = path.lexically_normal(); !folder.empty() && !fs::exists(folder, error);
-         folder = folder.parent_path()) {
+    for (Path folder = path; !folder.empty() && !fs::exists(folder, error); folder = folder.parent_path()) {
         if (error) return Cannot("make", path, error);
         if (folder.has_filename()) missing.push_back(folder);
     }
