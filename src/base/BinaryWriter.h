@@ -12,6 +12,10 @@ namespace luminar {
 /// Writes the little-endian primitives of save records and realtime payloads. `BinaryReader` reads them back.
 class BinaryWriter final {
 public:
+    BinaryWriter() = default;
+    /// Room for `capacity` bytes before the buffer first grows.
+    explicit BinaryWriter(std::size_t capacity) { written.reserve(capacity); }
+
     void WriteBool(bool value) { WriteByte(value ? 1 : 0); }
     void WriteByte(std::uint8_t value) { written.push_back(value); }
     void WriteInt16(std::int16_t value) { WriteLittleEndian(value, 2); }

@@ -1,11 +1,14 @@
 #include "base/Files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <ranges>
+#include <vector>
 
 #include "base/Text.h"
 
@@ -69,8 +72,18 @@ Status WriteFileAtomically(const Path& path, ByteView content) {
 
 Status CreatePrivateFolder(const Path& path) {
     std::error_code error;
-    const bool made = fs::create_directories(path, error);
-    if (error) return Cannot("make", path, error);
+    std::vector<Path> missing;
+    for (Path folder = path; !folder.empty() && !fs::exists(folder, error); folder = folder.parent_path()) {
+        if (error) return Cannot("make", path, error);
+        if (folder.has_filename()) missing.push_back(folder);
+    }
+    // Each folder on the way is made for the owner alone from the start, so that nobody lists its names meanwhile.
+    for (const Path& folder : std::views::reverse(missing)) {
+        if (mkdir(folder.c_str(), S_IRWXU) == 0) continue;
+        const std::error_code why = LastError();
+        if (why != std::errc::file_exists || !fs::is_directory(folder, error)) return Cannot("make", path, why);
+    }
+    const bool made = !missing.empty();
     fs::permissions(path, fs::perms::owner_all, error);
     if (!error && access(path.c_str(), W_OK) != 0) error = LastError();
     if (error) return Cannot(made ? "make" : "write to", path, error);

@@ -20,7 +20,8 @@ Result<Bytes> ReadFile(const Path& path, std::size_t maxSize = 256 << 20);
 /// are made. Only the owner can read the file.
 Status WriteFileAtomically(const Path& path, ByteView content);
 
-/// Makes the folder and its parents; only the owner can enter the folder itself.
+/// Makes the folder and the parents it lacks, and lets only the owner enter the folder and what was made; parents
+/// that were there stay as they are.
 Status CreatePrivateFolder(const Path& path);
 
 /// Whether a name from outside stays inside the folder it is appended to.

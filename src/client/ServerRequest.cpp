@@ -25,8 +25,10 @@ Routine ServerRequest::AwaitReply(HttpRequest request) {
     } while (!request.IsDone() && timeOutCounter <= TIME_OUT);
 
     if (!request.IsDone()) {
+        Log::Warning("the game server failed to answer {} within {} s", request.url(), TIME_OUT);
         reply = Failure{};
     } else if (!request.error().empty()) {
+        Log::Warning("the game server failed to answer {}: {}", request.url(), request.error());
         reply = Failure{request.error()};
     } else {
         reply = request.body();

@@ -10,6 +10,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/widgets/Widget.h"
 #include "tests/client/ClientTest.h"
+#include "tests/support/Certificate.h"
 #include "ui/dialogs/CommonNGUIDialog.h"
 #include "ui/dialogs/ConnectErrorDialog.h"
 
@@ -171,6 +172,38 @@ TEST_F(RequestTest, TheQuestionComesAfterTheSilentRetriesAndEachYesSendsOnceMore
     EXPECT_THAT(Asked("resume/top"), SizeIs(3));
     EXPECT_TRUE(Question()) << "asked again at once";
     EXPECT_FALSE(request.isDone);
+}
+
+TEST_F(RequestTest, AServerThatCannotBeReachedIsNamedInTheLogWithTheReason) {
+    const std::string certificate = WriteCertificate(profile.path() / "server.pem");
+    server::Router router;
+    router.Add("/index.php/", [](const server::Request&) { return server::Response::Ok("text/plain", Json(200)); });
+    const server::HttpServer tls({.tlsCertificateFile = certificate, .tlsKeyFile = certificate}, std::move(router));
+    std::mutex mutex;
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](Log::Level level, std::string_view text) {
+        const std::scoped_lock lock(mutex);
+        if (level == Log::Level::WARNING && text.find("server") != text.npos) warnings.emplace_back(text);
+    });
+    const auto send = [&](const std::string& serverUrl, const Path& trusted) {
+        options.serverUrl = serverUrl;
+        options.caFile = trusted;
+        Restart();
+        ConnectJsonObject& request = ConnectJsonObject::CreateObject();
+        request.Init(ConnectType::RESUME).Connect(false, 0);
+        Finish(request);
+        const std::scoped_lock lock(mutex);
+        return std::pair(request.responseCode, std::exchange(warnings, {}));
+    };
+
+    const std::string address = fmt::format("https://localhost:{}", tls.port());
+    EXPECT_EQ(send(address, certificate), std::pair(ResponseCode::SUCCESS, std::vector<std::string>{}));
+    EXPECT_THAT(send(address, ""), testing::Pair(ResponseCode::ERROR_COMMON,
+                                                 ElementsAre(testing::AllOf(HasSubstr("the game server"),
+                                                                            HasSubstr(address + "/index.php/"),
+                                                                            HasSubstr("self-signed certificate")))));
+    EXPECT_THAT(send(fmt::format("https://127.0.0.1:{}", tls.port()), certificate).second,
+                ElementsAre(HasSubstr("127.0.0.1")));
 }
 
 TEST_F(RequestTest, TheLogIsToldNoSecret) {

@@ -1,5 +1,6 @@
 #include "core/user/UserData.h"
 #include "core/util/UIMyAnchor.h"
+#include "modes/daily/GameReadyDailyCalendarViewer.h"
 #include "modes/data/DailyDataManager.h"
 #include "tests/modes/ReadyTest.h"
 
@@ -68,6 +69,23 @@ TEST_F(DailyReadyTest, PiecesWonLandOnTheCalendarOnce) {
     EXPECT_EQ(CountVisible("game_bar_piece"), 3);
     EXPECT_EQ(CountVisible("daily_base_clear"), 1);
     EXPECT_EQ(Day(3).GetPieceNewNum() + Day(7).GetPieceNewNum(), 0);
+
+    // It tells of what it was filled with until it is filled again.
+    GameReadyDailyCalendarViewer& calendar = *panel->GetBelow<GameReadyDailyCalendarViewer>();
+    EXPECT_TRUE(calendar.flgNew());
+    calendar.SetYearMonth();
+    EXPECT_FALSE(calendar.flgNew());
+}
+
+TEST_F(DailyReadyTest, APressedDayGlowsAtThePicturesOwnSize) {
+    Open(GameMode::DAILY);
+    Press(Cell(10));
+    StepFrames();
+    std::vector<Vec2> glows;
+    for (const Sprite* sp : Visible<Sprite>(panel))
+        if (sp->pictureName() == "square_button_add") glows.push_back(sp->VisibleRect().Size());
+    EXPECT_THAT(glows, testing::ElementsAre(Vec2(184, 184)));
+    Release();
 }
 
 TEST_F(DailyReadyTest, ANewMonthVoidsTheChosenDay) {

@@ -42,6 +42,23 @@ TEST_F(Storage, AProfileServesOneGameAtATimeAndOneServer) {
     EXPECT_TRUE(Profile::Open(profile.path(), ""));
 }
 
+TEST_F(Storage, TheFoldersThatTheGameMakesAreItsOwnersAlone) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms OPEN = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const Path shared = profile.path() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, OPEN);
+
+    // The names of the profiles are server addresses.
+    const Path data = shared / "home" / "reversi-luminar";
+    const auto opened = Profile::Open(data, "https://example.test/");
+    ASSERT_TRUE(opened) << opened.error();
+    for (const Path& made : {shared / "home", data, (*opened)->folder()})
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(shared).permissions(), OPEN);
+}
+
 TEST_F(Storage, DownloadsAreBoundedAndDamagedBundlesRefused) {
     const server::Backend backend({.dataFolder = profile.path() / "server"});
     const std::string url = backend.baseUrl() + "assets/resource/BGM_title.wav.unity3d";
@@ -53,7 +70,7 @@ TEST_F(Storage, DownloadsAreBoundedAndDamagedBundlesRefused) {
     ASSERT_TRUE(StepUntil([&] { return whole.IsDone() && tooLarge.IsDone() && absent.IsDone() && plain.IsDone(); }));
     EXPECT_EQ(tooLarge.error(), "The answer is too large");
     EXPECT_EQ(absent.error(), "HTTP status 404");
-    EXPECT_EQ(plain.error(), "Unsupported protocol");
+    EXPECT_THAT(plain.error(), testing::StartsWith("Unsupported protocol"));
 
     EXPECT_GT((*Bundle::Open(whole.body()))->LoadSound("BGM_title.wav")->length(), 45);
     Bytes damaged = whole.body();

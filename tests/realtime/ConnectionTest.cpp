@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 
 #include <atomic>
 #include <future>
@@ -10,6 +8,7 @@
 #include "base/Files.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "tests/support/Certificate.h"
 #include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
@@ -20,23 +19,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 constexpr char CLOSE_FRAME[] = "\x88\x02";
-
-/// Writes a new key and its self-signed certificate for "localhost" into one file.
-std::string WriteCertificate(const Path& file) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    const std::unique_ptr<BIO, decltype(&BIO_free)> output(BIO_new_file(file.c_str(), "w"), BIO_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("localhost").data(), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    PEM_write_bio_X509(output.get(), certificate.get());
-    PEM_write_bio_PrivateKey(output.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-    return file;
-}
 
 /// What user 9 sends to get into "room" without the client's help.
 void EnterByHand(RawConnection& connection) {
@@ -241,9 +223,9 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
 }
 
 TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
-    // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms that
-    // list all that a room may list weigh half as much again as what may wait for one connection. His turn for news
-    // comes a whole round after he came in, by which time every room has changed.
+    // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms
+    // that list all that a room may list weigh half as much again as what may wait for one connection. His turn for
+    // news comes a whole round after he came in, by which time every room has changed.
     const LoopbackService service({.lobbyNewsInterval = 3s}, {.maxConnectionsPerAddress = 512});
     RoomOptions heavy{.maxPlayers = 2};
     for (char key = 'A'; key < 'A' + 28; ++key) {  // and the owner's own
@@ -271,14 +253,16 @@ TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     ASSERT_TRUE(newcomer.Await([&] { return keepHosts(), !newcomer.client.IsWaitingForService(); }).client.IsInLobby());
     EXPECT_GT(newcomer.listed.size(), 150u);
 
-    // Every room changes at once, and its news, with the rooms that he has not been shown, reaches him over a few turns.
+    // Every room changes at once, and its news, with the rooms that he has not been shown, reaches him over a few
+    // turns.
     heavy.properties.Set(std::string(32, 'A'), std::string(146, 'z'));
     for (auto& host : hosts) host->Send(Frame(wire::ChangeRoom{heavy}));
     std::set<std::string> changed;
     newcomer.Await([&] {
         keepHosts();
         for (const RoomInfo& room : newcomer.listed) {
-            if (PropertyOr<std::string>(room.properties, std::string(32, 'A')).starts_with('z')) changed.insert(room.name);
+            if (PropertyOr<std::string>(room.properties, std::string(32, 'A')).starts_with('z'))
+                changed.insert(room.name);
         }
         newcomer.listed.clear();
         return changed.size() == hosts.size() || !newcomer.client.IsInLobby();

@@ -47,7 +47,7 @@ Routine Connector::_Connect(std::string_view path, AdMessage fields) {
         .headers = {{"Content-Type", "application/msgpack"}}, .timeLimit = TIME_LIMIT, .sizeLimit = REPLY_SIZE_LIMIT};
     const HttpRequest request = HttpRequest::Post(url, AdMessage::to_msgpack(fields), options);
     co_await request.Done();
-    if (!request.error().empty()) co_return Log::Warning("the ad server did not answer: {}", request.error());
+    if (!request.error().empty()) co_return Log::Warning("the ad server failed to answer {}: {}", url, request.error());
 
     try {
         const AdMessage reply = ConvertMsgPackData(request.body());

@@ -73,6 +73,8 @@ std::string BugReporter::Load() {
 }
 
 void BugReporter::Save(std::string_view text) {
+    // Kept to the log: the game only ever empties the file, the kept error lives in the preferences, and the boot that
+    // clears a sent log must go on to the title even when the file cannot be written.
     if (const Status saved = WriteFileAtomically(savePath(), AsBytes(text)); !saved) Log::Warning("{}", saved.error());
 }
 

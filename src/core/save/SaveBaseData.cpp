@@ -8,6 +8,13 @@
 
 namespace luminar {
 
+namespace {
+
+/// The room that a body has before its buffer first grows.
+constexpr std::size_t SAVE_BUFFER_CAPACITY = 10240;
+
+}  // namespace
+
 void SaveBaseData::OnCreated() {
     OnInit();
     Load();
@@ -37,7 +44,7 @@ bool SaveBaseData::ReadStoredBody(const std::string& storedVersion) {
 
 void SaveBaseData::Save() const {
     if (label.empty()) return;
-    BinaryWriter writer;
+    BinaryWriter writer(SAVE_BUFFER_CAPACITY);
     OnWrite(writer);
     Preferences::SetString(label + SAVE_KEY_VERSION, version);
     Preferences::SetString(label + SAVE_KEY_BODY, EncodeBase64(writer.bytes()));

@@ -60,6 +60,8 @@ void BreakPlayData::OnSetDefault() {
     static_cast<BreakPlay&>(*this) = {.dailySelectDate = ServerTime()};
 }
 
+// An offline game's record starts the online counters from zero rather than keep those of the game before: they are
+// read back only when the stored game is an online one, and from here on it is not.
 void BreakPlayData::Keep(BreakPlay game) {
     if (game.gameMode != GameMode::DAILY) game.dailySelectDate = ServerTime();
     static_cast<BreakPlay&>(*this) = std::move(game);

@@ -8,6 +8,7 @@ constexpr ProgressSquare::Style STYLE{.size = GameReadyArcadeListContainer::WIDT
                                       .numberPos = {-10, 20, 0},
                                       .medalPos = {36, 28, 0},
                                       .glowPos = {0, 4, 0},
+                                      .glowSize = Vec2(108, 108),
                                       .markOff = "star_off",
                                       .markOn = "star_on",
                                       .markScale = 0.3f,

@@ -145,6 +145,7 @@ void GameReadyDailyCalendarViewer::SetYearMonth() {
         cell->SetDay(dailyData, day > lastOpenDay);
         ++day;
     }
+    newAtFilling = std::ranges::any_of(dates, [](const auto& cell) { return cell->HasNewPieces(); });
 
     numlabelYear->SetValue(year);
     numlabelMonth->SetValue(month);
@@ -174,15 +175,12 @@ bool GameReadyDailyCalendarViewer::IsOutdated() const {
     return today.Year() != setDateTime.Year() || today.Month() != setDateTime.Month();
 }
 
-bool GameReadyDailyCalendarViewer::flgNew() const {
-    return std::ranges::any_of(dates, [](const auto& cell) { return cell->HasNewPieces(); });
-}
-
 Routine GameReadyDailyCalendarViewer::StartAnimeNewPiece() {
+    bool first = true;
     for (const auto& [day, cell] : dicDateObj) {
         if (!cell->HasNewPieces()) continue;
+        if (!std::exchange(first, false)) co_await Seconds(FADE_TIME);
         co_await cell->StartAnimeNewPiece();
-        if (flgNew()) co_await Seconds(FADE_TIME);
     }
     DailyDataManager::instance().Save();
 }

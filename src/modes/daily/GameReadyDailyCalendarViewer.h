@@ -31,7 +31,8 @@ public:
     int GetOpenNextDay(int day) const;
     int GetOpenPrevDay(int day) const;
 
-    bool flgNew() const;
+    /// Whether some day had pieces not yet landed when the calendar was last filled; landing them leaves it so.
+    bool flgNew() const { return newAtFilling; }
     /// Lands the new pieces, day by day, and saves that they have been seen.
     Routine StartAnimeNewPiece();
 
@@ -60,6 +61,7 @@ private:
     /// Debug builds only: it opens every day.
     Ref<CommonNGUIButton> buttonDebug;
     DateTime setDateTime;
+    bool newAtFilling = false;
 };
 
 }  // namespace luminar

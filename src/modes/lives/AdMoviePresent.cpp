@@ -23,12 +23,12 @@ void AdMoviePresent::Init() {
 
 Routine AdMoviePresent::StartViewAdMovie() {
     lastOutcome = Outcome::FAILED;
+    watched.reset();
     co_await NextFrame();
     co_await connectObject->Request(ConnectType::START_VIEW_AD_MOVIE);
     if (connectObject->responseCode == ResponseCode::ERROR_CANT_AD_MOVIE || !PresentAdData::instanse().flgEnable) {
         lastOutcome = Outcome::REFUSED;
     } else if (!connectObject->errorFlg) {
-        watched.reset();
         AdManagerReversi::instance().ShowMovie(Bind(this, [this](bool toTheEnd) { watched = toTheEnd; }));
         co_await Until([this] { return watched.has_value(); });
         co_await StartEndAdMovie();

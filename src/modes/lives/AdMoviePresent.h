@@ -24,6 +24,8 @@ public:
     /// How the last attempt ended, and what the player is told of it.
     Outcome outcome() const { return lastOutcome; }
     std::string message() const;
+    /// Whether the last attempt came as far as the movie, which a refused or failed leave does not.
+    bool moviePlayed() const { return watched.has_value(); }
 
     /// Also holds the code of a request that FAILED.
     Ref<ConnectJsonObject> connectObject;
@@ -31,7 +33,7 @@ public:
 private:
     Routine StartEndAdMovie();
 
-    /// Empty while the movie plays.
+    /// Empty until the movie of the attempt has ended.
     std::optional<bool> watched;
     Outcome lastOutcome = Outcome::FAILED;
 };

@@ -17,8 +17,6 @@ constexpr char SP_GLOW_PRESS_NAME[] = "square_button_add";
 constexpr char SP_GLOW_GAIN_NAME[] = "square_button_add2";
 constexpr char SP_GLOW_CLEAR_NAME[] = "square_button_add3";
 
-/// How much larger than the square the glow's picture is, before it is doubled.
-constexpr float GLOW_SIZE_RATE = 1.125f;
 constexpr float NUMBER_SCALE = 0.7f;
 constexpr float MARK_OFFSET_X = 24;
 
@@ -43,7 +41,7 @@ void ProgressSquare::CreateParts(const Style& style, Action onClick) {
 
     spEffect = CommonNGUISprite::Create(
         this, {.atlas = "UIAdd", .name = SP_GLOW_PRESS_NAME, .pos = style.glowPos, .scale = 2, .alpha = 0});
-    spEffect->SetImageSize(spBg->size() * GLOW_SIZE_RATE);
+    if (style.glowSize) spEffect->SetImageSize(*style.glowSize);
     spBg->MakeTouchable(spBg->size(), std::move(onClick));
     spBg->node().Add<PressTint>(spEffect->GetSprite(), Constants::COLOR_CLEAR, Color::WHITE, 0.f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "ui/widgets/CommonNGUINumberLabel.h"
@@ -20,6 +21,8 @@ public:
         Vec3 numberPos;
         Vec3 medalPos;
         Vec3 glowPos;
+        /// None keeps the glow's picture at its own size.
+        std::optional<Vec2> glowSize;
         std::string_view markOff;
         std::string_view markOn;
         float markScale;

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <array>
+
 #include "base/Text.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -37,8 +39,9 @@ struct Connections final : Service {
 class HttpRequest::Transfer final {
 public:
     Transfer(const std::string& url, const HttpOptions& options)
-        : sizeLimit(options.sizeLimit), deadline(Clock::RealTime() + options.timeLimit) {
+        : url(url), sizeLimit(options.sizeLimit), deadline(Clock::RealTime() + options.timeLimit) {
         Set(CURLOPT_URL, url.c_str());
+        Set(CURLOPT_ERRORBUFFER, detail.data());
         Set(CURLOPT_PROTOCOLS_STR, IsLoopbackUrl(url) ? "http,https" : "https");
         if (IsLoopbackUrl(url)) Set(CURLOPT_NOPROXY, "*");
         if (const Path& caFile = Application::options().caFile; !caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
@@ -98,6 +101,7 @@ public:
         return done && Clock::RealTime() >= shownAt;
     }
 
+    const std::string url;
     long status = 0;
     std::string error;
     Bytes body;
@@ -132,7 +136,7 @@ private:
             result = CURLE_RECV_ERROR;
         }
         if (result != CURLE_OK) {
-            error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+            error = result == CURLE_WRITE_ERROR ? "The answer is too large" : Reason(result);
             body.clear();
         } else if (status / 100 != 2) {
             error = fmt::format("HTTP status {}", status);
@@ -140,11 +144,24 @@ private:
         shownAt += Clock::RealTime();
     }
 
+    /// The library's own words for the kind of failure, and what it says of this one, which for a refused
+    /// certificate is why it was refused.
+    std::string Reason(CURLcode result) const {
+        const std::string_view kind = curl_easy_strerror(result);
+        const std::string_view said(detail.data());
+        if (said.empty() || said == kind) return std::string(kind);
+        return fmt::format("{} ({})", kind, said);
+    }
+
     /// Copies the request to send it a second time, once it is whole.
     explicit Transfer(const Transfer& original)
-        : sizeLimit(original.sizeLimit), deadline(original.deadline), easy(curl_easy_duphandle(original.easy.get())) {
+        : url(original.url),
+          sizeLimit(original.sizeLimit),
+          deadline(original.deadline),
+          easy(curl_easy_duphandle(original.easy.get())) {
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_ERRORBUFFER, detail.data());
     }
 
     void MeetTrouble(const NetworkTrouble& trouble) {
@@ -156,6 +173,7 @@ private:
 
     std::size_t sizeLimit;
     double deadline;
+    std::array<char, CURL_ERROR_SIZE> detail{};
     bool done = false;
     /// The delay of a poor network until `Finish`, then the time from which the answer is seen.
     double shownAt = 0;
@@ -215,6 +233,10 @@ bool HttpRequest::IsDone() const {
 
 Until HttpRequest::Done() const {
     return Until([this] { return IsDone(); });
+}
+
+const std::string& HttpRequest::url() const {
+    return transfer->url;
 }
 
 const std::string& HttpRequest::error() const {

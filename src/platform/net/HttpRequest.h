@@ -46,7 +46,9 @@ public:
     bool IsDone() const;
     Until Done() const;
 
-    /// Empty unless the exchange has failed; a status other than 2xx is a failure.
+    const std::string& url() const;
+    /// Empty unless the exchange has failed; a status other than 2xx is a failure. A failure to connect says why, as
+    /// a refused certificate does.
     const std::string& error() const;
     /// 0 when no answer came.
     int status() const;

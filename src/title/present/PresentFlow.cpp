@@ -35,7 +35,7 @@ Routine PresentFlow::OnClickClose() {
 
 Routine PresentFlow::StartViewAdMovie() {
     co_await present->StartViewAdMovie();
-    host.RefreshBoards();
+    if (present->moviePlayed()) host.RefreshBoards();
     if (present->outcome() != AdMoviePresent::Outcome::GRANTED) co_return host.Tell(present->message());
     host.ChangeState(State::SHOW_MSG_DIALOG_WITH_LIFE);
 }

@@ -10,6 +10,7 @@
 namespace luminar {
 
 void ProfileChangeFlow::Init() {
+    ProfileFlow::Init();
     dialogChangeUserInfoConfirm = CreateDialog<TitleChangeUserInfoConfirmDialog>();
     dialogChangeUserInfoConfirm->SetClickActionNo(Closer(dialogChangeUserInfoConfirm) +=
                                                   Bind(this, [this] { host.profileCard().ResetInputName(); }));

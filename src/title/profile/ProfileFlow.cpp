@@ -49,8 +49,11 @@ void ProfileFlow::TellNameError(State next) {
     host.Tell("禁止文字が含まれています。", next);
 }
 
+void ProfileFlow::Init() {
+    dialogInheritConfirm = CreateDialog<InheritConfirmDialog>();
+}
+
 void ProfileFlow::ShowTransferData(Action onClosed) {
-    if (!dialogInheritConfirm) dialogInheritConfirm = CreateDialog<InheritConfirmDialog>();
     dialogInheritConfirm->SetClickActionBack(Bind(this, &ProfileFlow::CloseTransferData, std::move(onClosed)));
     Open(dialogInheritConfirm);
 }

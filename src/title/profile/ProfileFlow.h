@@ -12,6 +12,9 @@ class ProfileFlow : public TitleFlow {
 public:
     using TitleFlow::TitleFlow;
 
+    /// Builds the dialog that shows the transfer data; the flows below call it first.
+    void Init() override;
+
 protected:
     /// The image picker's answer: an icon, or else what the player is to be told.
     using PickedIcon = Result<Bytes>;

@@ -15,6 +15,7 @@ constexpr TitleState WELCOME = TitleState::SHOW_INIT_USER_INFO_CAHNGE_DIALOG;
 }  // namespace
 
 void RegistrationFlow::Init() {
+    ProfileFlow::Init();
     dialogInitUserInfoChange = CreateDialog<TitleInitUserInfoChangeDialog>(Bind(this, &RegistrationFlow::OnClickIcon),
                                                                            Bind(this, &RegistrationFlow::OnClickOk));
     dialogInitUserInfoConfirm = CreateDialog<TitleInitUserInfoConfirmDialog>(

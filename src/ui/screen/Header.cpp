@@ -65,34 +65,29 @@ constexpr float SP_SUB_BG_VIEW_TIME = 2;
 constexpr std::string_view SP_CAPTION_JP_SUFFIX = "jp";
 constexpr std::string_view SP_CAPTION_EN_SUFFIX = "en";
 
-/// The bar grows upwards by this much on a screen that is taller than the design area.
-int Overhang() {
-    const int manualHeight = Canvas::Height();
-    return (manualHeight - UIMyAnchor::GetViewHeight()) / 2;
-}
-int BgY() {
-    return Overhang() + 46;
-}
-Vec3 SubOpenPos() {
-    return {0, -Overhang() - 198, 0};
-}
-Vec3 SubClosePos() {
-    return {0, -Overhang() - 144, 0};
-}
-
 }  // namespace
 
+Header::Positions Header::Positions::OfScreen() {
+    // The bar grows upwards by this much on a screen that is taller than the design area.
+    const int d = (Canvas::Height() - UIMyAnchor::GetViewHeight()) / 2;
+    return {.d = d,
+            .SP_BG_POS = {0, d + 46, 0},
+            .SP_SUB_BG_OPEN_POS = {0, -d - 198, 0},
+            .SP_SUB_BG_CLOSE_POS = {0, -d - 144, 0}};
+}
+
 void Header::Init(CaptionType captionType) {
-    spBg = CommonNGUISprite::Create(this, SP_BG).At({0, BgY(), 0});
-    spBg->SetHeight(spBg->height() + Overhang());
-    spSubBg = CommonNGUISprite::Create(spBg, SP_SUB_BG).At(SubClosePos());
+    spBg = CommonNGUISprite::Create(this, SP_BG).At(positions.SP_BG_POS);
+    spBg->SetHeight(spBg->height() + positions.d);
+    spSubBg = CommonNGUISprite::Create(spBg, SP_SUB_BG).At(positions.SP_SUB_BG_CLOSE_POS);
     spCaptionJp = CommonNGUISprite::Create(spSubBg, SP_CAPTION_JP);
     spCaptionEn = CommonNGUISprite::Create(spSubBg, SP_CAPTION_EN);
     spHighLight = CommonNGUISprite::Create(spSubBg, SP_HIGH_LIGHT);
     for (int i = 0; i < Count(lamps); ++i) {
         const Vec3 pos = SP_UNDER_LIGHT_POS[i];
         lamps[i].spUnderLight = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT).At(pos);
-        lamps[i].spUnderLightLong = CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT_LONG).At({pos.x, pos.y - BgY(), 0});
+        lamps[i].spUnderLightLong =
+            CommonNGUISprite::Create(spBg, SP_UNDER_LIGHT_LONG).At({pos.x, pos.y - positions.SP_BG_POS.y, 0});
     }
 
     SetLightType(LightTypeOf(captionType));
@@ -123,7 +118,7 @@ int Header::SetDepth(int depth) {
 }
 
 int Header::height() const {
-    return spBg ? spBg->height() - BgY() : 0;
+    return spBg ? spBg->height() - static_cast<int>(positions.SP_BG_POS.y) : 0;
 }
 
 void Header::Show(bool subHide) {
@@ -138,7 +133,7 @@ void Header::Hide() {
     ForEachPart(stop, spSubBg, spHighLight);
     for (const Lamp& lamp : lamps) ForEachPart(stop, lamp.spUnderLight, lamp.spUnderLightLong);
     if (subHideFlg) {
-        spSubBg->SetPosition(SubClosePos());
+        spSubBg->SetPosition(positions.SP_SUB_BG_CLOSE_POS);
         spHighLight->SetActive(false);
     }
     SetActive(false);
@@ -153,17 +148,18 @@ void Header::LightOn(const Lamp& lamp, float delay) {
 }
 
 void Header::OpenSub() {
-    spSubBg->SetPosition(SubClosePos());
+    spSubBg->SetPosition(positions.SP_SUB_BG_CLOSE_POS);
     spHighLight->SetAlpha(0);
     spHighLight->Fade(0, 1, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY);
     MyTween::Restart(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_OPEN_DELAY)
-        .Move(SubOpenPos(), MyTween::EaseCubicOut)
+        .Move(positions.SP_SUB_BG_OPEN_POS, MyTween::EaseCubicOut)
         .Then(Bind(this, &Header::CloseSub));
 }
 
 void Header::CloseSub() {
     if (!subHideFlg) return;
-    MyTween::Add(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME).Move(SubClosePos(), MyTween::EaseExpoIn);
+    MyTween::Add(spSubBg, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME)
+        .Move(positions.SP_SUB_BG_CLOSE_POS, MyTween::EaseExpoIn);
     spHighLight->SetAlpha(1);
     spHighLight->Fade(1, 0, SP_SUB_BG_TWEEN_TIME, SP_SUB_BG_VIEW_TIME, MyTween::EaseCubicIn)
         .Then(Bind(spHighLight.get(), &ViewBase::SetActive, false));

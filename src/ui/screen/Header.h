@@ -30,6 +30,17 @@ public:
     void Hide();
 
 private:
+    /// Where the plates stand on this run's screen, worked out once for the header.
+    struct Positions {
+        static Positions OfScreen();
+
+        /// How far the screen reaches above the design area.
+        int d;
+        Vec3 SP_BG_POS;
+        Vec3 SP_SUB_BG_OPEN_POS;
+        Vec3 SP_SUB_BG_CLOSE_POS;
+    };
+
     struct Lamp {
         Ref<CommonNGUISprite> spUnderLight;
         Ref<CommonNGUISprite> spUnderLightLong;
@@ -46,6 +57,7 @@ private:
     Ref<CommonNGUISprite> spHighLight;
     std::array<Lamp, 3> lamps;
     bool subHideFlg = false;
+    const Positions positions = Positions::OfScreen();
 };
 
 }  // namespace luminar
