@@ -23,6 +23,10 @@ struct HttpOptions {
     /// Of one sender (see `NetworkOf`), counted as the trusted proxies say whom they forward for. They are exempt.
     /// The backend takes it from its settings, where it follows how many places of the rooms one address may hold.
     size_t maxConnectionsPerAddress = 1000;
+    /// Of everyone together: past it newcomers are turned away at once. 0 takes what the open-file limit allows, less
+    /// `OWN_FILES` kept for the service's own database, log, listening sockets and threads.
+    size_t maxConnections = 0;
+    static constexpr size_t OWN_FILES = 128;
     TrustedProxies trustedProxies = {};
     std::chrono::milliseconds requestTimeout{15'000};  ///< To send one whole request, or to stay idle between two.
     /// How long the kernel may keep what was written to a peer who takes none of it. Past it the connection is reset,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -519,6 +520,14 @@ private:
     beast::flat_buffer buffer;
 };
 
+/// What the open-file limit leaves for connections once the service's own files have theirs.
+size_t ConnectionsTheOpenFilesAllow() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const auto limit = static_cast<size_t>(files.rlim_cur);
+    return limit > 2 * HttpOptions::OWN_FILES ? limit - HttpOptions::OWN_FILES : limit / 2;
+}
+
 std::optional<asio::ssl::context> LoadTls(const HttpOptions& options) {
     if (options.tlsCertificateFile.empty() && options.tlsKeyFile.empty()) return std::nullopt;
     asio::ssl::context context(asio::ssl::context::tls_server);
@@ -610,7 +619,10 @@ private:
 
     /// A connection holds a place of its peer from its start to its end, unless the peer is a trusted proxy, which
     /// holds none: its connections hold the places of those it forwards for, request by request (see `HttpSession`).
+    /// Once the service holds all the connections it may, a newcomer is reset at once, so that he need not wait for
+    /// an answer that would not come, and those already in are served as before.
     void Admit(const std::shared_ptr<Connection>& connection) {
+        if (IsFull()) return connection->Abort();
         if (!connection->fromProxy && !(connection->place = count.Take(connection->peer))) return;
         {
             const std::scoped_lock lock(connectionsMutex);
@@ -622,9 +634,29 @@ private:
                            connection->Close();
                            connection->ClearDeadline();
                            connection->place.reset();
-                           const std::scoped_lock lock(connectionsMutex);
-                           connections.erase(connection);
+                           Leave(connection);
                        });
+    }
+
+    /// Says so once when the service fills up, and once when it has room again, not for each newcomer turned away.
+    bool IsFull() {
+        const std::scoped_lock lock(connectionsMutex);
+        if (connections.size() < maxConnections) return false;
+        if (refused++ == 0) {
+            Log::Warning(
+                "The service holds all the {} connections that it may; newcomers are turned away until some "
+                "end. A higher open-file limit would allow more.",
+                connections.size());
+        }
+        return true;
+    }
+
+    void Leave(const std::shared_ptr<Connection>& connection) {
+        const std::scoped_lock lock(connectionsMutex);
+        connections.erase(connection);
+        if (refused && connections.size() <= maxConnections - maxConnections / 8) {
+            Log::Warning("The service admits newcomers again, having turned away {}.", std::exchange(refused, 0));
+        }
     }
 
     awaitable<void> Serve(std::shared_ptr<Connection> connection) {
@@ -668,8 +700,10 @@ private:
     asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(network);
     tcp::acceptor acceptor{network};
     tcp::endpoint endpoint;
-    std::mutex connectionsMutex;
+    const size_t maxConnections = options.maxConnections ? options.maxConnections : ConnectionsTheOpenFilesAllow();
+    std::mutex connectionsMutex;  // for what follows
     std::set<std::shared_ptr<Connection>> connections;
+    size_t refused = 0;  // newcomers turned away since the service last had room
     std::thread listenerThread;
     std::vector<std::thread> networkThreads;
 };

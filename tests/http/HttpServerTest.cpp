@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "server/http/StaticFolder.h"
 #include "tests/support/RawConnection.h"
 
@@ -208,6 +209,34 @@ TEST(HttpServer, ASlowDownloadIsNeverCutOffWhileItMakesProgress) {
         }));
     }
     for (auto& download : downloads) EXPECT_THAT(download.get(), AllOf(StartsWith("HTTP/1.1 200"), EndsWith(bundle)));
+}
+
+TEST(HttpServer, TurnsNewcomersAwayAtOnceWhenItHoldsAllItMayAndSaysSoOnce) {
+    std::atomic<int> warnings = 0;
+    const Log::Listener log([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::WARNING && message.find("newcomers") != message.npos) ++warnings;
+    });
+    const HttpServer server({.maxConnections = 6, .requestTimeout = 1h}, EchoRoutes());
+    const std::string ask = "GET /a HTTP/1.1\r\n\r\n";
+
+    std::list<RawConnection> held;
+    for (in_addr_t from = INADDR_LOOPBACK + 1; held.size() < 6; from = INADDR_LOOPBACK + 1 + held.size() % 3) {
+        ASSERT_THAT(held.emplace_back(server.port(), ask, from).Read("short"), StartsWith("HTTP/1.1 200"));
+    }
+    for (int newcomer = 0; newcomer < 3; ++newcomer) EXPECT_EQ(Get(server, "/a"), "") << newcomer;
+    held.front().Send(ask);
+    EXPECT_THAT(held.front().Read("short"), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(warnings, 1);
+
+    // Once some leave, newcomers are served again, and that is said once too.
+    held.pop_front();
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && answer.empty(); ++attempt) {
+        std::this_thread::sleep_for(10ms);
+        answer = Get(server, "/a");
+    }
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(warnings, 2);
 }
 
 TEST(HttpServer, SaysWhyItCannotListen) {
