@@ -356,7 +356,8 @@ constexpr double PHONE_BYTES_PER_SECOND = 256'000;
 
 /// Two waves of 200 raw connections from one address, a wave every 20 s, each asking for the largest bundle with a
 /// receive buffer of 4 KiB and reading nothing; the first wave's connections stay open on this side. Meanwhile a
-/// phone on another address downloads it at 256 KB/s, and another one at full speed, which is also timed alone before.
+/// phone on another address downloads it at 256 KB/s, and others at full speed: as the first wave comes, and 10 s
+/// into it, while it waits; one is also timed alone before.
 /// Measures the most that TCP takes on this machine and that waits in the service's send queues, closed sockets still
 /// draining included, the sockets left 20 s after the second wave, how much the process grows, and the downloads.
 void StalledDownloads(benchmark::State& state) {
@@ -376,7 +377,7 @@ void StalledDownloads(benchmark::State& state) {
         const double alone = download(0).first;
         const double residentBefore = PeakResidentBytes(), kernelBefore = KernelTcpBytes();
         std::list<RawConnection> stalled;
-        std::future<std::pair<double, std::size_t>> slow, fast;
+        std::future<std::pair<double, std::size_t>> slow, fast, amidStalls;
         double kernelMost = 0, queuedMost = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int wave = 0; wave < 2; ++wave) {
@@ -385,6 +386,10 @@ void StalledDownloads(benchmark::State& state) {
             if (wave == 0) {
                 slow = std::async(std::launch::async, download, PHONE_BYTES_PER_SECOND);
                 fast = std::async(std::launch::async, download, 0);
+                amidStalls = std::async(std::launch::async, [&] {
+                    std::this_thread::sleep_for(10s);
+                    return download(0);
+                });
             }
             for (const auto end = start + BETWEEN_WAVES * (wave + 1); std::chrono::steady_clock::now() < end;) {
                 kernelMost = std::max(kernelMost, KernelTcpBytes() - kernelBefore);
@@ -402,6 +407,7 @@ void StalledDownloads(benchmark::State& state) {
         state.counters["phone_s"] = slowSeconds;
         state.counters["full_speed_alone_ms"] = alone * 1000;
         state.counters["full_speed_beside_ms"] = fast.get().first * 1000;
+        state.counters["full_speed_amid_stalls_ms"] = amidStalls.get().first * 1000;
     }
 }
 

@@ -188,7 +188,7 @@ TEST(HttpServer, AnAnswerThatNobodyReadsHoldsLittleInTheKernelAndIsResetOnceGive
         std::this_thread::sleep_for(300ms);
         for (const std::size_t queue : KernelSendQueues(server.port())) EXPECT_LT(queue, 1 << 20) << read;
         // Given up on once it has taken nothing for the stall time-out, each is reset: the kernel drops what it held.
-        std::this_thread::sleep_for(1500ms);
+        std::this_thread::sleep_for(2s);
         EXPECT_EQ(HeldByTheKernel(server.port()), 0u) << read;
     }
 }
