@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <sys/resource.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -18,6 +19,7 @@
 #include "base/Log.h"
 #include "server/http/Form.h"
 #include "server/http/Network.h"
+#include "server/http/SendQueue.h"
 
 namespace luminar::server {
 namespace {
@@ -36,6 +38,10 @@ using RequestParser = http::request_parser<http::string_body>;
 
 constexpr auto PARTING_TIME = 2s;  // for a last answer, or a closing handshake, to get through
 constexpr auto ACCEPT_RETRY_DELAY = 50ms;
+constexpr int LOOKS_IN_A_STALL = 8;  // at what the peer has taken
+// Between two looks at what the kernel still holds for a connection that ends: at first soon, as a peer who reads has
+// mostly taken it all at once, then seldom.
+constexpr auto FIRST_DRAIN_LOOK = 1ms, LAST_DRAIN_LOOK = 100ms;
 constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 
 auto Into(error_code& error) {
@@ -88,27 +94,61 @@ private:
 
 /// An accepted socket with its deadline. Missing the deadline first ends the reading, which leaves a moment to tell the
 /// peer why, and then closes the socket.
+///
+/// While the kernel holds something written for the peer, whatever the deadline, he has as long as he takes some of it:
+/// the connection is looked at a few times in each stall time-out, and reset once he has taken nothing for all of one.
 struct Connection : std::enable_shared_from_this<Connection> {
+    using Clock = std::chrono::steady_clock;
+
     tcp::socket socket;
     const std::string peer;
-    const bool fromProxy;                         ///< A trusted one, which says whom each request is for.
+    const bool fromProxy;  ///< A trusted one, which says whom each request is for.
+    const std::chrono::milliseconds stallTimeout;
     std::optional<ConnectionCount::Place> place;  ///< Of the peer, unless it is a trusted proxy.
     asio::steady_timer deadline{socket.get_executor()};
     std::optional<asio::ssl::stream<tcp::socket&>> tls;
     bool late = false;
+    Clock::time_point due = Clock::time_point::max();
+    std::uint64_t taken = 0;  // by the peer, of what was written to him, when last looked at
+    Clock::time_point lastTaken;
 
-    Connection(tcp::socket socket, const asio::ip::address& address, const TrustedProxies& proxies)
-        : socket(std::move(socket)), peer(address.to_string()), fromProxy(proxies.Contains(peer)) {}
+    Connection(tcp::socket socket, const asio::ip::address& address, const HttpOptions& options)
+        : socket(std::move(socket)),
+          peer(address.to_string()),
+          fromProxy(options.trustedProxies.Contains(peer)),
+          stallTimeout(options.stallTimeout) {}
 
     void Allow(std::chrono::milliseconds time) {
-        deadline.expires_after(time);
+        const auto now = Clock::now();
+        due = now + time;
+        if (const auto queue = SendQueueOf(socket.native_handle())) taken = queue->taken;
+        lastTaken = now;
+        LookAt(std::min(due, now + stallTimeout / LOOKS_IN_A_STALL));
+    }
+
+    void ClearDeadline() {
+        due = Clock::time_point::max();
+        deadline.expires_at(due);
+    }
+
+    void LookAt(Clock::time_point time) {
+        deadline.expires_at(time);
         deadline.async_wait([weak = weak_from_this()](error_code error) {
             const auto self = weak.lock();
-            if (!error && self && self->deadline.expiry() <= std::chrono::steady_clock::now()) self->OnDeadline();
+            if (!error && self && self->deadline.expiry() <= Clock::now()) self->Look();
         });
     }
 
-    void ClearDeadline() { deadline.expires_at(asio::steady_timer::time_point::max()); }
+    void Look() {
+        const auto now = Clock::now();
+        if (const auto queue = SendQueueOf(socket.native_handle()); queue && queue->held > 0) {
+            if (queue->taken > taken) std::tie(taken, lastTaken) = std::pair(queue->taken, now);
+            if (now - lastTaken >= stallTimeout) return Abort();
+            return LookAt(now + stallTimeout / LOOKS_IN_A_STALL);
+        }
+        if (now < due) return LookAt(due);
+        OnDeadline();
+    }
 
     void OnDeadline() {
         if (std::exchange(late, true)) return Close();
@@ -117,7 +157,9 @@ struct Connection : std::enable_shared_from_this<Connection> {
         Allow(PARTING_TIME);
     }
 
+    /// Resets the connection if the kernel still holds something for the peer: whoever closes it gives up on him.
     void Close() {
+        if (const auto queue = SendQueueOf(socket.native_handle()); queue && queue->held > 0) return Abort();
         error_code ignored;
         socket.close(ignored);
     }
@@ -126,7 +168,24 @@ struct Connection : std::enable_shared_from_this<Connection> {
     void Abort() {
         error_code ignored;
         socket.set_option(asio::socket_base::linger(true, 0), ignored);
-        Close();
+        socket.close(ignored);
+    }
+
+    /// Waits until the peer has taken all that the kernel holds for him, which the deadline bounds as it does any
+    /// answer, so that a connection keeps its place until nothing of it is left.
+    awaitable<void> Drain() {
+        error_code ignored;
+        socket.shutdown(tcp::socket::shutdown_send, ignored);
+        Allow(stallTimeout);
+        asio::steady_timer look(socket.get_executor());
+        auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(FIRST_DRAIN_LOOK);
+        for (auto queue = SendQueueOf(socket.native_handle()); queue && queue->held > 0;
+             queue = SendQueueOf(socket.native_handle())) {
+            look.expires_after(pause);
+            co_await look.async_wait(Into(ignored));
+            pause = std::min<std::chrono::milliseconds>(pause * 2, LAST_DRAIN_LOOK);
+        }
+        ClearDeadline();
     }
 };
 
@@ -416,15 +475,17 @@ private:
         co_return error;
     }
 
+    /// However long the answer takes, as long as the peer takes some of it in each stall time-out.
     awaitable<void> Write(Response response, bool keepAlive, bool withBody) {
-        http::response<http::string_body> wire;
+        http::response<http::span_body<const char>> wire;
         wire.result(static_cast<unsigned>(response.status));
         wire.set(http::field::content_type, response.contentType);
         for (const auto& [name, value] : response.headers) wire.set(name, value);
         wire.keep_alive(keepAlive);
-        wire.content_length(response.body.size());
-        if (withBody) wire.body() = std::move(response.body);
-        connection->Allow(options.responseTimeout);
+        const std::string_view body = response.Body();
+        wire.content_length(body.size());
+        if (withBody) wire.body() = {body.data(), body.size()};
+        connection->Allow(options.stallTimeout);
         co_await http::async_write(stream, wire, use_awaitable);
     }
 
@@ -458,6 +519,14 @@ private:
     const asio::any_io_executor listeners;
     beast::flat_buffer buffer;
 };
+
+/// What the open-file limit leaves for connections once the service's own files have theirs.
+size_t ConnectionsTheOpenFilesAllow() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const auto limit = static_cast<size_t>(files.rlim_cur);
+    return limit > 2 * HttpOptions::OWN_FILES ? limit - HttpOptions::OWN_FILES : limit / 2;
+}
 
 std::optional<asio::ssl::context> LoadTls(const HttpOptions& options) {
     if (options.tlsCertificateFile.empty() && options.tlsKeyFile.empty()) return std::nullopt;
@@ -543,14 +612,17 @@ private:
                 asio::steady_timer pause(accepting, ACCEPT_RETRY_DELAY);
                 co_await pause.async_wait(use_awaitable);
             } else {
-                Admit(std::make_shared<Connection>(std::move(socket), peer.address(), options.trustedProxies));
+                Admit(std::make_shared<Connection>(std::move(socket), peer.address(), options));
             }
         }
     }
 
     /// A connection holds a place of its peer from its start to its end, unless the peer is a trusted proxy, which
     /// holds none: its connections hold the places of those it forwards for, request by request (see `HttpSession`).
+    /// Once the service holds all the connections it may, a newcomer is reset at once, so that he need not wait for
+    /// an answer that would not come, and those already in are served as before.
     void Admit(const std::shared_ptr<Connection>& connection) {
+        if (IsFull()) return connection->Abort();
         if (!connection->fromProxy && !(connection->place = count.Take(connection->peer))) return;
         {
             const std::scoped_lock lock(connectionsMutex);
@@ -562,21 +634,43 @@ private:
                            connection->Close();
                            connection->ClearDeadline();
                            connection->place.reset();
-                           const std::scoped_lock lock(connectionsMutex);
-                           connections.erase(connection);
+                           Leave(connection);
                        });
+    }
+
+    /// Says so once when the service fills up, and once when it has room again, not for each newcomer turned away.
+    bool IsFull() {
+        const std::scoped_lock lock(connectionsMutex);
+        if (connections.size() < maxConnections) return false;
+        if (refused++ == 0) {
+            Log::Warning(
+                "The service holds all the {} connections that it may; newcomers are turned away until some "
+                "end. A higher open-file limit would allow more.",
+                connections.size());
+        }
+        return true;
+    }
+
+    void Leave(const std::shared_ptr<Connection>& connection) {
+        const std::scoped_lock lock(connectionsMutex);
+        connections.erase(connection);
+        if (refused && connections.size() <= maxConnections - maxConnections / 8) {
+            Log::Warning("The service admits newcomers again, having turned away {}.", std::exchange(refused, 0));
+        }
     }
 
     awaitable<void> Serve(std::shared_ptr<Connection> connection) {
         connection->socket.set_option(tcp::no_delay(true));
-        if (!tls) {
-            co_return co_await HttpSession(connection, connection->socket, options, router, count, workers, Listeners())
-                .Run();
+        connection->socket.set_option(tcp::socket::send_buffer_size(options.socketSendBufferBytes));
+        if (tls) {
+            auto& stream = connection->tls.emplace(connection->socket, *tls);
+            connection->Allow(options.requestTimeout);
+            co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+            co_await HttpSession(connection, stream, options, router, count, workers, Listeners()).Run();
+        } else {
+            co_await HttpSession(connection, connection->socket, options, router, count, workers, Listeners()).Run();
         }
-        auto& stream = connection->tls.emplace(connection->socket, *tls);
-        connection->Allow(options.requestTimeout);
-        co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-        co_await HttpSession(connection, stream, options, router, count, workers, Listeners()).Run();
+        co_await connection->Drain();
     }
 
     awaitable<void> Repeat(SocketTimer timer) {
@@ -606,8 +700,10 @@ private:
     asio::strand<asio::io_context::executor_type> accepting = asio::make_strand(network);
     tcp::acceptor acceptor{network};
     tcp::endpoint endpoint;
-    std::mutex connectionsMutex;
+    const size_t maxConnections = options.maxConnections ? options.maxConnections : ConnectionsTheOpenFilesAllow();
+    std::mutex connectionsMutex;  // for what follows
     std::set<std::shared_ptr<Connection>> connections;
+    size_t refused = 0;  // newcomers turned away since the service last had room
     std::thread listenerThread;
     std::vector<std::thread> networkThreads;
 };

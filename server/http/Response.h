@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "server/http/Request.h"
 
@@ -13,10 +15,18 @@ struct Response {
     std::string contentType = "text/plain; charset=utf-8";
     std::string body;
     NamedValues headers = {};
+    /// When set, the body in place of `body`: one copy that every answer which sends it shares, as a file's is.
+    std::shared_ptr<const std::string> sharedBody = {};
 
     static Response Ok(std::string contentType, std::string body) {
         return {.contentType = std::move(contentType), .body = std::move(body)};
     }
+
+    static Response Shared(std::string contentType, std::shared_ptr<const std::string> body) {
+        return {.contentType = std::move(contentType), .sharedBody = std::move(body)};
+    }
+
+    std::string_view Body() const { return sharedBody ? *sharedBody : body; }
 
     /// A refusal that gives its reason in one line of plain text.
     static Response Refusal(int status, std::string reason) {

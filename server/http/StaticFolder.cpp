@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 
 namespace luminar::server {
@@ -37,17 +39,62 @@ std::optional<fs::path> Resolve(const fs::path& folder, const std::string& name)
     return file;
 }
 
+std::shared_ptr<const std::string> ReadWhole(const fs::path& file, std::uintmax_t size) {
+    auto content = std::make_shared<std::string>(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(content->data(), std::ssize(*content))) return nullptr;
+    return content;
+}
+
 }  // namespace
+
+/// The contents of the files that answers are sending, each held for as long as one of them is.
+class StaticFolder::Contents final {
+public:
+    /// Nothing when the file cannot be read.
+    std::shared_ptr<const std::string> Of(const fs::path& file) {
+        std::error_code error;
+        const Version version{fs::last_write_time(file, error), fs::file_size(file, error)};
+        if (error) return nullptr;
+        {
+            const std::scoped_lock lock(mutex);
+            if (const auto known = files.find(file); known != files.end() && known->second.version == version) {
+                if (auto content = known->second.content.lock()) return content;
+            }
+        }
+        auto content = ReadWhole(file, version.size);
+        if (content) {
+            const std::scoped_lock lock(mutex);
+            files.insert_or_assign(file, Held{version, content});
+        }
+        return content;
+    }
+
+private:
+    struct Version {
+        fs::file_time_type written;
+        std::uintmax_t size;
+        bool operator==(const Version&) const = default;
+    };
+    struct Held {
+        Version version;
+        std::weak_ptr<const std::string> content;
+    };
+
+    std::mutex mutex;
+    std::map<fs::path, Held> files;  // at most one for each file of the folder
+};
+
+StaticFolder::StaticFolder(fs::path folder) : folder(std::move(folder)), contents(std::make_shared<Contents>()) {}
 
 Response StaticFolder::operator()(const Request& request) const {
     if (request.method != "GET" && request.method != "HEAD") return Response::Refusal(405, "Files can only be read.");
     const auto file = Resolve(folder, request.subPath);
     if (!file) return Response::Refusal(404, "No such file.");
 
-    std::string content(fs::file_size(*file), '\0');
-    std::ifstream stream(*file, std::ios::binary);
-    if (!stream.read(content.data(), std::ssize(content))) return Response::Refusal(500, "The file cannot be read.");
-    return Response::Ok(ContentTypeOf(*file), std::move(content));
+    auto content = contents->Of(*file);
+    if (!content) return Response::Refusal(500, "The file cannot be read.");
+    return Response::Shared(ContentTypeOf(*file), std::move(content));
 }
 
 }  // namespace luminar::server

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <csignal>
 #include <iostream>
 
@@ -39,7 +41,16 @@ void AddServeOptions(CLI::App& command, BackendOptions& options) {
     key->check(CLI::ExistingFile)->needs(certificate);
 }
 
+/// The service holds a connection for each open file that its own files leave, so it takes all that it may.
+void RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int Serve(const BackendOptions& options) {
+    RaiseOpenFileLimit();
     // Blocked before the backend's threads start, so that only the wait below takes them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -5,6 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <list>
+#include <numeric>
 #include <thread>
 
 #include "base/BannedWords.h"
@@ -25,6 +30,7 @@
 #include "server/text/ChatLine.h"
 #include "server/text/ShownText.h"
 #include "tests/support/ApiPlayer.h"
+#include "tests/support/RawConnection.h"
 
 namespace luminar::server {
 namespace {
@@ -316,6 +322,98 @@ void ReadLargeObject(benchmark::State& state) {
 
 BENCHMARK(ReadFriendBlock)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadLargeObject)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The largest file of the asset host, by its path under /assets/.
+std::string LargestBundle() {
+    const Path host = ShareFolder() / "host";
+    Path largest;
+    std::uintmax_t most = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(host)) {
+        if (entry.is_regular_file() && entry.file_size() > most)
+            std::tie(largest, most) = std::pair(entry.path(), entry.file_size());
+    }
+    return "/assets/" + largest.lexically_relative(host).generic_string();
+}
+
+/// The most memory that this process has held so far.
+double PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") {
+            double kibibytes = 0;
+            status >> kibibytes;
+            return kibibytes * 1024;
+        }
+    }
+    return 0;
+}
+
+using namespace std::chrono_literals;
+
+constexpr int STALLED_DOWNLOADS = 200;
+constexpr int STALLED_RECEIVE_BUFFER = 4096;
+constexpr auto BETWEEN_WAVES = 20s;  // past the time in which the service gives up on a download that nobody reads
+constexpr in_addr_t STALLING_ADDRESS = INADDR_LOOPBACK + 1000, HONEST_ADDRESS = INADDR_LOOPBACK + 1001;
+constexpr double PHONE_BYTES_PER_SECOND = 256'000;
+
+/// Two waves of 200 raw connections from one address, a wave every 20 s, each asking for the largest bundle with a
+/// receive buffer of 4 KiB and reading nothing; the first wave's connections stay open on this side. Meanwhile a
+/// phone on another address downloads it at 256 KB/s, and others at full speed: as the first wave comes, and 10 s
+/// into it, while it waits; one is also timed alone before.
+/// Measures the most that TCP takes on this machine and that waits in the service's send queues, closed sockets still
+/// draining included, the sockets left 20 s after the second wave, how much the process grows, and the downloads.
+void StalledDownloads(benchmark::State& state) {
+    TemporaryFolder folder;
+    const Backend backend(BackendOptions{.dataFolder = folder.path()});
+    const auto port = PortOf(backend.baseUrl());
+    const std::string ask = fmt::format("GET {} HTTP/1.1\r\nHost: x\r\n\r\n", LargestBundle());
+    const auto download = [&](double bytesPerSecond) {
+        RawConnection phone(port, ask, HONEST_ADDRESS, bytesPerSecond > 0 ? 64 << 10 : 0);
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = ReadAnswer(phone, bytesPerSecond);
+        if (!IsWholeAnswer(answer)) throw std::runtime_error("a download was cut off");
+        return std::pair(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                         answer.size());
+    };
+    for (auto _ : state) {
+        const double alone = download(0).first;
+        const double residentBefore = PeakResidentBytes(), kernelBefore = KernelTcpBytes();
+        std::list<RawConnection> stalled;
+        std::future<std::pair<double, std::size_t>> slow, fast, amidStalls;
+        double kernelMost = 0, queuedMost = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int wave = 0; wave < 2; ++wave) {
+            for (int i = 0; i < STALLED_DOWNLOADS; ++i)
+                stalled.emplace_back(port, ask, STALLING_ADDRESS, STALLED_RECEIVE_BUFFER);
+            if (wave == 0) {
+                slow = std::async(std::launch::async, download, PHONE_BYTES_PER_SECOND);
+                fast = std::async(std::launch::async, download, 0);
+                amidStalls = std::async(std::launch::async, [&] {
+                    std::this_thread::sleep_for(10s);
+                    return download(0);
+                });
+            }
+            for (const auto end = start + BETWEEN_WAVES * (wave + 1); std::chrono::steady_clock::now() < end;) {
+                kernelMost = std::max(kernelMost, KernelTcpBytes() - kernelBefore);
+                const auto queues = KernelSendQueues(port);
+                queuedMost = std::max(queuedMost, std::accumulate(queues.begin(), queues.end(), 0.0));
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        const auto [slowSeconds, bytes] = slow.get();
+        state.counters["kernel_tcp_MiB"] = kernelMost / (1 << 20);
+        state.counters["send_queues_MiB"] = queuedMost / (1 << 20);
+        state.counters["sockets_left"] = static_cast<double>(KernelSendQueues(port).size());
+        state.counters["grown_MiB"] = (PeakResidentBytes() - residentBefore) / (1 << 20);
+        state.counters["phone_KBps"] = static_cast<double>(bytes) / slowSeconds / 1000;
+        state.counters["phone_s"] = slowSeconds;
+        state.counters["full_speed_alone_ms"] = alone * 1000;
+        state.counters["full_speed_beside_ms"] = fast.get().first * 1000;
+        state.counters["full_speed_amid_stalls_ms"] = amidStalls.get().first * 1000;
+    }
+}
+
+BENCHMARK(StalledDownloads)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace luminar::server

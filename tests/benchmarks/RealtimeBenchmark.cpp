@@ -661,19 +661,6 @@ void MastersStopReading(benchmark::State& state) {
 
 BENCHMARK(MastersStopReading)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The memory that TCP takes on this whole machine, from /proc/net/sockstat.
-double KernelTcpBytes() {
-    std::ifstream stat("/proc/net/sockstat");
-    for (std::string word; stat >> word;) {
-        if (word != "TCP:") continue;
-        std::string line;
-        std::getline(stat, line);
-        const auto at = line.find(" mem ");
-        return at == line.npos ? 0 : std::stod(line.substr(at + 5)) * static_cast<double>(sysconf(_SC_PAGESIZE));
-    }
-    return 0;
-}
-
 constexpr int STALLED_PLACES = 128;
 constexpr auto CALLING_TIME = 150s;
 constexpr in_addr_t CALLING_ADDRESS = INADDR_LOOPBACK + 768;

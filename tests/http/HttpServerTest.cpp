@@ -5,8 +5,10 @@
 
 #include <future>
 #include <list>
+#include <numeric>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "server/http/StaticFolder.h"
 #include "tests/support/RawConnection.h"
 
@@ -146,6 +148,95 @@ TEST(HttpServer, CountsConnectionsByTheirSender) {
         EXPECT_THAT(kept.Read("from 198.51.100.7"), StartsWith("HTTP/1.1 200"));
     }
     release.set_value();
+}
+
+/// A router that serves the files of `folder` under /files/.
+Router FileRoutes(const Path& folder) {
+    Router router;
+    router.Add("/files/", StaticFolder(folder));
+    return router;
+}
+
+/// How much waits in the send queues of the server's sockets, closed sockets that still drain included.
+std::size_t HeldByTheKernel(std::uint16_t port) {
+    const std::vector<std::size_t> queues = KernelSendQueues(port);
+    return std::accumulate(queues.begin(), queues.end(), std::size_t{0});
+}
+
+constexpr int PHONE_RECEIVE_BUFFER = 4096;
+
+TEST(HttpServer, AnAnswerThatNobodyReadsHoldsLittleInTheKernelAndIsResetOnceGivenUp) {
+    const TemporaryFolder root;
+    constexpr std::size_t BUNDLE_BYTES = 4 << 20;
+    ASSERT_TRUE(WriteFileAtomically(root.path() / "bundle", AsBytes(std::string(BUNDLE_BYTES, 'b'))));
+    const HttpServer server({.maxConnectionsPerAddress = 20, .stallTimeout = 1s}, FileRoutes(root.path()));
+    constexpr in_addr_t READS_LITTLE = INADDR_LOOPBACK + 1;
+
+    // The first wave reads nothing. The second reads all but the end, so that its answers have been written whole and
+    // the kernel holds what is left of them; it comes once the first has been given up on, from the same address.
+    const std::pair<int, std::size_t> waves[] = {{20, 0}, {4, BUNDLE_BYTES - (100 << 10)}};
+    std::list<RawConnection> stalled;
+    for (const auto& [connections, read] : waves) {
+        for (int i = 0; i < connections; ++i) {
+            const char* ending = i % 4 == 1 ? "Connection: close\r\n" : "";
+            RawConnection& phone =
+                stalled.emplace_back(server.port(), fmt::format("GET /files/bundle HTTP/1.1\r\n{}\r\n", ending),
+                                     READS_LITTLE, PHONE_RECEIVE_BUFFER);
+            EXPECT_GE(phone.ReadUntil([&](const std::string& received) { return received.size() >= read; }).size(),
+                      read);
+        }
+        std::this_thread::sleep_for(300ms);
+        for (const std::size_t queue : KernelSendQueues(server.port())) EXPECT_LT(queue, 1 << 20) << read;
+        // Given up on once it has taken nothing for the stall time-out, each is reset: the kernel drops what it held.
+        std::this_thread::sleep_for(2s);
+        EXPECT_EQ(HeldByTheKernel(server.port()), 0u) << read;
+    }
+}
+
+TEST(HttpServer, ASlowDownloadIsNeverCutOffWhileItMakesProgress) {
+    const TemporaryFolder root;
+    const std::string bundle(1 << 20, 'b');
+    ASSERT_TRUE(WriteFileAtomically(root.path() / "bundle", AsBytes(bundle)));
+    const HttpServer server({.requestTimeout = 500ms, .stallTimeout = 500ms}, FileRoutes(root.path()));
+
+    // About four seconds each, far longer than any time-out, and most of it after the answer has been written whole.
+    std::vector<std::future<std::string>> downloads;
+    for (const char* ending : {"", "Connection: close\r\n"}) {
+        downloads.push_back(std::async(std::launch::async, [&server, ending] {
+            RawConnection phone(server.port(), fmt::format("GET /files/bundle HTTP/1.1\r\n{}\r\n", ending),
+                                INADDR_LOOPBACK, PHONE_RECEIVE_BUFFER);
+            return ReadAnswer(phone, 256'000);
+        }));
+    }
+    for (auto& download : downloads) EXPECT_THAT(download.get(), AllOf(StartsWith("HTTP/1.1 200"), EndsWith(bundle)));
+}
+
+TEST(HttpServer, TurnsNewcomersAwayAtOnceWhenItHoldsAllItMayAndSaysSoOnce) {
+    std::atomic<int> warnings = 0;
+    const Log::Listener log([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::WARNING && message.find("newcomers") != message.npos) ++warnings;
+    });
+    const HttpServer server({.maxConnections = 6, .requestTimeout = 1h}, EchoRoutes());
+    const std::string ask = "GET /a HTTP/1.1\r\n\r\n";
+
+    std::list<RawConnection> held;
+    for (in_addr_t from = INADDR_LOOPBACK + 1; held.size() < 6; from = INADDR_LOOPBACK + 1 + held.size() % 3) {
+        ASSERT_THAT(held.emplace_back(server.port(), ask, from).Read("short"), StartsWith("HTTP/1.1 200"));
+    }
+    for (int newcomer = 0; newcomer < 3; ++newcomer) EXPECT_EQ(Get(server, "/a"), "") << newcomer;
+    held.front().Send(ask);
+    EXPECT_THAT(held.front().Read("short"), StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(warnings, 1);
+
+    // Once some leave, newcomers are served again, and that is said once too.
+    held.pop_front();
+    std::string answer;
+    for (int attempt = 0; attempt < 100 && answer.empty(); ++attempt) {
+        std::this_thread::sleep_for(10ms);
+        answer = Get(server, "/a");
+    }
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(warnings, 2);
 }
 
 TEST(HttpServer, SaysWhyItCannotListen) {

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "server/Config.h"
 #include "server/Content.h"
 #include "server/admin/Admin.h"
+#include "server/http/HttpOptions.h"
 #include "server/store/Database.h"
 #include "server/store/Store.h"
 #include "tests/server/BackendFixture.h"
@@ -55,13 +57,17 @@ protected:
             .serverUrl = backend->baseUrl(), .userId = std::to_string(player.id), .token = player.token});
     }
 
-    /// Moves the backend into a process of its own.
-    pid_t ServeFromChild() {
+    /// Moves the backend into a process of its own, which may open no more than `openFiles` files unless 0.
+    pid_t ServeFromChild(rlim_t openFiles = 0) {
         backend.reset();
         int ready[2];
         if (pipe(ready) != 0) throw std::runtime_error("no pipe");
         const pid_t child = fork();
         if (child == 0) {
+            rlimit files{};
+            getrlimit(RLIMIT_NOFILE, &files);
+            if (openFiles) files.rlim_cur = openFiles;
+            setrlimit(RLIMIT_NOFILE, &files);
             const Backend served(options);
             close(ready[1]);
             sleep(60);
@@ -157,6 +163,27 @@ TEST_F(ServiceTest, TheConnectionsOfAnAddressFollowItsShareOfThePlaces) {
         EXPECT_EQ(RawConnection(options.port, ask, PHONES).Read(), "") << config;
         EXPECT_THAT(RawConnection(options.port, ask, PHONES + 1).Read("</html>"), StartsWith("HTTP/1.1 200")) << config;
     }
+}
+
+TEST_F(ServiceTest, ItHoldsTheConnectionsThatItsOpenFilesAllowAndTurnsAwayTheRestAtOnce) {
+    // Twenty addresses that stay connected and silent, within what each may hold, fill what the service may hold.
+    constexpr rlim_t OPEN_FILES = 256;
+    const int most = static_cast<int>(OPEN_FILES - HttpOptions::OWN_FILES);
+    const pid_t child = ServeFromChild(OPEN_FILES);
+    const std::string ask = "GET /help HTTP/1.1\r\nHost: x\r\n\r\n";
+    std::list<RawConnection> held;
+    while (static_cast<int>(held.size()) < most) {
+        held.emplace_back(options.port, ask, INADDR_LOOPBACK + 1 + held.size() % 20);
+        ASSERT_THAT(held.back().Read("</html>"), StartsWith("HTTP/1.1 200")) << held.size();
+    }
+    for (in_addr_t newcomer = INADDR_LOOPBACK + 21; newcomer < INADDR_LOOPBACK + 24; ++newcomer) {
+        EXPECT_EQ(RawConnection(options.port, ask, newcomer).Read(), "");
+    }
+    // Those in are served on, and the database still has its files.
+    held.back().Send("POST /index.php/create/top HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_THAT(held.back().Read("}"), AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("response")));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 TEST_F(ServiceTest, ABanOrALockEndsAnOpenSessionAndKeepsHimOut) {

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace luminar {
@@ -89,6 +91,38 @@ private:
     int descriptor = socket(AF_INET, SOCK_STREAM, 0);
 };
 
+/// Whether `received` holds a whole HTTP answer, as its Content-Length frames it.
+inline bool IsWholeAnswer(const std::string& received) {
+    const std::size_t end = received.find("\r\n\r\n");
+    if (end == received.npos) return false;
+    const std::size_t field = received.find("Content-Length: ");
+    if (field == received.npos || field > end) return true;
+    return received.size() >= end + 4 + std::stoul(received.substr(field + 16));
+}
+
+/// One HTTP answer, read at no more than `bytesPerSecond` as a phone on a slow link would, or as fast as it comes with
+/// 0; what came before the connection ended, if it ends first.
+inline std::string ReadAnswer(RawConnection& connection, double bytesPerSecond = 0) {
+    if (bytesPerSecond <= 0) return connection.ReadUntil(IsWholeAnswer);
+    using Clock = std::chrono::steady_clock;
+    constexpr auto STEP = std::chrono::milliseconds(10);
+    std::string received;
+    double allowance = 0;
+    for (auto last = Clock::now(); !IsWholeAnswer(received);) {
+        std::this_thread::sleep_for(STEP);
+        const auto now = Clock::now();
+        allowance = std::min(allowance + std::chrono::duration<double>(now - last).count() * bytesPerSecond,
+                             bytesPerSecond / 10);
+        last = now;
+        if (allowance < 1) continue;
+        const std::optional<std::string> chunk = connection.ReadSome(static_cast<std::size_t>(allowance));
+        if (!chunk) break;
+        allowance -= static_cast<double>(chunk->size());
+        received += *chunk;
+    }
+    return received;
+}
+
 /// Of each socket on the port, what waits in the kernel's send queue, from /proc/net/tcp.
 inline std::vector<std::size_t> KernelSendQueues(std::uint16_t port) {
     std::ifstream table("/proc/net/tcp");
@@ -103,6 +137,19 @@ inline std::vector<std::size_t> KernelSendQueues(std::uint16_t port) {
         if (localPort == port && state != LISTENING) queues.push_back(sending);
     }
     return queues;
+}
+
+/// The memory that TCP takes on this whole machine, from /proc/net/sockstat.
+inline double KernelTcpBytes() {
+    std::ifstream stat("/proc/net/sockstat");
+    for (std::string word; stat >> word;) {
+        if (word != "TCP:") continue;
+        std::string line;
+        std::getline(stat, line);
+        const auto at = line.find(" mem ");
+        return at == line.npos ? 0 : std::stod(line.substr(at + 5)) * static_cast<double>(sysconf(_SC_PAGESIZE));
+    }
+    return 0;
 }
 
 }  // namespace luminar

@@ -88,7 +88,7 @@ void TakeStaticPath(ByteView input) {
     }
     for (const std::string& name : {std::string(text), decoded.value_or("")}) {
         const Response response = folder({.subPath = name});
-        if (response.status == 200 && !ServedFolder::IsServed(response.body)) {
+        if (response.status == 200 && !ServedFolder::IsServed(response.Body())) {
             Log::Error("{:?} reached a file outside the served folder", name);
         }
     }

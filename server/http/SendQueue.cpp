@@ -1,0 +1,21 @@
+#include "server/http/SendQueue.h"
+
+#include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+namespace luminar::server {
+
+std::optional<SendQueue> SendQueueOf(int socket) {
+    int held = 0;
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (ioctl(socket, SIOCOUTQ, &held) != 0 || getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) {
+        return std::nullopt;
+    }
+    return SendQueue{.held = static_cast<std::size_t>(held), .taken = info.tcpi_bytes_acked};
+}
+
+}  // namespace luminar::server
