@@ -27,15 +27,11 @@ public:
         connection->Send(Frame(wire::JoinLobby{"lobby"}));
     }
 
-    /// Reads what its rate allows, takes in the messages that are whole, and says every second that it is there.
-    /// False once the service has hung up on it.
+    /// Reads what its rate allows, takes in the messages that are whole, and answers the pings among them, as the
+    /// game's link does; it sends nothing else. False once the service has hung up on it.
     bool Step() {
         if (!connected) return false;
         const auto now = Clock::now();
-        if (now >= nextPong) {
-            connection->SendWithoutWaiting(PONG_FRAME);
-            nextPong = now + std::chrono::seconds(1);
-        }
         const std::chrono::duration<double> elapsed = now - std::exchange(lastRead, now);
         allowance = std::min(allowance + elapsed.count() * bytesPerSecond, bytesPerSecond / 10);
         for (;;) {
@@ -46,6 +42,7 @@ public:
             if (chunk->empty()) break;
             allowance -= static_cast<double>(chunk->size());
             for (const auto& message : frames.Take(*chunk)) Take(message, now);
+            if (!AnswerPings(*connection, frames)) return connected = false;
         }
         return connected = connected && !frames.closed;
     }
@@ -96,7 +93,6 @@ private:
     const double bytesPerSecond;
     const Clock::time_point arrival = Clock::now();
     Clock::time_point lastRead = arrival;
-    Clock::time_point nextPong = arrival;
     double allowance = 0;
     ServiceFrames frames;
     bool connected = true;
