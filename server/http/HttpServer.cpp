@@ -415,7 +415,7 @@ private:
     std::shared_ptr<Connection> connection;
     websocket::stream<Stream&, false> socket;
     const asio::any_io_executor listeners;
-    mutable std::mutex mutex;                                // for what follows
+    mutable std::mutex mutex;  // for what follows
     std::deque<std::shared_ptr<const std::string>> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;
@@ -622,8 +622,7 @@ public:
         for (const SocketTimer& timer : router.socketTimers()) asio::co_spawn(listening, Repeat(timer), asio::detached);
         listenerThread = std::thread([this] { listening.run(); });
         const size_t cores = std::thread::hardware_concurrency();
-        for (size_t i = 0; i < (options.networkThreads ? options.networkThreads : std::max<size_t>(2, cores / 3));
-             ++i) {
+        for (size_t i = 0; i < (options.networkThreads ? options.networkThreads : std::max<size_t>(2, cores / 3)); ++i) {
             networkThreads.emplace_back([this] { network.run(); });
         }
     }

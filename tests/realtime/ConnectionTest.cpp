@@ -213,12 +213,12 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     reader.CatchUp().TakeHeard();
 
     // The stalled master says that he is there, so only what waits for him can send him away. The kernel keeps little
-    // for him besides.
+    // for him besides, and nothing once he is sent away.
     std::size_t mostInTheKernel = 0;
-    const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until) {
+    const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until, bool calling = true) {
         auto nextPong = std::chrono::steady_clock::now();
         for (const auto end = nextPong + time; std::chrono::steady_clock::now() < end && !until();) {
-            for (RawCaller& sender : senders) ASSERT_TRUE(sender.Step());
+            for (RawCaller& sender : senders) ASSERT_TRUE(calling ? sender.Step() : sender.raw().Skim());
             if (std::chrono::steady_clock::now() >= nextPong) {
                 stalled.SendWithoutWaiting(PONG_FRAME);
                 nextPong += 1s;
@@ -236,6 +236,9 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     reader.calls.clear();
     flood(3s, [] { return false; });
     EXPECT_GT(reader.calls.size(), 14u) << "as the master now";
+    // Once the calls stop and everyone else has read them, the kernel holds nothing more for the one sent away.
+    flood(1s, [] { return false; }, false);
+    EXPECT_LT(std::ranges::max(KernelSendQueues(service.port())), 64u << 10);
     EXPECT_TRUE(reader.CatchUp().client.IsInRoom());
     for (RawCaller& sender : senders) EXPECT_TRUE(sender.raw().Skim());
 }

@@ -58,6 +58,14 @@ public:
                });
     }
 
+    /// How many listings of the room he was sent as it stands now at its host, and how many he was sent in all.
+    std::pair<int, int> ListingsOf(const RawHost& host) const {
+        const auto entry = news.find(host.room());
+        if (entry == news.end()) return {0, 0};
+        return {static_cast<int>(std::ranges::count(entry->second.shown, host.roomOptions().properties)),
+                static_cast<int>(entry->second.shown.size())};
+    }
+
     /// The longest that the room went without news from the browser's arrival until now.
     Clock::duration LongestWithoutNews(const std::string& room, Clock::time_point now = Clock::now()) const {
         const auto entry = news.find(room);
@@ -71,6 +79,7 @@ private:
     struct News {
         Clock::time_point last;
         Clock::duration longestGap;
+        std::vector<PropertyTable> shown = {};  // each listing as it came
     };
 
     void Take(const wire::ServiceMessage& message, Clock::time_point now) {
@@ -86,6 +95,7 @@ private:
             auto [entry, first] = news.try_emplace(room.name, News{now, now - arrival});
             if (!first) entry->second.longestGap = std::max(entry->second.longestGap, now - entry->second.last);
             entry->second.last = now;
+            entry->second.shown.push_back(room.properties);
         }
     }
 
