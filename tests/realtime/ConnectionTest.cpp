@@ -193,7 +193,7 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     // What waits for a connection is bounded near the most that a game is ever sent, so one that stops reading costs
     // the service little; the flood then falls on the next master, who reads it.
     const LoopbackService service;
-    RawConnection stalled(service.port());
+    RawConnection stalled(service.port(), "", INADDR_LOOPBACK, 64 << 10);  // as little room as a phone has
     ASSERT_TRUE(Greeting(stalled, "1"));
     stalled.Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"room", {.maxPlayers = 16}}));
     AwaitHandled(stalled, 2);
@@ -212,17 +212,13 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     }
     reader.CatchUp().TakeHeard();
 
-    // The stalled master says that he is there, so only what waits for him can send him away. The kernel keeps little
-    // for him besides, and nothing once he is sent away.
+    // The stalled master, like a game that hangs, neither reads nor says anything, and what waits for him sends him away
+    // long before his silence would. The kernel keeps little for him besides, and nothing once he is sent away.
     std::size_t mostInTheKernel = 0;
     const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until, bool calling = true) {
-        auto nextPong = std::chrono::steady_clock::now();
-        for (const auto end = nextPong + time; std::chrono::steady_clock::now() < end && !until();) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end && !until();) {
             for (RawCaller& sender : senders) ASSERT_TRUE(calling ? sender.Step() : sender.raw().Skim());
-            if (std::chrono::steady_clock::now() >= nextPong) {
-                stalled.SendWithoutWaiting(PONG_FRAME);
-                nextPong += 1s;
-            }
             reader.client.Poll();
             for (const std::size_t queued : KernelSendQueues(service.port())) {
                 mostInTheKernel = std::max(mostInTheKernel, queued);
