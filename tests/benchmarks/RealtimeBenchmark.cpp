@@ -285,7 +285,7 @@ std::deque<RawHost> OpenHeavyRooms(const LoopbackService& service, int rooms) {
     for (int i = 0; i < rooms; ++i) {
         hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
                            INADDR_LOOPBACK + 512 + i / ROOMS_PER_HOSTING_ADDRESS);
-        if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
+        if (i % 10 == 0) std::ranges::for_each(hosts, &RawHost::Skim);  // so that each answers its pings in time
     }
     return hosts;
 }

@@ -260,7 +260,7 @@ TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     for (int user = 2; user < 632; ++user) {
         const in_addr_t from = INADDR_LOOPBACK + 1 + user % 2;  // each within its share of places
         hosts.emplace_back(service.port(), std::to_string(user), heavy, from);
-        if (user % 20 == 0) skimAll();
+        if (user % 10 == 0) skimAll();  // so that each answers its pings in time
         ASSERT_TRUE(watcher.Step());
     }
     // The other comes in now: he is shown the oldest rooms that fit, and owed the others. Then every room changes at

@@ -123,7 +123,7 @@ TEST(LobbyNews, AReaderOnAPhonesLinkInABusyLobbyIsSentEachRoomOnceAsItStandsAndS
     constexpr int ROOMS = 400;
     for (int i = 0; i < ROOMS; ++i) {
         hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i), INADDR_LOOPBACK + 2 + i / 100);
-        if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
+        if (i % 10 == 0) std::ranges::for_each(hosts, &RawHost::Skim);  // so that each answers its pings in time
     }
     constexpr double RATE = 256'000;
     RawBrowser phone(service.port(), "1", RATE, INADDR_LOOPBACK + 1);
