@@ -112,7 +112,13 @@ TEST(LobbyNews, AReaderOnASlowLinkStaysWhileRoomsChangeFasterThanHeReadsAndEndsW
         ASSERT_TRUE(slow.Step()) << "sent away after " << duration<double>(now - start).count() << " s";
         std::this_thread::sleep_for(1ms);
     }
-    RepeatUntil([&] { return std::ranges::all_of(hosts, &RawHost::Skim), slow.Step() && slow.ShowsTheRoomsOf(hosts); });
+    for (const auto stopped = steady_clock::now(); !slow.ShowsTheRoomsOf(hosts);) {
+        const duration<double> since = steady_clock::now() - stopped;
+        ASSERT_LT(since, 20s) << "without the true lobby";
+        for (RawHost& host : hosts) host.Skim();
+        ASSERT_TRUE(slow.Step()) << "sent away " << since.count() << " s after the changes stopped";
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 TEST(LobbyNews, AReaderOnAPhonesLinkInABusyLobbyIsSentEachRoomOnceAsItStandsAndSoonHoldsTheLobby) {
@@ -145,7 +151,7 @@ TEST(LobbyNews, AReaderOnAPhonesLinkInABusyLobbyIsSentEachRoomOnceAsItStandsAndS
     for (auto now = stopped; !phone.ShowsTheRoomsOf(hosts); now = steady_clock::now()) {
         ASSERT_LT(duration<double>(now - stopped).count(), 1.5 * oneRead) << "without the true lobby";
         if (now >= nextSkim) skim(), nextSkim = now + 50ms;
-        ASSERT_TRUE(phone.Step());
+        ASSERT_TRUE(phone.Step()) << "sent away after the changes stopped";
         std::this_thread::sleep_for(1ms);
     }
     int listings = 0;
