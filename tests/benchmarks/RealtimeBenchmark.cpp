@@ -282,10 +282,11 @@ constexpr in_addr_t BROWSING_ADDRESS = INADDR_LOOPBACK + 1024;
 /// Hosts who open as many rooms of about 4 KB, on an address of their own for each hundred.
 std::deque<RawHost> OpenHeavyRooms(const LoopbackService& service, int rooms) {
     std::deque<RawHost> hosts;
+    auto nextSkim = steady_clock::now();
     for (int i = 0; i < rooms; ++i) {
         hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
                            INADDR_LOOPBACK + 512 + i / ROOMS_PER_HOSTING_ADDRESS);
-        if (i % 10 == 0) std::ranges::for_each(hosts, &RawHost::Skim);  // so that each answers its pings in time
+        KeepHosts(hosts, nextSkim);
     }
     return hosts;
 }

@@ -214,8 +214,8 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     }
     reader.CatchUp().TakeHeard();
 
-    // The stalled master, like a game that hangs, neither reads nor says anything, and what waits for him sends him away
-    // long before his silence would. The kernel keeps little for him besides, and nothing once he is sent away.
+    // The stalled master, like a game that hangs, neither reads nor says anything, and what waits for him sends him
+    // away long before his silence would. The kernel keeps little for him besides, and nothing once he is sent away.
     std::size_t mostInTheKernel = 0;
     const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until, bool calling = true) {
         for (const auto end = std::chrono::steady_clock::now() + time;
@@ -242,9 +242,9 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
 }
 
 TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
-    // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms that
-    // list all that a room may list weigh half as much again as what may wait for one connection. Both read at 1 MB/s
-    // with as little room in their kernels as a phone has, so what the service sends them at once waits at its end.
+    // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms
+    // that list all that a room may list weigh half as much again as what may wait for one connection. Both read at
+    // 1 MB/s with as little room in their kernels as a phone has, so what is sent to them at once waits in the service.
     const LoopbackService service({.lobbyNewsInterval = 3s}, {.maxConnectionsPerAddress = 512});
     RoomOptions heavy{.maxPlayers = 2};
     for (char key = 'A'; key < 'A' + 28; ++key) {  // and the owner's own
@@ -256,11 +256,12 @@ TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     // One watches the lobby fill, and takes its news with the others of his turn.
     RawBrowser watcher(service.port(), "1", RATE, BROWSING);
     std::deque<RawHost> hosts;
+    auto nextSkim = std::chrono::steady_clock::now();
     const auto skimAll = [&] { ASSERT_TRUE(std::ranges::all_of(hosts, &RawHost::Skim)); };
     for (int user = 2; user < 632; ++user) {
         const in_addr_t from = INADDR_LOOPBACK + 1 + user % 2;  // each within its share of places
         hosts.emplace_back(service.port(), std::to_string(user), heavy, from);
-        if (user % 10 == 0) skimAll();  // so that each answers its pings in time
+        ASSERT_TRUE(KeepHosts(hosts, nextSkim));
         ASSERT_TRUE(watcher.Step());
     }
     // The other comes in now: he is shown the oldest rooms that fit, and owed the others. Then every room changes at

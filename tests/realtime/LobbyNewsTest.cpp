@@ -126,17 +126,17 @@ TEST(LobbyNews, AReaderOnAPhonesLinkInABusyLobbyIsSentEachRoomOnceAsItStandsAndS
     // pings, as the game does. The lobby takes him some 7 s to read once.
     const LoopbackService service;
     std::deque<RawHost> hosts;
+    auto nextSkim = steady_clock::now();
     constexpr int ROOMS = 400;
     for (int i = 0; i < ROOMS; ++i) {
         hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i), INADDR_LOOPBACK + 2 + i / 100);
-        if (i % 10 == 0) std::ranges::for_each(hosts, &RawHost::Skim);  // so that each answers its pings in time
+        ASSERT_TRUE(KeepHosts(hosts, nextSkim));
     }
     constexpr double RATE = 256'000;
     RawBrowser phone(service.port(), "1", RATE, INADDR_LOOPBACK + 1);
     const auto skim = [&] { ASSERT_TRUE(std::ranges::all_of(hosts, &RawHost::Skim)); };
     int changes = 0;
     const auto start = steady_clock::now();
-    auto nextSkim = start;
     for (auto now = start; now < start + 14s; now = steady_clock::now()) {
         for (const auto due = static_cast<int>((now - start) / 2s * ROOMS); changes < due; ++changes) {
             hosts[changes % ROOMS].Change("n", changes / ROOMS + 1);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,7 +54,7 @@ public:
     /// hung up.
     bool Skim() {
         for (;;) {
-            const auto chunk = connection->ReadSome(1 << 16);
+            const auto chunk = connection->ReadSome(4096);
             if (!chunk) return false;
             if (chunk->empty()) break;
             frames.Take(*chunk);
@@ -66,5 +68,14 @@ private:
     std::string roomName;
     ServiceFrames frames;
 };
+
+/// Lets every host read and answer his pings once `next` has come, and sets it a second later, as while more hosts open
+/// their rooms one after the other; false once one of them has been sent away.
+inline bool KeepHosts(std::deque<RawHost>& hosts, std::chrono::steady_clock::time_point& next) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next) return true;
+    next = now + std::chrono::seconds(1);
+    return std::ranges::all_of(hosts, &RawHost::Skim);
+}
 
 }  // namespace luminar
