@@ -46,7 +46,8 @@ struct HttpOptions {
     /// socket whose reader stops stays near 512 KiB, where loopback would let it grow to 4 MiB and take the whole of a
     /// bundle; that still carries megabytes a second to a phone.
     int socketSendBufferBytes = 256 << 10;
-    /// A silent WebSocket is pinged after half of this and dropped after all of it.
+    /// A WebSocket whose peer neither says anything nor takes what waits for him is pinged after half of this and sent
+    /// away after all of it.
     std::chrono::milliseconds socketSilenceTimeout{6'000};
 };
 

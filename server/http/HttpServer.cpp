@@ -16,6 +16,10 @@
 #include <set>
 #include <thread>
 
+#include <linux/sockios.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+
 #include "base/Log.h"
 #include "server/http/Form.h"
 #include "server/http/Network.h"
@@ -194,6 +198,17 @@ awaitable<std::invoke_result_t<Work>> Perform(Work work) {
     co_return work();
 }
 
+/// What the kernel tells of a TCP connection, up to the bytes that have passed each way: the C library's older record,
+/// and what the kernel has put after it since.
+struct KernelTcpInfo {
+    tcp_info known;
+    std::uint64_t pacingRate;
+    std::uint64_t maxPacingRate;
+    std::uint64_t bytesAcked;
+    std::uint64_t bytesReceived;
+};
+static_assert(sizeof(tcp_info) == 104 && offsetof(KernelTcpInfo, bytesAcked) == 120);
+
 /// Runs the work on the executor and waits for it: on a worker, or on the listeners' thread.
 template <class Work>
 awaitable<std::invoke_result_t<Work>> PerformOn(const asio::any_io_executor& executor, Work work) {
@@ -214,23 +229,33 @@ public:
           socket(stream),
           listeners(std::move(listeners)),
           maxBacklogBytes(options.maxSocketBacklogBytes),
-          closed(this->connection->socket.get_executor(), asio::steady_timer::time_point::max()) {
+          silenceTimeout(options.socketSilenceTimeout),
+          closed(this->connection->socket.get_executor(), asio::steady_timer::time_point::max()),
+          watch(this->connection->socket.get_executor()) {
         error_code ignored;
         this->connection->socket.set_option(tcp::socket::send_buffer_size(options.socketSendBufferBytes), ignored);
         socket.binary(true);
         socket.auto_fragment(false);
         socket.read_message_max(options.maxSocketMessageBytes);
-        socket.set_option(websocket::stream_base::timeout{PARTING_TIME, options.socketSilenceTimeout, true});
+        // The session judges silence itself (see `Watch`): a ping waits behind what is already on its way.
+        socket.set_option(websocket::stream_base::timeout{PARTING_TIME, websocket::stream_base::none(), false});
     }
 
     awaitable<void> Run(const WireRequest& upgrade, WebSocketListener& listener) {
         co_await socket.async_accept(upgrade, use_awaitable);
+        Watch(Progress(), std::chrono::steady_clock::now());
         try {
             co_await PerformOn(listeners, [&] { listener.OnOpen(*this); });
             co_await ReadMessages(listener);
         } catch (const std::exception& error) {
             Log::Error("A socket's listener failed: {}", error.what());
         }
+        {
+            const std::scoped_lock lock(mutex);
+            ended = true;
+        }
+        watch.cancel();
+        LogEnd();
         // The listener may send until it has been told, so the session lives until then.
         co_await PerformOn(listeners, [&] { listener.OnClose(); });
     }
@@ -241,8 +266,8 @@ public:
         backlogBytes += message->size();
         if (backlogBytes > maxBacklogBytes) {
             // He has not read for long, and would not read what the kernel holds for him either.
-            closing = true;
-            return OnStrand([](SocketSession& self) { self.connection->Abort(); });
+            SendAway(fmt::format("{} bytes waited for it to read", backlogBytes));
+            return;
         }
         backlog.push_back(std::move(message));
         StartWriting();
@@ -253,14 +278,96 @@ public:
         return backlogBytes;
     }
 
-    void Close() override {
+    void Close(std::string_view reason) override {
         const std::scoped_lock lock(mutex);
         if (std::exchange(closing, true)) return;
+        NoteEnd(std::string(reason));
         OnStrand([](SocketSession& self) { self.connection->Allow(PARTING_TIME); });
         StartWriting();
     }
 
 private:
+    /// What the kernel has done for the connection so far.
+    struct TcpProgress {
+        std::uint64_t acked = 0;     // of the bytes written, those the peer has taken
+        std::uint64_t received = 0;  // from the peer
+        std::size_t waiting = 0;     // written and not yet taken by the peer
+        bool known = false;          // a kernel older than these counts tells nothing, and nobody is judged silent
+    };
+
+    /// More than pings and a few small messages: while this much waits for him, a peer who takes it is reading.
+    static constexpr std::size_t READING_BYTES = 1 << 10;
+    static constexpr int WATCHES_PER_SILENCE = 6;
+
+    TcpProgress Progress() {
+        TcpProgress progress;
+        const int descriptor = connection->socket.native_handle();
+        KernelTcpInfo info{};
+        socklen_t size = sizeof info;
+        if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && size >= sizeof info) {
+            progress.acked = info.bytesAcked;
+            progress.received = info.bytesReceived;
+            progress.known = true;
+        }
+        int waiting = 0;
+        if (ioctl(descriptor, SIOCOUTQ, &waiting) == 0) progress.waiting = static_cast<std::size_t>(waiting);
+        return progress;
+    }
+
+    /// On the strand, every so often while the session lasts. A peer is alive while he says anything, or takes what
+    /// waits for him: a game on a slow link that reads a long run of news answers a ping only once he has read what
+    /// went before it, which may take longer than silence is allowed. One who neither says nor takes anything is
+    /// pinged after half the time allowed, and sent away at its end.
+    void Watch(TcpProgress last, std::chrono::steady_clock::time_point lastLife) {
+        watch.expires_after(silenceTimeout / WATCHES_PER_SILENCE);
+        watch.async_wait([this, self = this->shared_from_this(), last, lastLife](error_code error) mutable {
+            if (error) return;
+            const auto now = std::chrono::steady_clock::now();
+            const TcpProgress progress = Progress();
+            const bool heard = progress.received != last.received || !progress.known;
+            const bool taking = progress.acked != last.acked && last.waiting > READING_BYTES;
+            if (heard || taking) {
+                lastLife = now;
+                pinged = false;
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                if (ended || closing) return;
+                if (now - lastLife >= silenceTimeout) {
+                    return SendAway(fmt::format("it took nothing and said nothing for {:.1f} s",
+                                                std::chrono::duration<double>(now - lastLife).count()));
+                }
+                if (now - lastLife >= silenceTimeout / 2 && !std::exchange(pinged, true)) {
+                    pingDue = true;
+                    StartWriting();
+                }
+            }
+            Watch(progress, lastLife);
+        });
+    }
+
+    /// Under the lock. Ends the connection at once, and lets the kernel drop what it still holds for him.
+    void SendAway(std::string reason) {
+        closing = true;
+        sentAway = true;
+        NoteEnd(std::move(reason));
+        OnStrand([](SocketSession& self) { self.connection->Abort(); });
+    }
+
+    /// Under the lock. The first reason given is the one logged.
+    void NoteEnd(std::string reason) {
+        if (endReason.empty()) endReason = std::move(reason);
+    }
+
+    void LogEnd() {
+        const std::scoped_lock lock(mutex);
+        if (sentAway) {
+            Log::Warning("sent a realtime connection from {} away: {}", connection->peer, endReason);
+        } else {
+            Log::Info("a realtime connection from {} ended: {}", connection->peer, endReason);
+        }
+    }
+
     awaitable<void> ReadMessages(WebSocketListener& listener) {
         beast::flat_buffer buffer;
         for (error_code error;; buffer.clear()) {
@@ -272,6 +379,7 @@ private:
             {
                 const std::scoped_lock lock(mutex);
                 reading = false;
+                if (error) NoteEnd(ReadEnd(error));
             }
             if (error) co_return;
             const std::string_view message{static_cast<const char*>(buffer.cdata().data()), buffer.size()};
@@ -312,6 +420,12 @@ private:
         std::shared_ptr<const std::string> next;
         {
             const std::scoped_lock lock(mutex);
+            if (std::exchange(pingDue, false) && !closing) {
+                return socket.async_ping({}, [this, self = this->shared_from_this()](error_code error) {
+                    if (error) return Abort(error);
+                    WriteNext();
+                });
+            }
             if (!backlog.empty()) {
                 next = backlog.front();
             } else if (!closing || reading) {
@@ -322,7 +436,7 @@ private:
         auto self = this->shared_from_this();
         if (!next) return socket.async_close(websocket::close_code::normal, [self](error_code) { self->OnClosed(); });
         socket.async_write(asio::buffer(*next), [this, self](error_code error, size_t) {
-            if (error) return Abort();
+            if (error) return Abort(error);
             {
                 const std::scoped_lock lock(mutex);
                 backlogBytes -= backlog.front()->size();
@@ -332,14 +446,26 @@ private:
         });
     }
 
-    /// On the strand.
-    void Abort() {
+    /// On the strand, when a write failed.
+    void Abort(error_code error) {
         {
             const std::scoped_lock lock(mutex);
             closing = true;
+            NoteEnd("writing to it failed: " + error.message());
         }
         connection->Close();
         OnClosed();
+    }
+
+    /// Under the lock. Beside its reason, notes whether the peer is being sent away for what it did.
+    std::string ReadEnd(error_code error) {
+        if (error == websocket::error::closed) return "the client closed it";
+        if (closing) return "it was closing";
+        if (error == websocket::condition::protocol_violation || error == websocket::error::message_too_big) {
+            sentAway = true;
+            return "it broke the protocol: " + error.message();
+        }
+        return "reading from it failed: " + error.message();
     }
 
     /// On the strand. The session may end: whatever waits for the handshake now, or later, goes on at once.
@@ -352,10 +478,17 @@ private:
     std::deque<std::shared_ptr<const std::string>> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;
+    const std::chrono::milliseconds silenceTimeout;
     bool writing = false;
     bool reading = false;
     bool closing = false;
+    bool pingDue = false;
+    bool ended = false;     // nothing is read any more
+    bool sentAway = false;  // for what it did or did not do
+    std::string endReason;
     asio::steady_timer closed;  // expires when the closing handshake has ended
+    asio::steady_timer watch;   // of the peer's life, on the strand
+    bool pinged = false;        // on the strand: since he was last alive
 };
 
 /// Nothing when the target is no well-formed path.

@@ -15,8 +15,8 @@ class WebSocket {
 public:
     /// Queues one binary message, which many sockets may share. A peer that falls too far behind is dropped.
     virtual void Send(std::shared_ptr<const std::string> message) = 0;
-    /// Closes once everything queued has been sent. No further message is delivered.
-    virtual void Close() = 0;
+    /// Closes once everything queued has been sent, for the reason that the log gives. No further message is delivered.
+    virtual void Close(std::string_view reason) = 0;
     /// The bytes queued that the network has not yet taken, of which only the message being written may be under way.
     virtual std::size_t Queued() const = 0;
 

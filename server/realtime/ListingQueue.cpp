@@ -2,13 +2,30 @@
 
 namespace luminar::server {
 
-std::size_t WeightOf(const RoomInfo& listing) {
-    std::size_t bytes = listing.name.size() + 16;
-    for (const auto& [key, value] : listing.properties) {
-        bytes += key.size() + 8;
-        if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
-    }
-    return bytes;
+namespace {
+
+/// A `RoomsListed` that lists nothing: its tag, and the count of its rooms as its last four bytes, which are followed
+/// by the rooms, each as it is encoded alone.
+const std::string& NoListings() {
+    static const std::string none = wire::Encode(wire::ServiceMessage(wire::RoomsListed{}));
+    return none;
+}
+
+Packet PackListings(const std::vector<Listing>& rooms, std::size_t bytes) {
+    std::string message = NoListings();
+    message.reserve(message.size() + bytes);
+    const auto count = static_cast<std::uint32_t>(rooms.size());
+    for (std::size_t i = 0; i < 4; ++i) message[message.size() - 4 + i] = static_cast<char>(count >> (8 * i));
+    for (const Listing& room : rooms) message += room->encoded;
+    return std::make_shared<const std::string>(std::move(message));
+}
+
+}  // namespace
+
+Listing MakeListing(const RoomInfo& room) {
+    std::string encoded = wire::Encode(wire::ServiceMessage(wire::RoomsListed{{room}}));
+    encoded.erase(0, NoListings().size());
+    return std::make_shared<const ListedRoom>(ListedRoom{room.name, std::move(encoded)});
 }
 
 void ListingQueue::TakeIn(const std::map<std::uint64_t, Listing>& changes, std::uint64_t last) {
@@ -33,17 +50,23 @@ void ListingQueue::Owe(Listing listing) {
 
 std::vector<Packet> ListingQueue::TakeOut(std::size_t bytes) {
     std::vector<Packet> packets;
-    wire::RoomsListed batch;
+    std::vector<Listing> batch;
+    std::size_t batchBytes = 0;
     for (std::size_t taken = 0; !order.empty(); ++firstPlace) {
-        const RoomInfo& listing = *order.front();
-        taken += WeightOf(listing);
-        if (taken > bytes && !batch.rooms.empty()) break;
-        if (batch.rooms.size() == ROOMS_PER_MESSAGE) packets.push_back(Pack(std::exchange(batch, {})));
-        batch.rooms.push_back(listing);
-        places.erase(listing.name);
+        const Listing& listing = order.front();
+        taken += listing->encoded.size();
+        if (taken > bytes && !(batch.empty() && packets.empty())) break;
+        if (batch.size() == ROOMS_PER_MESSAGE) {
+            packets.push_back(PackListings(batch, batchBytes));
+            batch.clear();
+            batchBytes = 0;
+        }
+        batchBytes += listing->encoded.size();
+        places.erase(listing->name);
+        batch.push_back(std::move(order.front()));
         order.pop_front();
     }
-    if (!batch.rooms.empty()) packets.push_back(Pack(batch));
+    if (!batch.empty()) packets.push_back(PackListings(batch, batchBytes));
     return packets;
 }
 

@@ -9,11 +9,14 @@
 
 namespace luminar::server {
 
-/// A room's listing as it stood at one of its changes, kept once for all who are owed it.
-using Listing = std::shared_ptr<const RoomInfo>;
+/// A room's listing as it stood at one of its changes, encoded once for all who are owed it.
+struct ListedRoom {
+    std::string name;
+    std::string encoded;  // as one of the rooms of a `RoomsListed`
+};
+using Listing = std::shared_ptr<const ListedRoom>;
 
-/// About what a listing takes in a message, a little more rather than less.
-std::size_t WeightOf(const RoomInfo& listing);
+Listing MakeListing(const RoomInfo& room);
 
 /// The rooms whose news a browsing player has yet to be sent, each once and at its latest listing, in the order in
 /// which they first changed since he was last told of them. A room that changes again keeps its place, so however
@@ -32,7 +35,7 @@ public:
     /// Owes the room its listing, in place of any older one that it is owed.
     void Owe(Listing listing);
     /// The listings owed longest, as many as fit in `bytes` (one at least), in messages of `ROOMS_PER_MESSAGE`
-    /// rooms at most. They are owed no more.
+    /// rooms at most, made of the listings as they were encoded. They are owed no more.
     std::vector<Packet> TakeOut(std::size_t bytes);
     void Clear();
 

@@ -16,6 +16,10 @@ constexpr std::size_t MAX_LISTED_BYTES = 1 << 20;
 /// A browsing player for whom more than this waits to be written is sent no listings at his turn: he is still taking
 /// what he was sent. With a delivery's listings on top, what waits for him stays well under what may.
 constexpr std::size_t MAX_WAITING_FOR_NEWS = 128 << 10;
+/// Of listings, what a player on news of his own is sent at once, at any delivery at which he has taken most of what he
+/// was sent: a little at a time, so that what he is sent is the rooms as they stand, not as they stood when he last
+/// asked, and so that feeding many slow readers is many small pieces of work between the rooms' calls.
+constexpr std::size_t OWN_NEWS_BYTES = 128 << 10;
 
 bool IsBehind(const Player& player) {
     return player.socket->Queued() > MAX_WAITING_FOR_NEWS;
@@ -117,7 +121,7 @@ const Lobby::Greeting& Lobby::GreetingNow() {
     if (greeting) return *greeting;
     ListingQueue all(lastChange);
     for (const Room& room : rooms) {
-        if (room.IsListed()) all.Owe(std::make_shared<const RoomInfo>(room.Listing()));
+        if (room.IsListed()) all.Owe(MakeListing(room.Listing()));
     }
     std::vector<Packet> listings = all.TakeOut(MAX_LISTED_BYTES);
     if (listings.empty()) listings.push_back(Pack(wire::RoomsListed{}));
@@ -153,13 +157,12 @@ void Lobby::Announce(const Room& room) {
     auto [older, added] = changeOf.try_emplace(room.name(), 0);
     if (!added) changes.erase(older->second);
     older->second = ++lastChange;
-    changes.emplace(lastChange, std::make_shared<const RoomInfo>(room.Listing()));
+    changes.emplace(lastChange, MakeListing(room.Listing()));
 }
 
 void Lobby::DeliverNews(int playerCount) {
     Turn& turn = turns[std::exchange(turnToTell, (turnToTell + 1) % NEWS_TURNS)];
     turn.news.TakeIn(changes, lastChange);
-    for (auto& [browser, owed] : turn.behind) owed.TakeIn(changes, lastChange);
     // Whoever is still taking what he was sent is owed the turn's news from here on, to be sent when he can take it.
     for (Player* browser : std::vector(turn.browsers.begin(), turn.browsers.end())) {
         if (IsBehind(*browser)) SendOwnNews(turn, *browser, turn.news);
@@ -178,16 +181,23 @@ void Lobby::DeliverNews(int playerCount) {
         SendAll(*browser, news);
         SendAll(*browser, count);
     }
-    for (auto entry = turn.behind.begin(); entry != turn.behind.end();) {
-        auto& [browser, owed] = *entry;
-        if (!IsBehind(*browser)) SendAll(*browser, owed.TakeOut(MAX_LISTED_BYTES));
-        SendAll(*browser, count);
-        // Once he is owed no more than the others, he takes the turn's news with them again.
-        if (owed.IsEmpty() && turn.news.IsEmpty()) {
-            turn.browsers.insert(browser);
-            entry = turn.behind.erase(entry);
-        } else {
-            ++entry;
+    for (Turn& each : turns) {
+        for (auto entry = each.behind.begin(); entry != each.behind.end();) {
+            auto& [browser, owed] = *entry;
+            owed.TakeIn(changes, lastChange);
+            if (!IsBehind(*browser)) SendAll(*browser, owed.TakeOut(OWN_NEWS_BYTES));
+            if (&each != &turn) {
+                ++entry;
+                continue;
+            }
+            SendAll(*browser, count);
+            // Once he is owed no more than the others, he takes the turn's news with them again.
+            if (owed.IsEmpty() && turn.news.IsEmpty()) {
+                turn.browsers.insert(browser);
+                entry = turn.behind.erase(entry);
+            } else {
+                ++entry;
+            }
         }
     }
 

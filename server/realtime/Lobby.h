@@ -22,8 +22,10 @@ namespace luminar::server {
 /// The browsing players are told in turns, a share of them at each delivery, so that telling a crowd never holds up
 /// the calls in the rooms for long. Every one of them is told once in `NEWS_TURNS` deliveries. A player for whom much
 /// still waits to be written, on a slow link or a stalled one, is sent nothing more at his turn: he is owed the rooms
-/// that changed, each once, and is sent each at its latest listing once he has taken most of what he was sent. So
-/// however fast the rooms change, the lobby never sends a reader away, and he ends up holding the lobby as it is.
+/// that changed, each once, and at any delivery at which he has taken most of what he was sent, he is sent a few of
+/// them at their latest listings. So however fast the rooms change, the lobby never sends a reader away, he ends up
+/// holding the lobby as it is, and what he is sent is seldom out of date when it reaches him. Each listing is encoded
+/// once for everyone, so feeding many slow readers costs the rooms' calls little.
 class Lobby final {
 public:
     static constexpr int NEWS_TURNS = 10;

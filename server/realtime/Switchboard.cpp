@@ -24,6 +24,18 @@ bool IsMaster(const Player& player) {
     return player.room && player.room->IsMaster(player);
 }
 
+/// Why a connection that is sent away with the cause was closed, for the log.
+std::string_view ReasonFor(DisconnectCause cause) {
+    switch (cause) {
+    case DisconnectCause::NOT_AUTHORISED: return "its user's token is no longer valid";
+    case DisconnectCause::SERVICE_FULL: return "the service or its address holds all its places";
+    case DisconnectCause::REPLACED: return "its user connected again";
+    case DisconnectCause::CLOSED_BY_MASTER: return "its room's master sent it away";
+    case DisconnectCause::PROTOCOL_VIOLATED: return "it sent a message that was malformed, out of turn or one too many";
+    default: return "the service sent it away";
+    }
+}
+
 }  // namespace
 
 void Switchboard::Admit(Player& player) {
@@ -99,7 +111,7 @@ void Switchboard::Answer(Player& player, wire::ClientMessage message) {
 void Switchboard::Dismiss(Player& player, DisconnectCause cause) {
     Remove(player);
     player.Send(wire::Farewell{cause});
-    player.socket->Close();
+    player.socket->Close(ReasonFor(cause));
 }
 
 void Switchboard::Remove(Player& player) {

@@ -279,6 +279,26 @@ constexpr auto NEWCOMERS_AFTER = 10s;
 constexpr auto TRUTH_PATIENCE = 30s;
 constexpr in_addr_t BROWSING_ADDRESS = INADDR_LOOPBACK + 1024;
 
+/// Hosts who open as many rooms of about 4 KB, on an address of their own for each hundred.
+std::deque<RawHost> OpenHeavyRooms(const LoopbackService& service, int rooms) {
+    std::deque<RawHost> hosts;
+    auto nextSkim = steady_clock::now();
+    for (int i = 0; i < rooms; ++i) {
+        hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
+                           INADDR_LOOPBACK + 512 + i / ROOMS_PER_HOSTING_ADDRESS);
+        KeepHosts(hosts, nextSkim);
+    }
+    return hosts;
+}
+
+/// Makes the changes due by now since `start`, counted in `changes`: each host changes his room once a period, at his
+/// own point of it, so the changes are spread evenly.
+void ChangeRoomsDue(std::deque<RawHost>& hosts, steady_clock::time_point start, milliseconds period, int& changes) {
+    const auto rooms = static_cast<int>(hosts.size());
+    const auto due = static_cast<int>(duration<double>(steady_clock::now() - start) / period * rooms);
+    for (; changes < due; ++changes) hosts[changes % rooms].Change("n", changes / rooms + 1);
+}
+
 /// As many rooms as the first argument says, of hosts on an address for each hundred, each list about 4 KB and change
 /// every so many milliseconds as the second argument says, for 30 seconds, while browsers
 /// read at full speed, at 512 KB/s and at 256 KB/s, and more come in at full speed after 10 seconds. Reports how many
@@ -289,12 +309,7 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
     const LoopbackService service;
     const auto rooms = static_cast<int>(state.range(0));
     const milliseconds changePeriod(state.range(1));
-    std::deque<RawHost> hosts;
-    for (int i = 0; i < rooms; ++i) {
-        hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i),
-                           INADDR_LOOPBACK + 512 + i / ROOMS_PER_HOSTING_ADDRESS);
-        if (i % 50 == 0) std::ranges::for_each(hosts, &RawHost::Skim);
-    }
+    std::deque<RawHost> hosts = OpenHeavyRooms(service, rooms);
     struct Kind {
         const char* name;
         double bytesPerSecond;
@@ -330,9 +345,7 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
         bool newcomersIn = false;
         auto nextSkim = start;
         for (auto now = start; now < start + CHANGING_TIME; now = steady_clock::now()) {
-            // Each host changes his room at his own point of each period, so the changes are spread evenly.
-            const auto due = static_cast<int>(duration<double>(now - start) / changePeriod * rooms);
-            for (; changes < due; ++changes) hosts[changes % rooms].Change("n", changes / rooms + 1);
+            ChangeRoomsDue(hosts, start, changePeriod, changes);
             if (!newcomersIn && now >= start + NEWCOMERS_AFTER) admit(newcomersIn = true);
             if (now >= nextSkim) {
                 for (RawHost& host : hosts) host.Skim();
@@ -378,6 +391,49 @@ void SlowBrowsersInABusyLobby(benchmark::State& state) {
 }
 
 BENCHMARK(SlowBrowsersInABusyLobby)->Args({400, 2000})->Args({800, 1000})->Iterations(1)->Unit(benchmark::kSecond);
+
+constexpr auto SLOW_CROWD_SETTLING = 5s;
+constexpr auto SLOW_CROWD_TIME = 20s;
+
+/// 400 rooms of about 4 KB change every 2 s, while as many browsers as the argument says read the lobby at 256 KB/s
+/// from four addresses of their own, answering pings as the game does, and seated pairs on another address call each
+/// other. Reports the pairs' relay times once the browsers have settled, and how many browsers were sent away.
+void SlowCrowdBesidePlayingRooms(benchmark::State& state) {
+    AllowManySockets();
+    const LoopbackService service;
+    SeatedPairs pairs(service);
+    std::deque<RawHost> hosts = OpenHeavyRooms(service, 400);
+    std::vector<std::unique_ptr<RawBrowser>> crowd;
+    for (int i = 0; i < state.range(0); ++i) {
+        crowd.push_back(std::make_unique<RawBrowser>(service.port(), std::to_string(10'000 + i), 256'000,
+                                                     BROWSING_ADDRESS + i % 4));
+    }
+    for (auto _ : state) {
+        const auto start = steady_clock::now();
+        int changes = 0;
+        auto nextSkim = start;
+        const auto churnUntil = [&](steady_clock::time_point end) {
+            return [&, end] {
+                const auto now = steady_clock::now();
+                ChangeRoomsDue(hosts, start, 2s, changes);
+                if (now >= nextSkim) {
+                    for (RawHost& host : hosts) host.Skim();
+                    nextSkim = now + 50ms;
+                }
+                for (auto& browser : crowd) browser->Step();
+                return now >= end;
+            };
+        };
+        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING));
+        pairs.Restart();
+        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING + SLOW_CROWD_TIME));
+        pairs.Report(state);
+        state.counters["browsers_sent_away"] =
+            static_cast<double>(std::ranges::count_if(crowd, [](const auto& browser) { return !browser->Step(); }));
+    }
+}
+
+BENCHMARK(SlowCrowdBesidePlayingRooms)->Arg(0)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 
 constexpr int PASSWORDS = 10'000;
 constexpr std::size_t MESSAGES_PER_CONNECTION = 950;  // within the burst of 1,000 that a connection may send at once

@@ -9,6 +9,8 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "tests/support/Certificate.h"
+#include "tests/support/RawBrowser.h"
+#include "tests/support/RawHost.h"
 #include "tests/support/RawRealtime.h"
 #include "tests/support/RealtimePeer.h"
 
@@ -175,7 +177,7 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     // What waits for a connection is bounded near the most that a game is ever sent, so one that stops reading costs
     // the service little; the flood then falls on the next master, who reads it.
     const LoopbackService service;
-    RawConnection stalled(service.port());
+    RawConnection stalled(service.port(), "", INADDR_LOOPBACK, 64 << 10);  // as little room as a phone has
     ASSERT_TRUE(Greeting(stalled, "1"));
     stalled.Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"room", {.maxPlayers = 16}}));
     AwaitHandled(stalled, 2);
@@ -194,17 +196,13 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     }
     reader.CatchUp().TakeHeard();
 
-    // The stalled master says that he is there, so only what waits for him can send him away. The kernel keeps little
-    // for him besides.
+    // The stalled master, like a game that hangs, neither reads nor says anything, and what waits for him sends him
+    // away long before his silence would. The kernel keeps little for him besides, and nothing once he is sent away.
     std::size_t mostInTheKernel = 0;
-    const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until) {
-        auto nextPong = std::chrono::steady_clock::now();
-        for (const auto end = nextPong + time; std::chrono::steady_clock::now() < end && !until();) {
-            for (RawCaller& sender : senders) ASSERT_TRUE(sender.Step());
-            if (std::chrono::steady_clock::now() >= nextPong) {
-                stalled.SendWithoutWaiting(PONG_FRAME);
-                nextPong += 1s;
-            }
+    const auto flood = [&](std::chrono::seconds time, const std::function<bool()>& until, bool calling = true) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end && !until();) {
+            for (RawCaller& sender : senders) ASSERT_TRUE(calling ? sender.Step() : sender.raw().Skim());
             reader.client.Poll();
             for (const std::size_t queued : KernelSendQueues(service.port())) {
                 mostInTheKernel = std::max(mostInTheKernel, queued);
@@ -218,56 +216,50 @@ TEST(RealtimeConnection, AMasterWhoStopsReadingIsSentAwayAndNobodyElse) {
     reader.calls.clear();
     flood(3s, [] { return false; });
     EXPECT_GT(reader.calls.size(), 14u) << "as the master now";
+    // Once the calls stop and everyone else has read them, the kernel holds nothing more for the one sent away.
+    flood(1s, [] { return false; }, false);
+    EXPECT_LT(std::ranges::max(KernelSendQueues(service.port())), 64u << 10);
     EXPECT_TRUE(reader.CatchUp().client.IsInRoom());
     for (RawCaller& sender : senders) EXPECT_TRUE(sender.raw().Skim());
 }
 
 TEST(RealtimeConnection, AReaderIsNotSentAwayForTheMostThatAGameIsSentAtOnce) {
     // A newcomer is sent the listings of his lobby, and a browsing player its news: a few addresses' worth of rooms
-    // that list all that a room may list weigh half as much again as what may wait for one connection. His turn for
-    // news comes a whole round after he came in, by which time every room has changed.
+    // that list all that a room may list weigh half as much again as what may wait for one connection. Both read at
+    // 1 MB/s with as little room in their kernels as a phone has, so what is sent to them at once waits in the service.
     const LoopbackService service({.lobbyNewsInterval = 3s}, {.maxConnectionsPerAddress = 512});
     RoomOptions heavy{.maxPlayers = 2};
     for (char key = 'A'; key < 'A' + 28; ++key) {  // and the owner's own
         heavy.properties.Set(std::string(32, key), std::string(146, key));
         heavy.listedKeys.push_back(std::string(32, key));
     }
-    // The hosts read no more once in their rooms, but say that they are there.
-    std::vector<std::unique_ptr<RawConnection>> hosts;
-    auto nextPong = std::chrono::steady_clock::now();
-    const auto keepHosts = [&] {
-        if (std::chrono::steady_clock::now() < nextPong) return;
-        for (auto& host : hosts) host->SendWithoutWaiting(PONG_FRAME);
-        nextPong += 1s;
-    };
+    constexpr double RATE = 1'000'000;
+    constexpr in_addr_t BROWSING = INADDR_LOOPBACK + 3;
+    // One watches the lobby fill, and takes its news with the others of his turn.
+    RawBrowser watcher(service.port(), "1", RATE, BROWSING);
+    std::deque<RawHost> hosts;
+    auto nextSkim = std::chrono::steady_clock::now();
+    const auto skimAll = [&] { ASSERT_TRUE(std::ranges::all_of(hosts, &RawHost::Skim)); };
     for (int user = 2; user < 632; ++user) {
         const in_addr_t from = INADDR_LOOPBACK + 1 + user % 2;  // each within its share of places
-        auto& host = hosts.emplace_back(std::make_unique<RawConnection>(service.port(), "", from));
-        ASSERT_TRUE(Greeting(*host, std::to_string(user)));
-        host->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", heavy}));
-        AwaitHandled(*host, 2);
-        keepHosts();
+        hosts.emplace_back(service.port(), std::to_string(user), heavy, from);
+        ASSERT_TRUE(KeepHosts(hosts, nextSkim));
+        ASSERT_TRUE(watcher.Step());
     }
-    RealtimePeer newcomer(service.SettingsOf("1"));
-    newcomer.client.Call(NOBODY, "ping");
-    ASSERT_TRUE(newcomer.Await([&] { return keepHosts(), !newcomer.client.IsWaitingForService(); }).client.IsInLobby());
-    EXPECT_GT(newcomer.listed.size(), 150u);
+    // The other comes in now: he is shown the oldest rooms that fit, and owed the others. Then every room changes at
+    // once, within one turn of the watcher's, and the newcomer is owed them all.
+    RawBrowser newcomer(service.port(), "632", RATE, BROWSING);
+    RepeatUntil([&] { return newcomer.Step() && newcomer.IsInLobby(); });
+    for (RawHost& host : hosts) host.Change(std::string(32, 'A'), std::string(146, 'z'));
 
-    // Every room changes at once, and its news, with the rooms that he has not been shown, reaches him over a few
-    // turns.
-    heavy.properties.Set(std::string(32, 'A'), std::string(146, 'z'));
-    for (auto& host : hosts) host->Send(Frame(wire::ChangeRoom{heavy}));
-    std::set<std::string> changed;
-    newcomer.Await([&] {
-        keepHosts();
-        for (const RoomInfo& room : newcomer.listed) {
-            if (PropertyOr<std::string>(room.properties, std::string(32, 'A')).starts_with('z'))
-                changed.insert(room.name);
-        }
-        newcomer.listed.clear();
-        return changed.size() == hosts.size() || !newcomer.client.IsInLobby();
-    });
-    EXPECT_TRUE(newcomer.client.IsInLobby());
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (!watcher.ShowsTheRoomsOf(hosts) || !newcomer.ShowsTheRoomsOf(hosts)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end);
+        ASSERT_TRUE(watcher.Step()) << "the watcher was sent away";
+        ASSERT_TRUE(newcomer.Step()) << "the newcomer was sent away";
+        skimAll();
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 /// A hundred raw clients that say anything in any order, some never reading, until told to stop. Those that the

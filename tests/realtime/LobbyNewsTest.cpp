@@ -4,6 +4,7 @@
 #include <map>
 
 #include "tests/support/RawBrowser.h"
+#include "tests/support/RawHost.h"
 #include "tests/support/RealtimePeer.h"
 
 namespace luminar {
@@ -111,7 +112,56 @@ TEST(LobbyNews, AReaderOnASlowLinkStaysWhileRoomsChangeFasterThanHeReadsAndEndsW
         ASSERT_TRUE(slow.Step()) << "sent away after " << duration<double>(now - start).count() << " s";
         std::this_thread::sleep_for(1ms);
     }
-    RepeatUntil([&] { return std::ranges::all_of(hosts, &RawHost::Skim), slow.Step() && slow.ShowsTheRoomsOf(hosts); });
+    for (const auto stopped = steady_clock::now(); !slow.ShowsTheRoomsOf(hosts);) {
+        const duration<double> since = steady_clock::now() - stopped;
+        ASSERT_LT(since, 20s) << "without the true lobby";
+        for (RawHost& host : hosts) host.Skim();
+        ASSERT_TRUE(slow.Step()) << "sent away " << since.count() << " s after the changes stopped";
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+TEST(LobbyNews, AReaderOnAPhonesLinkInABusyLobbyIsSentEachRoomOnceAsItStandsAndSoonHoldsTheLobby) {
+    // 400 rooms of about 4 KB from four addresses each change every 2 s, beside a phone on 2 Mbit/s that only answers
+    // pings, as the game does. The lobby takes him some 7 s to read once.
+    const LoopbackService service;
+    std::deque<RawHost> hosts;
+    auto nextSkim = steady_clock::now();
+    constexpr int ROOMS = 400;
+    for (int i = 0; i < ROOMS; ++i) {
+        hosts.emplace_back(service.port(), std::to_string(1000 + i), HeavyRoom(i), INADDR_LOOPBACK + 2 + i / 100);
+        ASSERT_TRUE(KeepHosts(hosts, nextSkim));
+    }
+    constexpr double RATE = 256'000;
+    RawBrowser phone(service.port(), "1", RATE, INADDR_LOOPBACK + 1);
+    const auto skim = [&] { ASSERT_TRUE(std::ranges::all_of(hosts, &RawHost::Skim)); };
+    int changes = 0;
+    const auto start = steady_clock::now();
+    for (auto now = start; now < start + 14s; now = steady_clock::now()) {
+        for (const auto due = static_cast<int>((now - start) / 2s * ROOMS); changes < due; ++changes) {
+            hosts[changes % ROOMS].Change("n", changes / ROOMS + 1);
+        }
+        if (now >= nextSkim) skim(), nextSkim = now + 50ms;
+        ASSERT_TRUE(phone.Step()) << "sent away after " << duration<double>(now - start).count() << " s";
+        std::this_thread::sleep_for(1ms);
+    }
+
+    const auto stopped = steady_clock::now();
+    const double oneRead = ROOMS * 4'100 / RATE;
+    for (auto now = stopped; !phone.ShowsTheRoomsOf(hosts); now = steady_clock::now()) {
+        ASSERT_LT(duration<double>(now - stopped).count(), 1.5 * oneRead) << "without the true lobby";
+        if (now >= nextSkim) skim(), nextSkim = now + 50ms;
+        ASSERT_TRUE(phone.Step()) << "sent away after the changes stopped";
+        std::this_thread::sleep_for(1ms);
+    }
+    int listings = 0;
+    for (const RawHost& host : hosts) {
+        const auto [asItStands, all] = phone.ListingsOf(host);
+        EXPECT_EQ(asItStands, 1) << host.room();
+        listings += all;
+    }
+    std::printf("true lobby %.1f s after the changes stopped; %d listings of %d changes\n",
+                duration<double>(steady_clock::now() - stopped).count(), listings, changes);
 }
 
 }  // namespace

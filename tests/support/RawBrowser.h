@@ -27,15 +27,11 @@ public:
         connection->Send(Frame(wire::JoinLobby{"lobby"}));
     }
 
-    /// Reads what its rate allows, takes in the messages that are whole, and says every second that it is there.
-    /// False once the service has hung up on it.
+    /// Reads what its rate allows, takes in the messages that are whole, and answers the pings among them, as the
+    /// game's link does; it sends nothing else. False once the service has hung up on it.
     bool Step() {
         if (!connected) return false;
         const auto now = Clock::now();
-        if (now >= nextPong) {
-            connection->SendWithoutWaiting(PONG_FRAME);
-            nextPong = now + std::chrono::seconds(1);
-        }
         const std::chrono::duration<double> elapsed = now - std::exchange(lastRead, now);
         allowance = std::min(allowance + elapsed.count() * bytesPerSecond, bytesPerSecond / 10);
         for (;;) {
@@ -46,6 +42,7 @@ public:
             if (chunk->empty()) break;
             allowance -= static_cast<double>(chunk->size());
             for (const auto& message : frames.Take(*chunk)) Take(message, now);
+            if (!AnswerPings(*connection, frames)) return connected = false;
         }
         return connected = connected && !frames.closed;
     }
@@ -61,6 +58,14 @@ public:
                });
     }
 
+    /// How many listings of the room he was sent as it stands now at its host, and how many he was sent in all.
+    std::pair<int, int> ListingsOf(const RawHost& host) const {
+        const auto entry = news.find(host.room());
+        if (entry == news.end()) return {0, 0};
+        return {static_cast<int>(std::ranges::count(entry->second.shown, host.roomOptions().properties)),
+                static_cast<int>(entry->second.shown.size())};
+    }
+
     /// The longest that the room went without news from the browser's arrival until now.
     Clock::duration LongestWithoutNews(const std::string& room, Clock::time_point now = Clock::now()) const {
         const auto entry = news.find(room);
@@ -74,6 +79,7 @@ private:
     struct News {
         Clock::time_point last;
         Clock::duration longestGap;
+        std::vector<PropertyTable> shown = {};  // each listing as it came
     };
 
     void Take(const wire::ServiceMessage& message, Clock::time_point now) {
@@ -89,6 +95,7 @@ private:
             auto [entry, first] = news.try_emplace(room.name, News{now, now - arrival});
             if (!first) entry->second.longestGap = std::max(entry->second.longestGap, now - entry->second.last);
             entry->second.last = now;
+            entry->second.shown.push_back(room.properties);
         }
     }
 
@@ -96,7 +103,6 @@ private:
     const double bytesPerSecond;
     const Clock::time_point arrival = Clock::now();
     Clock::time_point lastRead = arrival;
-    Clock::time_point nextPong = arrival;
     double allowance = 0;
     ServiceFrames frames;
     bool connected = true;

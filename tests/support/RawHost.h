@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,7 +30,6 @@ public:
         const auto greeting = Greeting(*connection, userId);
         if (!greeting || !std::holds_alternative<wire::Welcome>(*greeting)) throw std::runtime_error("not welcomed");
         connection->Send(Frame(wire::JoinLobby{"lobby"}) + Frame(wire::CreateRoom{"", options}));
-        ServiceFrames frames;
         std::size_t taken = 0;
         connection->ReadUntil([&](const std::string& received) {
             for (const auto& message : frames.Take(std::string_view(received).substr(taken))) {
@@ -49,20 +50,32 @@ public:
         connection->Send(Frame(wire::ChangeRoom{options}));
     }
 
-    /// Reads and forgets what has come, and says every second that he is there; false once the service has hung up.
+    /// Reads and forgets what has come, but answers its pings, as the game's link does; false once the service has
+    /// hung up.
     bool Skim() {
-        if (const auto now = std::chrono::steady_clock::now(); now >= nextPong) {
-            connection->SendWithoutWaiting(PONG_FRAME);
-            nextPong = now + std::chrono::seconds(1);
+        for (;;) {
+            const auto chunk = connection->ReadSome(4096);
+            if (!chunk) return false;
+            if (chunk->empty()) break;
+            frames.Take(*chunk);
         }
-        return connection->Skim();
+        return AnswerPings(*connection, frames) && !frames.closed;
     }
 
 private:
     std::unique_ptr<RawConnection> connection;
     RoomOptions options;
     std::string roomName;
-    std::chrono::steady_clock::time_point nextPong = std::chrono::steady_clock::now();
+    ServiceFrames frames;
 };
+
+/// Lets every host read and answer his pings once `next` has come, and sets it a second later, as while more hosts open
+/// their rooms one after the other; false once one of them has been sent away.
+inline bool KeepHosts(std::deque<RawHost>& hosts, std::chrono::steady_clock::time_point& next) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < next) return true;
+    next = now + std::chrono::seconds(1);
+    return std::ranges::all_of(hosts, &RawHost::Skim);
+}
 
 }  // namespace luminar

@@ -25,9 +25,9 @@ inline std::string RealtimeUpgrade(const std::string& userId) {
         userId);
 }
 
-/// A binary frame of a client, masked with zeros.
-inline std::string Frame(const std::string& payload) {
-    std::string frame{'\x82'};
+/// A frame of a client, masked with zeros: a binary one unless another first byte is given.
+inline std::string Frame(const std::string& payload, char first = '\x82') {
+    std::string frame{first};
     if (payload.size() < 126) {
         frame += static_cast<char>(0x80 | payload.size());
     } else {
@@ -76,8 +76,10 @@ inline void AwaitHandled(RawConnection& connection, int count) {
 struct ServiceFrames {
     std::string pending;  // the start of a frame that has not wholly come
     bool closed = false;  // the service sent its closing frame
+    std::string answers;  // the pongs owed for the pings read, as the client sends them
 
-    /// Adds what was read, and gives the service's messages that are now whole. Other frames are passed over.
+    /// Adds what was read, and gives the service's messages that are now whole. A ping is owed its pong in `answers`;
+    /// other frames are passed over.
     std::vector<wire::ServiceMessage> Take(std::string_view bytes) {
         pending += bytes;
         std::vector<wire::ServiceMessage> messages;
@@ -101,6 +103,7 @@ struct ServiceFrames {
                     messages.push_back(std::move(*message));
                 }
             }
+            if (opcode == 0x9) answers += Frame(pending.substr(at + head, length), '\x8a');
             closed = closed || opcode == 0x8;
             at += head + length;
         }
@@ -109,8 +112,19 @@ struct ServiceFrames {
     }
 };
 
-/// Unasked for, and not answered: it only tells the service that its sender is still there.
+/// Unasked for, and not answered: it only tells the service that its sender is still there, which the game never does.
 inline const std::string PONG_FRAME("\x8a\x80\0\0\0\0", 6);
+
+/// Sends the pongs owed for the pings read, as the game's link does and no more; false once the service has hung up.
+inline bool AnswerPings(RawConnection& connection, ServiceFrames& frames) {
+    while (!frames.answers.empty()) {
+        const auto sent = connection.SendPart(frames.answers);
+        if (!sent) return false;
+        if (*sent == 0) break;
+        frames.answers.erase(0, *sent);
+    }
+    return true;
+}
 
 /// A raw client that sends one frame again and again, as fast as the service's allowance of messages lets it (a little
 /// slower, to be safe), and reads and forgets whatever comes, unless it is told not to read at all.

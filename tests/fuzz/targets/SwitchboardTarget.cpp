@@ -105,7 +105,7 @@ public:
         if (!decoded) return Fault("it sent what it cannot read itself", player.userId);
         std::visit([this](auto& content) { Take(std::move(content)); }, *decoded);
     }
-    void Close() override { closed = true; }
+    void Close(std::string_view) override { closed = true; }
     std::size_t Queued() const override { return 0; }  // it takes everything at once
 
     Player player;
