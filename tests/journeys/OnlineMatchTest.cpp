@@ -862,7 +862,8 @@ std::string ResultOf(std::int64_t black, std::int64_t white) {
     return fmt::format("black {}, white {}, {} wins", black, white, black > white ? "black" : "white");
 }
 
-/// The result as its plates show it. A player's own plate is the left one; a spectator sees black on the left.
+/// The result as its plates show it. A player's own plate is the left one; a spectator sees black on the left. The
+/// winner's flag stands over the plate with more discs, whichever colour that is.
 std::string ResultShownTo(Player& member, bool plays) {
     const nlohmann::json sight = member.See();
     const auto onLeft = [](const nlohmann::json& thing) {
@@ -878,9 +879,10 @@ std::string ResultShownTo(Player& member, bool plays) {
     for (const nlohmann::json& label : sight["labels"]) {
         if (const auto count = ParseInt(label["text"].get<std::string>())) (onLeft(label) ? left : right) = *count;
     }
+    const bool leftWins = left > right;
     if (!blackOnLeft) std::swap(left, right);
     const std::string result = ResultOf(left, right);
-    return winnerOnLeft == blackOnLeft ? result : result + " (the flag says otherwise)";
+    return winnerOnLeft == leftWins ? result : result + " (the flag says otherwise)";
 }
 
 enum class RoomKind { FREE, RANKED, PASSWORD, FRIEND };
