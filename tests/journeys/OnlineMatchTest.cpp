@@ -628,6 +628,9 @@ TEST_F(OnlineMatch, WhoLeavesByTheMenuPaysAndIsReplacedAtOnce) {
     // When he comes again, the computer does not move for him.
     company.Play(other);
     company.AwaitText(other, "対戦相手を待っています");
+    // His game offers the room to a search again in the frames after its ready screen opens; a search that came
+    // before would open a room of its own.
+    company.Run(1);
     leaver.Restart(company.server.Lobby("ONLINE_RANKING"));
     Enter(leaver);
     company.StartGame(leaver, other);
