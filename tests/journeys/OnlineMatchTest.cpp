@@ -628,6 +628,9 @@ TEST_F(OnlineMatch, WhoLeavesByTheMenuPaysAndIsReplacedAtOnce) {
     // When he comes again, the computer does not move for him.
     company.Play(other);
     company.AwaitText(other, "対戦相手を待っています");
+    // His game offers the room to a search again in the frames after its ready screen opens; a search that came
+    // before would open a room of its own.
+    company.Run(1);
     leaver.Restart(company.server.Lobby("ONLINE_RANKING"));
     Enter(leaver);
     company.StartGame(leaver, other);
@@ -862,7 +865,8 @@ std::string ResultOf(std::int64_t black, std::int64_t white) {
     return fmt::format("black {}, white {}, {} wins", black, white, black > white ? "black" : "white");
 }
 
-/// The result as its plates show it. A player's own plate is the left one; a spectator sees black on the left.
+/// The result as its plates show it. A player's own plate is the left one; a spectator sees black on the left. The
+/// winner's flag stands over the plate with more discs, whichever colour that is.
 std::string ResultShownTo(Player& member, bool plays) {
     const nlohmann::json sight = member.See();
     const auto onLeft = [](const nlohmann::json& thing) {
@@ -878,9 +882,10 @@ std::string ResultShownTo(Player& member, bool plays) {
     for (const nlohmann::json& label : sight["labels"]) {
         if (const auto count = ParseInt(label["text"].get<std::string>())) (onLeft(label) ? left : right) = *count;
     }
+    const bool leftWins = left > right;
     if (!blackOnLeft) std::swap(left, right);
     const std::string result = ResultOf(left, right);
-    return winnerOnLeft == blackOnLeft ? result : result + " (the flag says otherwise)";
+    return winnerOnLeft == leftWins ? result : result + " (the flag says otherwise)";
 }
 
 enum class RoomKind { FREE, RANKED, PASSWORD, FRIEND };
