@@ -260,10 +260,12 @@ public:
         co_await PerformOn(listeners, [&] { listener.OnClose(); });
     }
 
-    void Send(std::shared_ptr<const std::string> message) override {
+    void Send(std::shared_ptr<const std::string> message) override { Send(MessagePieces{std::move(message)}); }
+
+    void Send(MessagePieces message) override {
         const std::scoped_lock lock(mutex);
         if (closing) return;
-        backlogBytes += message->size();
+        for (const auto& piece : message) backlogBytes += piece->size();
         if (backlogBytes > maxBacklogBytes) {
             // He has not read for long, and would not read what the kernel holds for him either.
             SendAway(fmt::format("{} bytes waited for it to read", backlogBytes));
@@ -417,7 +419,7 @@ private:
 
     /// On the strand; the chain of writes ends in the closing handshake once the session is closing.
     void WriteNext() {
-        std::shared_ptr<const std::string> next;
+        std::optional<std::vector<asio::const_buffer>> next;  // the backlog's front, which stays until it is written
         {
             const std::scoped_lock lock(mutex);
             if (std::exchange(pingDue, false) && !closing) {
@@ -427,7 +429,8 @@ private:
                 });
             }
             if (!backlog.empty()) {
-                next = backlog.front();
+                next.emplace();
+                for (const auto& piece : backlog.front()) next->emplace_back(piece->data(), piece->size());
             } else if (!closing || reading) {
                 writing = false;
                 return;
@@ -435,11 +438,11 @@ private:
         }
         auto self = this->shared_from_this();
         if (!next) return socket.async_close(websocket::close_code::normal, [self](error_code) { self->OnClosed(); });
-        socket.async_write(asio::buffer(*next), [this, self](error_code error, size_t) {
+        socket.async_write(*next, [this, self, bytes = asio::buffer_size(*next)](error_code error, size_t) {
             if (error) return Abort(error);
             {
                 const std::scoped_lock lock(mutex);
-                backlogBytes -= backlog.front()->size();
+                backlogBytes -= bytes;
                 backlog.pop_front();
             }
             WriteNext();
@@ -475,7 +478,7 @@ private:
     websocket::stream<Stream&, false> socket;
     const asio::any_io_executor listeners;
     mutable std::mutex mutex;  // for what follows
-    std::deque<std::shared_ptr<const std::string>> backlog;  // its front is being written
+    std::deque<MessagePieces> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;
     const std::chrono::milliseconds silenceTimeout;

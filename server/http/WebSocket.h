@@ -5,16 +5,23 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/http/Request.h"
 
 namespace luminar::server {
+
+/// One binary message as the pieces it is made of, written one after the other and never copied, so that one encoding
+/// may be a piece of many messages to many sockets.
+using MessagePieces = std::vector<std::shared_ptr<const std::string>>;
 
 /// The sending side of an open WebSocket. For the listeners' thread; neither call blocks or calls a listener.
 class WebSocket {
 public:
     /// Queues one binary message, which many sockets may share. A peer that falls too far behind is dropped.
     virtual void Send(std::shared_ptr<const std::string> message) = 0;
+    /// Queues one binary message made of `pieces`, as `Send` of one message does.
+    virtual void Send(MessagePieces pieces) = 0;
     /// Closes once everything queued has been sent, for the reason that the log gives. No further message is delivered.
     virtual void Close(std::string_view reason) = 0;
     /// The bytes queued that the network has not yet taken, of which only the message being written may be under way.

@@ -11,13 +11,19 @@ const std::string& NoListings() {
     return none;
 }
 
-Packet PackListings(const std::vector<Listing>& rooms, std::size_t bytes) {
-    std::string message = NoListings();
-    message.reserve(message.size() + bytes);
+/// The rooms' listings as they were encoded, shared rather than copied, behind a head that counts them.
+MessagePieces PackListings(std::vector<Listing> rooms) {
+    std::string head = NoListings();
     const auto count = static_cast<std::uint32_t>(rooms.size());
-    for (std::size_t i = 0; i < 4; ++i) message[message.size() - 4 + i] = static_cast<char>(count >> (8 * i));
-    for (const Listing& room : rooms) message += room->encoded;
-    return std::make_shared<const std::string>(std::move(message));
+    for (std::size_t i = 0; i < 4; ++i) head[head.size() - 4 + i] = static_cast<char>(count >> (8 * i));
+    MessagePieces message;
+    message.reserve(rooms.size() + 1);
+    message.push_back(std::make_shared<const std::string>(std::move(head)));
+    for (Listing& room : rooms) {
+        const std::string* encoded = &room->encoded;
+        message.emplace_back(std::move(room), encoded);
+    }
+    return message;
 }
 
 }  // namespace
@@ -48,25 +54,19 @@ void ListingQueue::Owe(Listing listing) {
     places.insert(std::move(entry));
 }
 
-std::vector<Packet> ListingQueue::TakeOut(std::size_t bytes) {
-    std::vector<Packet> packets;
+std::vector<MessagePieces> ListingQueue::TakeOut(std::size_t bytes) {
+    std::vector<MessagePieces> packets;
     std::vector<Listing> batch;
-    std::size_t batchBytes = 0;
     for (std::size_t taken = 0; !order.empty(); ++firstPlace) {
         const Listing& listing = order.front();
         taken += listing->encoded.size();
         if (taken > bytes && !(batch.empty() && packets.empty())) break;
-        if (batch.size() == ROOMS_PER_MESSAGE) {
-            packets.push_back(PackListings(batch, batchBytes));
-            batch.clear();
-            batchBytes = 0;
-        }
-        batchBytes += listing->encoded.size();
+        if (batch.size() == ROOMS_PER_MESSAGE) packets.push_back(PackListings(std::exchange(batch, {})));
         places.erase(listing->name);
         batch.push_back(std::move(order.front()));
         order.pop_front();
     }
-    if (!batch.empty()) packets.push_back(PackListings(batch, batchBytes));
+    if (!batch.empty()) packets.push_back(PackListings(std::move(batch)));
     return packets;
 }
 

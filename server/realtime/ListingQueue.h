@@ -36,7 +36,7 @@ public:
     void Owe(Listing listing);
     /// The listings owed longest, as many as fit in `bytes` (one at least), in messages of `ROOMS_PER_MESSAGE`
     /// rooms at most, made of the listings as they were encoded. They are owed no more.
-    std::vector<Packet> TakeOut(std::size_t bytes);
+    std::vector<MessagePieces> TakeOut(std::size_t bytes);
     void Clear();
 
     bool IsEmpty() const { return order.empty(); }

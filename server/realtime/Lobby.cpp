@@ -25,8 +25,9 @@ bool IsBehind(const Player& player) {
     return player.socket->Queued() > MAX_WAITING_FOR_NEWS;
 }
 
-void SendAll(const Player& player, const std::vector<Packet>& packets) {
-    for (const Packet& packet : packets) player.socket->Send(packet);
+template <class Message>
+void SendAll(const Player& player, const std::vector<Message>& messages) {
+    for (const Message& message : messages) player.socket->Send(message);
 }
 
 /// 128 random bits. Players store room names, so a name must not come back even after a restart.
@@ -123,8 +124,8 @@ const Lobby::Greeting& Lobby::GreetingNow() {
     for (const Room& room : rooms) {
         if (room.IsListed()) all.Owe(MakeListing(room.Listing()));
     }
-    std::vector<Packet> listings = all.TakeOut(MAX_LISTED_BYTES);
-    if (listings.empty()) listings.push_back(Pack(wire::RoomsListed{}));
+    std::vector<MessagePieces> listings = all.TakeOut(MAX_LISTED_BYTES);
+    if (listings.empty()) listings.push_back({Pack(wire::RoomsListed{})});
     return greeting.emplace(std::move(listings), std::move(all));
 }
 
@@ -167,7 +168,7 @@ void Lobby::DeliverNews(int playerCount) {
     for (Player* browser : std::vector(turn.browsers.begin(), turn.browsers.end())) {
         if (IsBehind(*browser)) SendOwnNews(turn, *browser, turn.news);
     }
-    std::vector<Packet> news;
+    std::vector<MessagePieces> news;
     if (turn.browsers.empty()) {
         turn.news.Clear();  // nobody to tell
     } else {

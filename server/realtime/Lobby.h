@@ -71,7 +71,7 @@ private:
     };
     /// What a newcomer is told of the rooms: as many as may be sent at once, and the others, which he is owed.
     struct Greeting {
-        std::vector<Packet> listings;
+        std::vector<MessagePieces> listings;
         ListingQueue rest;
     };
 

@@ -99,9 +99,12 @@ public:
         player.socket = this;
     }
 
-    void Send(std::shared_ptr<const std::string> message) override {
+    void Send(std::shared_ptr<const std::string> message) override { Send(MessagePieces{std::move(message)}); }
+    void Send(MessagePieces pieces) override {
         if (closed) return;
-        auto decoded = wire::DecodeServiceMessage(*message);
+        std::string message;
+        for (const auto& piece : pieces) message += *piece;
+        auto decoded = wire::DecodeServiceMessage(message);
         if (!decoded) return Fault("it sent what it cannot read itself", player.userId);
         std::visit([this](auto& content) { Take(std::move(content)); }, *decoded);
     }
