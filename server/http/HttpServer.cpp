@@ -16,11 +16,8 @@
 #include <set>
 #include <thread>
 
-#include <linux/sockios.h>
-#include <netinet/tcp.h>
-#include <sys/ioctl.h>
-
 #include "base/Log.h"
+#include "server/http/ConnectionCount.h"
 #include "server/http/Form.h"
 #include "server/http/Network.h"
 #include "server/http/SendQueue.h"
@@ -51,50 +48,6 @@ constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 auto Into(error_code& error) {
     return asio::redirect_error(use_awaitable, error);
 }
-
-/// How many connections each sender holds (see `NetworkOf`), against a cap. A place is held until it is destroyed.
-class ConnectionCount final {
-public:
-    class Place final {
-    public:
-        Place(ConnectionCount& count, std::string network) : count(&count), network(std::move(network)) {}
-        Place(Place&& other) noexcept : count(std::exchange(other.count, nullptr)), network(std::move(other.network)) {}
-        Place& operator=(Place&& other) noexcept {
-            std::swap(count, other.count);
-            std::swap(network, other.network);
-            return *this;
-        }
-        ~Place() {
-            if (count) count->Leave(network);
-        }
-
-    private:
-        ConnectionCount* count;
-        std::string network;
-    };
-
-    explicit ConnectionCount(size_t cap) : cap(cap) {}
-
-    /// Nothing when the sender holds all his places already.
-    std::optional<Place> Take(const std::string& sender) {
-        std::string network = NetworkOf(sender);
-        const std::scoped_lock lock(mutex);
-        const auto held = senders.try_emplace(network, 0).first;
-        if (held->second >= cap) return std::nullopt;
-        ++held->second;
-        return Place(*this, std::move(network));
-    }
-
-private:
-    void Leave(const std::string& network) {
-        const std::scoped_lock lock(mutex);
-        if (const auto held = senders.find(network); --held->second == 0) senders.erase(held);
-    }
-
-    const size_t cap;
-    std::mutex mutex;
-    std::map<std::string, size_t> senders;  // by network, with the places each holds
-};
 
 /// An accepted socket with its deadline. Missing the deadline first ends the reading, which leaves a moment to tell the
 /// peer why, and then closes the socket.
@@ -198,17 +151,6 @@ awaitable<std::invoke_result_t<Work>> Perform(Work work) {
     co_return work();
 }
 
-/// What the kernel tells of a TCP connection, up to the bytes that have passed each way: the C library's older record,
-/// and what the kernel has put after it since.
-struct KernelTcpInfo {
-    tcp_info known;
-    std::uint64_t pacingRate;
-    std::uint64_t maxPacingRate;
-    std::uint64_t bytesAcked;
-    std::uint64_t bytesReceived;
-};
-static_assert(sizeof(tcp_info) == 104 && offsetof(KernelTcpInfo, bytesAcked) == 120);
-
 /// Runs the work on the executor and waits for it: on a worker, or on the listeners' thread.
 template <class Work>
 awaitable<std::invoke_result_t<Work>> PerformOn(const asio::any_io_executor& executor, Work work) {
@@ -289,45 +231,25 @@ public:
     }
 
 private:
-    /// What the kernel has done for the connection so far.
-    struct TcpProgress {
-        std::uint64_t acked = 0;     // of the bytes written, those the peer has taken
-        std::uint64_t received = 0;  // from the peer
-        std::size_t waiting = 0;     // written and not yet taken by the peer
-        bool known = false;          // a kernel older than these counts tells nothing, and nobody is judged silent
-    };
-
     /// More than pings and a few small messages: while this much waits for him, a peer who takes it is reading.
     static constexpr std::size_t READING_BYTES = 1 << 10;
     static constexpr int WATCHES_PER_SILENCE = 6;
 
-    TcpProgress Progress() {
-        TcpProgress progress;
-        const int descriptor = connection->socket.native_handle();
-        KernelTcpInfo info{};
-        socklen_t size = sizeof info;
-        if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 && size >= sizeof info) {
-            progress.acked = info.bytesAcked;
-            progress.received = info.bytesReceived;
-            progress.known = true;
-        }
-        int waiting = 0;
-        if (ioctl(descriptor, SIOCOUTQ, &waiting) == 0) progress.waiting = static_cast<std::size_t>(waiting);
-        return progress;
-    }
+    /// Nothing from a kernel too old to count what passed each way, and then nobody is judged silent.
+    std::optional<SendQueue> Progress() const { return SendQueueOf(connection->socket.native_handle()); }
 
     /// On the strand, every so often while the session lasts. A peer is alive while he says anything, or takes what
     /// waits for him: a game on a slow link that reads a long run of news answers a ping only once he has read what
     /// went before it, which may take longer than silence is allowed. One who neither says nor takes anything is
     /// pinged after half the time allowed, and sent away at its end.
-    void Watch(TcpProgress last, std::chrono::steady_clock::time_point lastLife) {
+    void Watch(std::optional<SendQueue> last, std::chrono::steady_clock::time_point lastLife) {
         watch.expires_after(silenceTimeout / WATCHES_PER_SILENCE);
         watch.async_wait([this, self = this->shared_from_this(), last, lastLife](error_code error) mutable {
             if (error) return;
             const auto now = std::chrono::steady_clock::now();
-            const TcpProgress progress = Progress();
-            const bool heard = progress.received != last.received || !progress.known;
-            const bool taking = progress.acked != last.acked && last.waiting > READING_BYTES;
+            const std::optional<SendQueue> progress = Progress();
+            const bool heard = !progress || !last || progress->heard != last->heard;
+            const bool taking = progress && last && progress->taken != last->taken && last->held > READING_BYTES;
             if (heard || taking) {
                 lastLife = now;
                 pinged = false;
@@ -477,7 +399,7 @@ private:
     std::shared_ptr<Connection> connection;
     websocket::stream<Stream&, false> socket;
     const asio::any_io_executor listeners;
-    mutable std::mutex mutex;  // for what follows
+    mutable std::mutex mutex;           // for what follows
     std::deque<MessagePieces> backlog;  // its front is being written
     size_t backlogBytes = 0;
     size_t maxBacklogBytes;
@@ -694,7 +616,8 @@ public:
         for (const SocketTimer& timer : router.socketTimers()) asio::co_spawn(listening, Repeat(timer), asio::detached);
         listenerThread = std::thread([this] { listening.run(); });
         const size_t cores = std::thread::hardware_concurrency();
-        for (size_t i = 0; i < (options.networkThreads ? options.networkThreads : std::max<size_t>(2, cores / 3)); ++i) {
+        for (size_t i = 0; i < (options.networkThreads ? options.networkThreads : std::max<size_t>(2, cores / 3));
+             ++i) {
             networkThreads.emplace_back([this] { network.run(); });
         }
     }
