@@ -175,7 +175,9 @@ void Lobby::DeliverNews(int playerCount) {
         news = turn.news.TakeOut(MAX_LISTED_BYTES);
     }
     std::vector<Packet> count;
-    if (std::exchange(turn.countHandedOut, false) || std::exchange(turn.toldCount, playerCount) != playerCount) {
+    // Both are noted whichever is news: the count told with a newcomer's greeting is the turn's told count from now on.
+    const bool handedOut = std::exchange(turn.countHandedOut, false);
+    if (std::exchange(turn.toldCount, playerCount) != playerCount || handedOut) {
         count.push_back(Pack(wire::PlayersCounted{playerCount}));
     }
     for (const Player* browser : turn.browsers) {

@@ -95,6 +95,25 @@ TEST(LobbyNews, EveryBrowsingPlayerEndsWithTheCountEvenWhenItComesBackToWhatWasT
     EXPECT_EQ(first.Settle().client.playerCount(), 2);
 }
 
+TEST(LobbyNews, ANewcomerIsToldTheCountThatFollowsTheOneHeWasGreetedWith) {
+    const LoopbackService service;
+    RealtimePeer first(service.SettingsOf("1"));
+    const auto wait = [](RealtimePeer& peer, auto time) {
+        const auto until = steady_clock::now() + time;
+        peer.Await([&] { return steady_clock::now() >= until; });
+    };
+    wait(first, 1500ms);  // every turn has told 1
+
+    // He is greeted with 2, and told it again at his turn; then the count is back at the 1 that his turn told before.
+    RealtimePeer newcomer(service.SettingsOf("2"));
+    EXPECT_EQ(newcomer.client.playerCount(), 2);
+    wait(newcomer, 1500ms);
+    first.client.Disconnect();
+    first.AwaitDisconnect();
+    wait(newcomer, 1500ms);
+    EXPECT_EQ(newcomer.client.playerCount(), 1);
+}
+
 TEST(LobbyNews, AReaderOnASlowLinkStaysWhileRoomsChangeFasterThanHeReadsAndEndsWithTheLobbyAsItIs) {
     // 48 rooms that list 4 KB each change 8 times a second, and the news goes out 10 times a second: some 1.5 MB of
     // it a second for a phone that reads 128 KB.
