@@ -31,49 +31,43 @@ MessagePieces PackListings(std::vector<Listing> rooms) {
 Listing MakeListing(const RoomInfo& room) {
     std::string encoded = wire::Encode(wire::ServiceMessage(wire::RoomsListed{{room}}));
     encoded.erase(0, NoListings().size());
-    return std::make_shared<const ListedRoom>(ListedRoom{room.name, std::move(encoded)});
+    return std::make_shared<const ListedRoom>(ListedRoom{room.name, std::move(encoded), room.removedFromList});
 }
 
-void ListingQueue::TakeIn(const std::map<std::uint64_t, Listing>& changes, std::uint64_t last) {
+std::size_t NewsSlots::Take() {
+    if (free.empty()) return next++;
+    const std::size_t slot = free.back();
+    free.pop_back();
+    return slot;
+}
+
+void ListingQueue::TakeIn(const RoomChanges& changes, std::uint64_t last) {
     for (auto change = changes.upper_bound(seenChange); change != changes.end(); ++change) Owe(change->second);
     seenChange = std::max(seenChange, last);
 }
 
-void ListingQueue::Owe(Listing listing) {
-    const auto owed = places.find(listing->name);
-    if (owed == places.end()) {
-        order.push_back(std::move(listing));
-        places.emplace(order.back()->name, firstPlace + order.size() - 1);
-        return;
-    }
-    // The name is viewed in the listing that is replaced, so it is keyed again in the new one.
-    auto entry = places.extract(owed);
-    Listing& place = order[entry.mapped() - firstPlace];
-    place = std::move(listing);
-    entry.key() = place->name;
-    places.insert(std::move(entry));
+void ListingQueue::Owe(std::shared_ptr<const RoomNews> news) {
+    const std::size_t slot = news->slot();
+    if (slot >= owed.size()) owed.resize(slot + 1);
+    if (owed[slot]) return;
+    owed[slot] = true;
+    order.push_back(std::move(news));
 }
 
 std::vector<MessagePieces> ListingQueue::TakeOut(std::size_t bytes) {
     std::vector<MessagePieces> packets;
     std::vector<Listing> batch;
-    for (std::size_t taken = 0; !order.empty(); ++firstPlace) {
-        const Listing& listing = order.front();
+    for (std::size_t taken = 0; !order.empty();) {
+        const Listing& listing = order.front()->listing();
         taken += listing->encoded.size();
         if (taken > bytes && !(batch.empty() && packets.empty())) break;
         if (batch.size() == ROOMS_PER_MESSAGE) packets.push_back(PackListings(std::exchange(batch, {})));
-        places.erase(listing->name);
-        batch.push_back(std::move(order.front()));
+        batch.push_back(listing);
+        owed[order.front()->slot()] = false;
         order.pop_front();
     }
     if (!batch.empty()) packets.push_back(PackListings(std::move(batch)));
     return packets;
-}
-
-void ListingQueue::Clear() {
-    firstPlace += order.size();
-    places.clear();
-    order.clear();
 }
 
 }  // namespace luminar::server

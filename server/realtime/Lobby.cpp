@@ -122,7 +122,7 @@ const Lobby::Greeting& Lobby::GreetingNow() {
     if (greeting) return *greeting;
     ListingQueue all(lastChange);
     for (const Room& room : rooms) {
-        if (room.IsListed()) all.Owe(MakeListing(room.Listing()));
+        if (room.IsListed()) all.Owe(newsOf.at(room.name()));
     }
     std::vector<MessagePieces> listings = all.TakeOut(MAX_LISTED_BYTES);
     if (listings.empty()) listings.push_back({Pack(wire::RoomsListed{})});
@@ -155,23 +155,29 @@ void Lobby::Announce(const Room& room) {
     greeting.reset();
     if (!room.IsListed()) return;
     // An emptied room is listed as removed: someone who came in since the last delivery has seen it.
-    auto [older, added] = changeOf.try_emplace(room.name(), 0);
-    if (!added) changes.erase(older->second);
-    older->second = ++lastChange;
-    changes.emplace(lastChange, MakeListing(room.Listing()));
+    std::shared_ptr<RoomNews>& news = newsOf[room.name()];
+    Listing listing = MakeListing(room.Listing());
+    if (news) {
+        changes.erase(news->change());
+        news->Change(std::move(listing), ++lastChange);
+    } else {
+        news = std::make_shared<RoomNews>(slots, std::move(listing), ++lastChange);
+    }
+    changes.emplace(lastChange, news);
 }
 
 void Lobby::DeliverNews(int playerCount) {
     Turn& turn = turns[std::exchange(turnToTell, (turnToTell + 1) % NEWS_TURNS)];
-    turn.news.TakeIn(changes, lastChange);
-    // Whoever is still taking what he was sent is owed the turn's news from here on, to be sent when he can take it.
-    for (Player* browser : std::vector(turn.browsers.begin(), turn.browsers.end())) {
-        if (IsBehind(*browser)) SendOwnNews(turn, *browser, turn.news);
-    }
     std::vector<MessagePieces> news;
     if (turn.browsers.empty()) {
-        turn.news.Clear();  // nobody to tell
+        turn.news = ListingQueue(lastChange);  // nobody to tell
     } else {
+        turn.news.TakeIn(changes, lastChange);
+        // Whoever is still taking what he was sent is owed the turn's news from here on, to be sent when he can take
+        // it.
+        for (Player* browser : std::vector(turn.browsers.begin(), turn.browsers.end())) {
+            if (IsBehind(*browser)) SendOwnNews(turn, *browser, turn.news);
+        }
         news = turn.news.TakeOut(MAX_LISTED_BYTES);
     }
     std::vector<Packet> count;
@@ -184,18 +190,25 @@ void Lobby::DeliverNews(int playerCount) {
         SendAll(*browser, news);
         SendAll(*browser, count);
     }
+    // One who is still taking what he was sent takes in no news either: a room that changes again meanwhile is sent
+    // once, as it stands when he can take it.
+    std::uint64_t seenByAll = lastChange;
     for (Turn& each : turns) {
         for (auto entry = each.behind.begin(); entry != each.behind.end();) {
             auto& [browser, owed] = *entry;
-            owed.TakeIn(changes, lastChange);
-            if (!IsBehind(*browser)) SendAll(*browser, owed.TakeOut(OWN_NEWS_BYTES));
+            const bool fed = !IsBehind(*browser);
+            if (fed) {
+                owed.TakeIn(changes, lastChange);
+                SendAll(*browser, owed.TakeOut(OWN_NEWS_BYTES));
+            }
+            seenByAll = std::min(seenByAll, owed.seen());
             if (&each != &turn) {
                 ++entry;
                 continue;
             }
             SendAll(*browser, count);
             // Once he is owed no more than the others, he takes the turn's news with them again.
-            if (owed.IsEmpty() && turn.news.IsEmpty()) {
+            if (fed && owed.IsEmpty() && turn.news.IsEmpty()) {
                 turn.browsers.insert(browser);
                 entry = turn.behind.erase(entry);
             } else {
@@ -204,10 +217,10 @@ void Lobby::DeliverNews(int playerCount) {
         }
     }
 
-    const std::uint64_t seenByAll =
-        std::ranges::min_element(turns, {}, [](const Turn& each) { return each.news.seen(); })->news.seen();
+    for (const Turn& each : turns) seenByAll = std::min(seenByAll, each.news.seen());
     while (!changes.empty() && changes.begin()->first <= seenByAll) {
-        changeOf.erase(changes.begin()->second->name);
+        // A removed room is forgotten once everyone has taken in its removal; a queue may still hold its news.
+        if (changes.begin()->second->listing()->removed) newsOf.erase(changes.begin()->second->listing()->name);
         changes.erase(changes.begin());
     }
 }

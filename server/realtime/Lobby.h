@@ -25,7 +25,9 @@ namespace luminar::server {
 /// that changed, each once, and at any delivery at which he has taken most of what he was sent, he is sent a few of
 /// them at their latest listings. So however fast the rooms change, the lobby never sends a reader away, he ends up
 /// holding the lobby as it is, and what he is sent is seldom out of date when it reaches him. Each listing is encoded
-/// once for everyone, so feeding many slow readers costs the rooms' calls little.
+/// once for everyone, and a slow reader takes in what changed only when he is fed, marking the rooms that he is not
+/// owed yet; a room that he is owed is sent as it stands then. So feeding many slow readers costs the rooms' calls
+/// little, however fast the rooms change.
 class Lobby final {
 public:
     static constexpr int NEWS_TURNS = 10;
@@ -89,9 +91,11 @@ private:
     std::array<Turn, NEWS_TURNS> turns;
     std::unordered_map<Player*, int> turnOf;
     int turnToTell = 0;
-    /// The latest change of each room, by its number, until every turn has taken it in.
-    std::map<std::uint64_t, Listing> changes;
-    std::unordered_map<std::string, std::uint64_t> changeOf;  // by room name
+    std::shared_ptr<NewsSlots> slots = std::make_shared<NewsSlots>();
+    /// Of each listed room, and of each removed one until every queue has taken in its removal.
+    std::unordered_map<std::string, std::shared_ptr<RoomNews>> newsOf;  // by room name
+    /// The latest change of each room, until every queue has taken it in.
+    RoomChanges changes;
     std::uint64_t lastChange = 0;
 };
 
