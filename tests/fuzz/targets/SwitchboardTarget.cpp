@@ -1,10 +1,10 @@
-// Several clients, honest or not, talk to the switchboard in turns that the input chooses, and the operator decides
-// on their names now and then. After every turn what the clients have been told must add up: each seat is held by one
-// connected user, no address holds more than its share of the places, each member list is the room's own, a browsing
-// client's picture of his lobby is the lobby as it is, no password room is shown to one who did not name its
-// password, a refused line of chat reaches nobody, and every name that a member's table or a room's owner properties
-// show is what the game server has for that user now. Time passes now and then: no address and no account is ever
-// answered more guesses that find nothing than the rules allow, and every message that waits behind a guess is
+// Several clients, honest or not, some on slow links, talk to the switchboard in turns that the input chooses, and the
+// operator decides on their names now and then. After every turn what the clients have been told must add up: each
+// seat is held by one connected user, no address holds more than its share of the places, each member list is the
+// room's own, a browsing client's picture of his lobby is the lobby as it is, no password room is shown to one who did
+// not name its password, a refused line of chat reaches nobody, and every name that a member's table or a room's owner
+// properties show is what the game server has for that user now. Time passes now and then: no address and no account
+// is ever answered more guesses that find nothing than the rules allow, and every message that waits behind a guess is
 // answered at last.
 #include <fmt/core.h>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -28,7 +28,8 @@ namespace {
 using namespace server;
 
 constexpr std::size_t CONNECTIONS = 8;
-constexpr std::size_t USERS = 5;  // so that some users connect twice
+constexpr std::size_t SLOW_LINKS = 2;  // the last connections are on slow links
+constexpr std::size_t USERS = 5;       // so that some users connect twice
 constexpr std::size_t MAX_PLAYERS = 6;
 constexpr std::size_t PLACES_PER_ADDRESS = 3;  // of the four connections on each address
 constexpr const char* LOBBY_NAMES[] = {"free", "password"};
@@ -90,11 +91,13 @@ private:
     std::map<std::string, TimePoint> debts;
 };
 
-/// One connection's socket: it writes down what the service says, as the client would take it.
+/// One connection's socket: it writes down what the service says, as the client would take it. One on a fast link
+/// takes everything at once; one on a slow link takes what waits for it only when it reads, and until then the service
+/// sees far more waiting for it than it sends anyone at once.
 class Connection final : public WebSocket {
 public:
-    Connection(std::string userId, Identity identity, std::string address, GuessAudit& audit)
-        : player{std::move(userId), std::move(identity)}, audit(audit) {
+    Connection(std::string userId, Identity identity, std::string address, bool slow, GuessAudit& audit)
+        : player{std::move(userId), std::move(identity)}, slow(slow), audit(audit) {
         player.address = std::move(address);
         player.socket = this;
     }
@@ -104,12 +107,19 @@ public:
         if (closed) return;
         std::string message;
         for (const auto& piece : pieces) message += *piece;
-        auto decoded = wire::DecodeServiceMessage(message);
-        if (!decoded) return Fault("it sent what it cannot read itself", player.userId);
-        std::visit([this](auto& content) { Take(std::move(content)); }, *decoded);
+        waiting.push_back(std::move(message));
+        if (!slow) Read();
     }
     void Close(std::string_view) override { closed = true; }
-    std::size_t Queued() const override { return 0; }  // it takes everything at once
+    std::size_t Queued() const override { return waiting.empty() ? 0 : std::size_t{1} << 30; }
+
+    void Read() {
+        for (const std::string& message : std::exchange(waiting, {})) {
+            auto decoded = wire::DecodeServiceMessage(message);
+            if (!decoded) return Fault("it sent what it cannot read itself", player.userId);
+            std::visit([this](auto& content) { Take(std::move(content)); }, *decoded);
+        }
+    }
 
     Player player;
     Picture picture;
@@ -225,6 +235,8 @@ private:
         return std::ranges::any_of(picture.members, [&](const auto& member) { return member.first == actor; });
     }
 
+    const bool slow;
+    std::vector<std::string> waiting;  // in the order sent
     GuessAudit& audit;
 };
 
@@ -236,11 +248,13 @@ public:
     void Play() {
         while (input.remaining_bytes() > 0) {
             const std::size_t slot = input.ConsumeIntegralInRange<std::size_t>(0, CONNECTIONS - 1);
-            for (auto& connection : connections) {
-                if (connection) connection->picture.found.clear();  // a search's answer holds for its own turn
-            }
             if (input.ConsumeBool()) now += std::chrono::seconds(input.ConsumeIntegralInRange(0, 12));
             board.AnswerWaiting();
+            // What a search found holds until something else happens: the answer to one that waited may be out of
+            // date once the turn is taken.
+            for (auto& connection : connections) {
+                if (connection) connection->picture.found.clear();
+            }
             TakeTurn(slot);
             DeliverNews();
             Check();
@@ -248,6 +262,7 @@ public:
         for (int round = 0; round <= GUESS_RULES.freeGuesses * 8; ++round) {
             now += GUESS_RULES.guessCost;
             board.AnswerWaiting();
+            ReadAll();  // as it is answered: the guesses are counted against the time of their answers
         }
         for (auto& connection : connections) {
             if (connection && !connection->closed && !connection->unanswered.empty()) {
@@ -262,18 +277,28 @@ public:
         Check();
     }
 
-    /// Whatever the lobbies have gathered reaches every browsing player, as it does within a second.
+    /// Whatever the lobbies have gathered reaches every browsing player, as it does within a second, even one on a
+    /// slow link, who reads at every other delivery.
     void DeliverNews() {
-        for (int turn = 0; turn < Lobby::NEWS_TURNS; ++turn) board.DeliverLobbyNews();
+        for (int turn = 0; turn < Lobby::NEWS_TURNS; ++turn) {
+            board.DeliverLobbyNews();
+            if (turn % 2 == 1) ReadAll();
+        }
     }
 
 private:
+    void ReadAll() {
+        for (auto& connection : connections) {
+            if (connection) connection->Read();
+        }
+    }
+
     void TakeTurn(std::size_t slot) {
         std::unique_ptr<Connection>& connection = connections[slot];
         if (!connection) {
             const std::string userId = std::to_string(slot % USERS + 1);
-            connection =
-                std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]), ADDRESSES[slot % 2], audit);
+            connection = std::make_unique<Connection>(userId, IdentityOf(userId, decisions[userId]),
+                                                      ADDRESSES[slot % 2], slot >= CONNECTIONS - SLOW_LINKS, audit);
             return board.Admit(connection->player);
         }
         if (connection->closed || input.ConsumeIntegralInRange(0, 15) == 0) {
@@ -395,7 +420,10 @@ private:
             if (!connection || connection->closed) continue;
             const Picture& picture = connection->picture;
             if (!picture.lobby || picture.room) continue;
-            if (picture.playerCount != admitted) Fault("a lobby counts the players wrongly", connection->player.userId);
+            if (picture.playerCount != admitted) {
+                Fault(fmt::format("a lobby counts {} players of {}", picture.playerCount, admitted),
+                      connection->player.userId);
+            }
             std::map<std::string, RoomInfo> actual;
             for (const auto& [where, seats] : rooms) {
                 if (where.first != *picture.lobby) continue;
@@ -408,8 +436,8 @@ private:
                     }
                 }
             }
-            // A lobby may keep some rooms from some members, and some of their properties, but what it does list
-            // is there and as full as it says.
+            // A lobby keeps rooms with a password from its members, and the properties that a room does not list,
+            // but what it does list is there and as full as it says, and every other room is listed.
             for (const auto& [name, seen] : picture.listed) {
                 if (passwords.contains({*picture.lobby, name})) {
                     Fault("a lobby listed a room with a password", connection->player.userId);
@@ -422,6 +450,11 @@ private:
                         return value && *value == property.second;
                     })) {
                     Fault("a lobby lists a room that is not so", connection->player.userId);
+                }
+            }
+            for (const auto& [name, real] : actual) {
+                if (!passwords.contains({*picture.lobby, name}) && !picture.listed.contains(name)) {
+                    Fault("a lobby kept a room from a browsing player", connection->player.userId);
                 }
             }
             for (const RoomInfo& room : picture.found) {
@@ -497,13 +530,37 @@ Bytes Sweep(std::initializer_list<Bytes> messages, int times) {
     return Bytes(choices.rbegin(), choices.rend());
 }
 
+/// A client on a slow link browses the lobby while another opens rooms and leaves them, under one name and under names
+/// that the service makes up, in the choices that `Crowd` reads from the input's end.
+Bytes SlowBrowser() {
+    const Bytes JOIN_FREE{0, 0}, CREATE_R1{1, 1, 2, 0, 0, 0}, CREATE_UNNAMED{1, 0, 2, 0, 0, 0}, LEAVE{4};
+    const std::uint8_t slow = CONNECTIONS - 1;
+    Bytes choices{slow, 0};  // the connection opens, in no time
+    const auto take = [&](std::uint8_t slot, const Bytes& message) {
+        choices.insert(choices.end(), {slot, 0, 1, 1, 1});  // in no time: it stays, keeps its name and composes
+        choices.insert(choices.end(), message.begin(), message.end());
+    };
+    take(slow, JOIN_FREE);
+    choices.insert(choices.end(), {0, 0});
+    for (int time = 0; time < 6; ++time) {
+        take(0, JOIN_FREE);
+        take(0, time % 2 == 0 ? CREATE_R1 : CREATE_UNNAMED);
+        take(0, LEAVE);
+    }
+    return Bytes(choices.rbegin(), choices.rend());
+}
+
 std::vector<Bytes> CrowdSeeds() {
     // The turns are read from the end of the input and the raw messages from its front.
     Bytes mixed(256);
     for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] = static_cast<std::uint8_t>(i * 37 % 251);
     const Bytes JOIN_LOBBY{0, 1}, JOIN_R1{2, 0, 1, 0}, FIND{8, 0}, CREATE_R1{1, 1, 2, 0, 0, 0}, LEAVE{4};
-    return {mixed, Bytes(64, 3), Bytes(64, 1), Sweep({JOIN_LOBBY, JOIN_R1, FIND, JOIN_R1}, 1),
-            Sweep({JOIN_LOBBY, CREATE_R1, LEAVE}, 6)};
+    return {mixed,
+            Bytes(64, 3),
+            Bytes(64, 1),
+            Sweep({JOIN_LOBBY, JOIN_R1, FIND, JOIN_R1}, 1),
+            Sweep({JOIN_LOBBY, CREATE_R1, LEAVE}, 6),
+            SlowBrowser()};
 }
 
 }  // namespace
