@@ -34,6 +34,8 @@ public:
         const auto now = Clock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastRead, now);
         allowance = std::min(allowance + elapsed.count() * bytesPerSecond, bytesPerSecond / 10);
+        // A slow link hands over what came in the meantime, not a byte at a time.
+        if (allowance < bytesPerSecond / READS_A_SECOND) return connected;
         for (;;) {
             const std::size_t most = bytesPerSecond > 0 ? static_cast<std::size_t>(allowance) : 1 << 16;
             if (most == 0) break;
@@ -41,6 +43,7 @@ public:
             if (!chunk) return connected = false;
             if (chunk->empty()) break;
             allowance -= static_cast<double>(chunk->size());
+            bytesRead += chunk->size();
             for (const auto& message : frames.Take(*chunk)) Take(message, now);
             if (!AnswerPings(*connection, frames)) return connected = false;
         }
@@ -48,6 +51,7 @@ public:
     }
 
     bool IsConnected() const { return connected; }
+    std::size_t BytesRead() const { return bytesRead; }
     bool IsInLobby() const { return inLobby; }
     const std::map<std::string, RoomInfo>& rooms() const { return shown; }
     /// Whether he shows exactly the hosts' rooms, each as its host last changed it.
@@ -75,6 +79,7 @@ public:
 
 private:
     static constexpr int RECEIVE_BUFFER = 64 << 10;
+    static constexpr double READS_A_SECOND = 50;  // at most, on a slow link
 
     struct News {
         Clock::time_point last;
@@ -104,6 +109,7 @@ private:
     const Clock::time_point arrival = Clock::now();
     Clock::time_point lastRead = arrival;
     double allowance = 0;
+    std::size_t bytesRead = 0;
     ServiceFrames frames;
     bool connected = true;
     bool inLobby = false;
