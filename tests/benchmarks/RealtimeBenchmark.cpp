@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -185,13 +187,25 @@ private:
     std::vector<steady_clock::time_point> news;
 };
 
+/// How the thread of `PlayBeside`'s step is to share the processors with the pairs and the service.
+enum class StepTurns {
+    /// As any thread does: when it wakes, it may take a processor at once from the thread that runs there.
+    CUTTING_IN,
+    /// With its full share, but each time only when the thread that runs where it wakes has had its turn.
+    WAITING,
+};
+
 /// Runs `step` on a thread of its own, again and again until it returns true, while the pairs play on this one. Gives
 /// the time that took.
 template <class Step>
-duration<double> PlayBeside(SeatedPairs& pairs, Step step) {
+duration<double> PlayBeside(SeatedPairs& pairs, Step step, StepTurns turns = StepTurns::CUTTING_IN) {
     const auto start = steady_clock::now();
     std::atomic<bool> done = false;
     const std::jthread other([&] {
+        if (turns == StepTurns::WAITING) {
+            const sched_param none{};
+            pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+        }
         while (!done) {
             done = step();
             std::this_thread::sleep_for(100us);
@@ -395,9 +409,16 @@ BENCHMARK(SlowBrowsersInABusyLobby)->Args({400, 2000})->Args({800, 1000})->Itera
 constexpr auto SLOW_CROWD_SETTLING = 5s;
 constexpr auto SLOW_CROWD_TIME = 20s;
 
+/// How the hosts and browsers of `SlowCrowdBesidePlayingRooms` take their turns. They stand for phones and hosts
+/// elsewhere, but here their thread wakes every tenth of a millisecond to read what the service sent, and over loopback
+/// that also does the kernel's work of carrying it: cutting in at each wake, it would hold up the threads of the service
+/// and the pairs wherever it woke, which phones elsewhere never do.
+constexpr StepTurns ELSEWHERE = StepTurns::WAITING;
+
 /// 400 rooms of about 4 KB change every 2 s, while as many browsers as the argument says read the lobby at 256 KB/s
 /// from four addresses of their own, answering pings as the game does, and seated pairs on another address call each
-/// other. Reports the pairs' relay times once the browsers have settled, and how many browsers were sent away.
+/// other. Reports the pairs' relay times once the browsers have settled, how fast the browsers read meanwhile, and how
+/// many of them were sent away.
 void SlowCrowdBesidePlayingRooms(benchmark::State& state) {
     AllowManySockets();
     const LoopbackService service;
@@ -424,10 +445,18 @@ void SlowCrowdBesidePlayingRooms(benchmark::State& state) {
                 return now >= end;
             };
         };
-        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING));
+        const auto bytesRead = [&] {
+            return std::accumulate(crowd.begin(), crowd.end(), 0.0,
+                                   [](double sum, const auto& browser) { return sum + browser->BytesRead(); });
+        };
+        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING), ELSEWHERE);
         pairs.Restart();
-        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING + SLOW_CROWD_TIME));
+        const double settled = bytesRead();
+        const auto played = PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING + SLOW_CROWD_TIME), ELSEWHERE);
         pairs.Report(state);
+        if (!crowd.empty()) {
+            state.counters["browsers_read_KBps"] = (bytesRead() - settled) / 1000 / played.count() / crowd.size();
+        }
         state.counters["browsers_sent_away"] =
             static_cast<double>(std::ranges::count_if(crowd, [](const auto& browser) { return !browser->Step(); }));
     }
