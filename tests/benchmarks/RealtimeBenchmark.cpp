@@ -195,10 +195,11 @@ enum class StepTurns {
     WAITING,
 };
 
-/// Runs `step` on a thread of its own, again and again until it returns true, while the pairs play on this one. Gives
-/// the time that took.
+/// Runs `step` on a thread of its own, again and again with a `pause` between, until it returns true, while the pairs
+/// play on this one. Gives the time that took.
 template <class Step>
-duration<double> PlayBeside(SeatedPairs& pairs, Step step, StepTurns turns = StepTurns::CUTTING_IN) {
+duration<double> PlayBeside(SeatedPairs& pairs, Step step, StepTurns turns = StepTurns::CUTTING_IN,
+                            microseconds pause = 100us) {
     const auto start = steady_clock::now();
     std::atomic<bool> done = false;
     const std::jthread other([&] {
@@ -208,7 +209,7 @@ duration<double> PlayBeside(SeatedPairs& pairs, Step step, StepTurns turns = Ste
         }
         while (!done) {
             done = step();
-            std::this_thread::sleep_for(100us);
+            std::this_thread::sleep_for(pause);
         }
     });
     while (!done) {
@@ -410,10 +411,11 @@ constexpr auto SLOW_CROWD_SETTLING = 5s;
 constexpr auto SLOW_CROWD_TIME = 20s;
 
 /// How the hosts and browsers of `SlowCrowdBesidePlayingRooms` take their turns. They stand for phones and hosts
-/// elsewhere, but here their thread wakes every tenth of a millisecond to read what the service sent, and over loopback
-/// that also does the kernel's work of carrying it: cutting in at each wake, it would hold up the threads of the service
-/// and the pairs wherever it woke, which phones elsewhere never do.
+/// elsewhere, yet here they share the processors with the service and the pairs, and over loopback reading what the
+/// service sent also does the kernel's work of carrying it. So their thread wakes once a millisecond, still far more
+/// often than a browser reads, and waits for its turn rather than cutting in, as phones elsewhere never cut in.
 constexpr StepTurns ELSEWHERE = StepTurns::WAITING;
+constexpr auto ELSEWHERE_PAUSE = 1ms;
 
 /// 400 rooms of about 4 KB change every 2 s, while as many browsers as the argument says read the lobby at 256 KB/s
 /// from four addresses of their own, answering pings as the game does, and seated pairs on another address call each
@@ -449,10 +451,11 @@ void SlowCrowdBesidePlayingRooms(benchmark::State& state) {
             return std::accumulate(crowd.begin(), crowd.end(), 0.0,
                                    [](double sum, const auto& browser) { return sum + browser->BytesRead(); });
         };
-        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING), ELSEWHERE);
+        PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING), ELSEWHERE, ELSEWHERE_PAUSE);
         pairs.Restart();
         const double settled = bytesRead();
-        const auto played = PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING + SLOW_CROWD_TIME), ELSEWHERE);
+        const auto played =
+            PlayBeside(pairs, churnUntil(start + SLOW_CROWD_SETTLING + SLOW_CROWD_TIME), ELSEWHERE, ELSEWHERE_PAUSE);
         pairs.Report(state);
         if (!crowd.empty()) {
             state.counters["browsers_read_KBps"] = (bytesRead() - settled) / 1000 / played.count() / crowd.size();
